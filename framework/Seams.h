@@ -1,0 +1,34 @@
+#pragma once
+// Test seams: let a test see every message box and every posted message without a modal loop
+// or a window. Production code never installs a hook.
+
+#include "framework/AfxTypes.h"
+
+#include <functional>
+#include <string>
+
+class CWnd;
+
+struct MessageBoxCall {
+    std::string text;
+    std::string caption;
+    UINT type = MB_OK;
+    CWnd* owner = nullptr;
+};
+
+// Replaces the modal message box. The hook's answer is the box's result.
+using MessageBoxHook = std::function<int(const MessageBoxCall&)>;
+
+struct PostedMessage {
+    CWnd* target = nullptr;  // nullptr when there was no main window to post to
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+
+// Observes every post; the message is still delivered to its window when there is one.
+using PostHook = std::function<void(const PostedMessage&)>;
+
+// Each setter returns the hook it replaced; pass an empty function to remove a hook.
+MessageBoxHook AfxSetMessageBoxHook(MessageBoxHook hook);
+PostHook AfxSetPostHook(PostHook hook);

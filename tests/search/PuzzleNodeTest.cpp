@@ -1,0 +1,133 @@
+#include "search/PuzzleNode.h"
+
+#include "tests/search/BoardTestUtil.h"
+#include "tests/support/Capture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CPuzzleNode NodeWith(const Board& board) {
+    CPuzzleNode node;
+    node.SetBoard(board);
+    return node;
+}
+
+TEST(PuzzleNode, StartsGeneratedAndOffThePath) {
+    CPuzzleNode node;
+    EXPECT_EQ(node.GetState(), NodeState::Generated);
+    EXPECT_EQ(node.IsOnPath(), 0);
+}
+
+struct BlankCase {
+    const char* board;
+    Position blank;
+};
+
+class BlankPosition : public ::testing::TestWithParam<BlankCase> {};
+
+TEST_P(BlankPosition, IsTheLastZeroInReadingOrder) {
+    CPuzzleNode node = NodeWith(B(GetParam().board));
+    EXPECT_EQ(node.GetBlank(), GetParam().blank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BlankPosition,
+                         ::testing::ValuesIn(std::vector<BlankCase>{
+                             {"1 2 3/4 5 6/7 8 0", {2, 2}},
+                             {"0 2 3/4 5 6/7 8 1", {0, 0}},
+                             {"1 0 3/4 5 6/0 8 7", {2, 0}},  // two zeros: the later counts
+                             {"0 0 0/0 0 0/0 0 0", {2, 2}},
+                             {"1 2 3/4 5 6/7 8 9", kNoBlank},  // no zero at all
+                             {"-1 2 3/4 5 6/7 8 65535", kNoBlank},
+                         }));
+
+TEST(PuzzleNode, GetBlankScansAgainAfterTheBoardChanged) {
+    CPuzzleNode node = NodeWith(B("1 2 3/4 5 6/7 8 0"));
+    ASSERT_EQ(node.GetBlank(), (Position{2, 2}));
+    node.SetCell(0, 0, 0);
+    node.SetCell(9, 2, 2);
+    EXPECT_EQ(node.GetBlank(), (Position{0, 0}));
+}
+
+struct MoveCase {
+    const char* before;
+    Direction direction;
+    const char* after;
+};
+
+class MoveBlank : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveBlank, SlidesTheNeighbourIntoTheBlank) {
+    MessageBoxCapture boxes;
+    CPuzzleNode node = NodeWith(B(GetParam().before));
+    node.MoveBlank(GetParam().direction);
+    EXPECT_EQ(node.GetBoard(), B(GetParam().after));
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MoveBlank,
+    ::testing::ValuesIn(std::vector<MoveCase>{
+        {"1 2 3/4 0 5/6 7 8", Direction::Up, "1 0 3/4 2 5/6 7 8"},
+        {"1 2 3/4 0 5/6 7 8", Direction::Right, "1 2 3/4 5 0/6 7 8"},
+        {"1 2 3/4 0 5/6 7 8", Direction::Down, "1 2 3/4 7 5/6 0 8"},
+        {"1 2 3/4 0 5/6 7 8", Direction::Left, "1 2 3/0 4 5/6 7 8"},
+        // Two zeros: the later one is the blank that moves.
+        {"0 2 3/4 5 6/7 8 0", Direction::Up, "0 2 3/4 5 0/7 8 6"},
+        // Targets off the board leave the board as it was.
+        {"0 2 3/4 5 6/7 8 1", Direction::Up, "0 2 3/4 5 6/7 8 1"},
+        {"0 2 3/4 5 6/7 8 1", Direction::Left, "0 2 3/4 5 6/7 8 1"},
+        {"1 2 3/4 5 6/7 8 0", Direction::Down, "1 2 3/4 5 6/7 8 0"},
+        {"1 2 3/4 5 6/7 8 0", Direction::Right, "1 2 3/4 5 6/7 8 0"},
+        // No blank: nothing to move, nothing read or written outside the board.
+        {"1 2 3/4 5 6/7 8 9", Direction::Up, "1 2 3/4 5 6/7 8 9"},
+        {"1 2 3/4 5 6/7 8 9", Direction::Left, "1 2 3/4 5 6/7 8 9"},
+    }));
+
+TEST(PuzzleNode, MoveBlankThenGetBlankFindsTheNewPosition) {
+    CPuzzleNode node = NodeWith(B("1 2 3/4 0 5/6 7 8"));
+    node.MoveBlank(Direction::Up);
+    EXPECT_EQ(node.GetBlank(), (Position{0, 1}));
+}
+
+class BadDirection : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(BadDirection, ShowsErrorMoveBlankOnceAndKeepsTheBoard) {
+    MessageBoxCapture boxes;
+    CPuzzleNode node = NodeWith(B("1 2 3/4 0 5/6 7 8"));
+    node.MoveBlank(static_cast<Direction>(GetParam()));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"ERROR MoveBlank"});
+    EXPECT_EQ(node.GetBoard(), B("1 2 3/4 0 5/6 7 8"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BadDirection, ::testing::Values(4, -1, 65535));
+
+TEST(PuzzleNode, IsEqualComparesBoardsOnly) {
+    CPuzzleNode a = NodeWith(B("1 2 3/4 5 6/7 8 0"));
+    CPuzzleNode b = NodeWith(B("1 2 3/4 5 6/7 8 0"));
+    b.SetDepth(7);
+    b.SetIndex(3);
+    b.SetState(NodeState::Duplicate);
+    b.MarkOnPath();
+    EXPECT_TRUE(a.IsEqual(b));
+    b.SetCell(9, 1, 1);
+    EXPECT_FALSE(a.IsEqual(b));
+}
+
+TEST(PuzzleNode, CopyCellsTakesTheBoardOnly) {
+    CPuzzleNode source = NodeWith(B("8 7 6/5 4 3/2 1 0"));
+    source.SetDepth(4);
+    CPuzzleNode copy = NodeWith(B("1 2 3/4 5 6/7 8 0"));
+    copy.SetDepth(2);
+    copy.SetIndex(1);
+    copy.SetState(NodeState::Chosen);
+    copy.MarkOnPath();
+    copy.CopyCells(source);
+    EXPECT_EQ(copy.GetBoard(), source.GetBoard());
+    EXPECT_EQ(copy.GetDepth(), 2);
+    EXPECT_EQ(copy.GetIndex(), 1);
+    EXPECT_EQ(copy.GetState(), NodeState::Chosen);
+    EXPECT_EQ(copy.IsOnPath(), 1);
+}
+
+}  // namespace
