@@ -47,6 +47,14 @@ struct Failure {
     std::string message;
 };
 
+std::string UnknownOption(std::string_view arg) {
+    std::string message = "unknown option '" + std::string(arg) + "'";
+    if (arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9') {
+        message += " (put -- before a board that starts with a minus sign)";
+    }
+    return message;
+}
+
 std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Options& options) {
     bool endOfOptions = false;
     for (std::string_view arg : args) {
@@ -55,7 +63,7 @@ std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Opti
             else if (arg == "--json") options.json = true;
             else if (arg == "--help" || arg == "-h") options.help = true;
             else if (arg == "--version") options.version = true;
-            else return Failure{"unknown option '" + std::string(arg) + "'"};
+            else return Failure{UnknownOption(arg)};
             continue;
         }
         options.boards.push_back(arg);
