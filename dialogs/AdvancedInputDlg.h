@@ -1,0 +1,34 @@
+#pragma once
+// The advanced input dialog (template 132): 18 integer boxes for the start and the goal board.
+// OK accepts the entries only when the start board holds a 0 and every start value occurs on
+// the goal board; otherwise it posts NoBlank or Mismatch to the main window and stays open.
+// Part 3.2.
+
+#include "framework/Dialog.h"
+#include "search/Board.h"
+
+#include <array>
+#include <cstdint>
+
+class CAdvancedInputDlg : public CDialog {
+public:
+    explicit CAdvancedInputDlg(CWnd* parent = nullptr);
+
+    std::int32_t GetStartCell(int row, int col) const { return m_start.at(row, col); }
+    std::int32_t GetGoalCell(int row, int col) const { return m_goal.at(row, col); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    bool TransferBoards();
+    bool HasBlank() const;
+    bool StartValuesInGoal() const;
+    bool IsInGoal(std::int32_t value) const;
+
+private:
+    std::array<std::int32_t, kBoardCells> m_goalEntries{1, 2, 3, 4, 5, 6, 7, 8, 0};
+    std::array<std::int32_t, kBoardCells> m_startEntries{1, 2, 3, 4, 5, 6, 7, 8, 0};
+    Board m_start{};
+    Board m_goal{};
+};
