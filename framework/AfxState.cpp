@@ -18,6 +18,7 @@ namespace {
 
 struct AfxState {
     CWnd* mainWnd = nullptr;
+    CCmdTarget* appTarget = nullptr;
     std::string appTitle;
     MessageBoxHook messageBoxHook;
     PostHook postHook;
@@ -69,6 +70,14 @@ CWnd* AfxGetMainWnd() {
 
 void AfxSetMainWnd(CWnd* wnd) {
     State().mainWnd = wnd;
+}
+
+CCmdTarget* AfxGetAppTarget() {
+    return State().appTarget;
+}
+
+void AfxSetAppTarget(CCmdTarget* target) {
+    State().appTarget = target;
 }
 
 void AfxSetAppTitle(std::string_view title) {

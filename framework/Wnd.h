@@ -59,6 +59,10 @@ private:
 CWnd* AfxGetMainWnd();
 void AfxSetMainWnd(CWnd* wnd);
 
+// The application object as the last stop of command routing (nullptr while there is none).
+CCmdTarget* AfxGetAppTarget();
+void AfxSetAppTarget(CCmdTarget* target);
+
 // The caption of AfxMessageBox: the application title.
 void AfxSetAppTitle(std::string_view title);
 const std::string& AfxGetAppTitle();

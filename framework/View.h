@@ -1,0 +1,43 @@
+#pragma once
+// A view: a window that draws its document. The framework calls OnDraw for every paint with a
+// device context for the view's client area; OnUpdate (from CDocument::UpdateAllViews) and
+// OnInitialUpdate (after a New or an Open) invalidate the whole client area.
+//
+// Commands reach the view first: its own message map, then its document's.
+
+#include "framework/Wnd.h"
+
+class CDC;
+class CDocument;
+class QWidget;
+
+class CView : public CWnd {
+public:
+    CView() = default;
+    ~CView() override;
+
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+    // Creates the view's widget as a child of the parent (the frame's central widget).
+    void Create(QWidget* parent);
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* sender, LPARAM hint);
+    virtual void OnDraw(CDC* pDC) = 0;
+
+    // Repaints the whole client area.
+    virtual void InvalidateView();
+
+    bool OnCmdMsg(UINT id, CCmdUI* ui) override;
+
+protected:
+    // Makes the widget of the view; the base makes a plain widget whose paints call OnDraw.
+    virtual QWidget* CreateViewWidget(QWidget* parent);
+
+private:
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+};
