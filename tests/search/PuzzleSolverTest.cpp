@@ -121,6 +121,10 @@ struct EndCase {
     const char* last;   // board of the last node of the list, "" to skip
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SearchEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(SearchEnd, PostsOneOutcomeAndHandsOverOnlyOnFoundOrGaveUp) {
@@ -135,7 +139,9 @@ TEST_P(SearchEnd, PostsOneOutcomeAndHandsOverOnlyOnFoundOrGaveUp) {
     const bool handsOver = c.outcome != SearchOutcome::Exhausted;
     ASSERT_EQ(list.has_value(), handsOver);
     const NodeList& nodes = handsOver ? *list : solver.Nodes();
-    EXPECT_EQ(handsOver ? solver.Nodes().size() : list->size(), 0u);
+    if (handsOver) {
+        EXPECT_TRUE(solver.Nodes().empty());
+    }
     ASSERT_EQ(nodes.size(), c.nodes);
     if (*c.last != '\0') {
         EXPECT_EQ(nodes.back()->GetBoard(), B(c.last));
