@@ -4,7 +4,11 @@
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
 #include "tools/ResultWriter.h"
+#include "tools/SweepCli.h"
 
+#include <unistd.h>
+
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -32,6 +36,14 @@ Options:
   --help      show this help and exit
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
+
+Sweep:
+  ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]
+              search from every start board that is a permutation of 0 to 8
+              towards GOAL (default "1 2 3/4 5 6/7 8 0") and print how the
+              searches ended: counts of each outcome and of solvable boards,
+              histograms of the final node count and of the path length.
+              --jobs N uses N threads (default: every core).
 
 Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error or bad board.
 )";
@@ -103,6 +115,10 @@ int Solve(const Board& start, const Board& goal, bool json, std::ostream& out) {
 }  // namespace
 
 int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (WantsSweep(args)) {
+        const bool errIsTerminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+        return RunSweepCli(args, out, err, errIsTerminal);
+    }
     Options options;
     if (std::optional<Failure> failure = ParseOptions(args, options)) {
         err << kProgram << ": " << failure->message << "\nTry 'ravo-solve --help'.\n";

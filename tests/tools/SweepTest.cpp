@@ -1,0 +1,195 @@
+#include "tools/FastSearch.h"
+#include "tools/Sweep.h"
+#include "tools/SweepCli.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+#include <atomic>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+void PrintTo(const SearchSummary& s, std::ostream* os) {
+    *os << "{outcome " << static_cast<int>(s.outcome) << ", nodes " << s.nodes << ", path "
+        << s.pathLength << "}";
+}
+
+namespace {
+
+constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
+
+// The sanitizer build checks every 16th board: it is there to find memory errors, and the
+// normal build compares all of them.
+#ifdef RAVO_SANITIZED_BUILD
+constexpr std::int64_t kStride = 16;
+#else
+constexpr std::int64_t kStride = 1;
+#endif
+
+// Compares the fast path with the engine on boards [0, count) of `startAt`, on every core.
+// Returns how many boards disagreed and records the first.
+std::int64_t CountDisagreements(const Board& goal, std::int64_t count,
+                                const std::function<Board(std::int64_t)>& startAt,
+                                std::string& first) {
+    std::atomic<std::int64_t> next{0};
+    std::atomic<std::int64_t> bad{0};
+    std::mutex firstMutex;
+    auto work = [&] {
+        FastSearcher fast(goal);
+        for (std::int64_t i; (i = next.fetch_add(1)) < count;) {
+            const Board start = startAt(i);
+            const SearchSummary expected = EngineSummary(start, goal);
+            const SearchSummary got = fast.Search(start);
+            if (got == expected) continue;
+            if (bad++ == 0) {
+                std::lock_guard lock(firstMutex);
+                first = "start " + ::testing::PrintToString(start.cells) + ": engine " +
+                        ::testing::PrintToString(expected) + ", fast " +
+                        ::testing::PrintToString(got);
+            }
+        }
+    };
+    std::vector<std::thread> threads(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto& t : threads) t = std::thread(work);
+    for (auto& t : threads) t.join();
+    return bad;
+}
+
+TEST(FastSearch, AgreesWithTheEngineOnEveryStartForTheDefaultGoal) {
+    std::string first;
+    EXPECT_EQ(CountDisagreements(kGoal, kPermutationCount / kStride,
+                                 [](std::int64_t i) { return PermutationAt(i * kStride); }, first),
+              0)
+        << first;
+}
+
+TEST(FastSearch, AgreesWithTheEngineOnASampleForOtherGoals) {
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<std::int64_t> pick(0, kPermutationCount - 1);
+    for (int g = 0; g < 6; ++g) {
+        const Board goal = PermutationAt(pick(rng));
+        std::vector<std::int64_t> sample(3000);
+        for (auto& index : sample) index = pick(rng);
+        std::string first;
+        SCOPED_TRACE(::testing::PrintToString(goal.cells));
+        EXPECT_EQ(CountDisagreements(goal, std::ssize(sample),
+                                     [&](std::int64_t i) { return PermutationAt(sample[i]); },
+                                     first),
+                  0)
+            << first;
+    }
+}
+
+TEST(PermutationAt, EnumeratesEveryPermutationOnceInOrder) {
+    EXPECT_EQ(PermutationAt(0), (Board{{0, 1, 2, 3, 4, 5, 6, 7, 8}}));
+    EXPECT_EQ(PermutationAt(1), (Board{{0, 1, 2, 3, 4, 5, 6, 8, 7}}));
+    EXPECT_EQ(PermutationAt(kPermutationCount - 1), (Board{{8, 7, 6, 5, 4, 3, 2, 1, 0}}));
+    Board expected = PermutationAt(0);
+    for (std::int64_t i = 1; i < 5000; ++i) {
+        std::next_permutation(expected.cells.begin(), expected.cells.end());
+        ASSERT_EQ(PermutationAt(i), expected) << i;
+    }
+}
+
+struct SolvableCase {
+    Board start;
+    Board goal;
+    bool solvable;
+};
+
+class Solvability : public ::testing::TestWithParam<SolvableCase> {};
+
+TEST_P(Solvability, FollowsTheInversionParity) {
+    EXPECT_EQ(IsSolvable(GetParam().start, GetParam().goal), GetParam().solvable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Solvability,
+    ::testing::ValuesIn(std::vector<SolvableCase>{
+        {kGoal, kGoal, true},
+        {Board{{1, 2, 3, 4, 5, 6, 7, 0, 8}}, kGoal, true},
+        {Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},
+        {Board{{1, 2, 3, 5, 7, 6, 4, 0, 8}}, kGoal, true},
+        {Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, true},
+        {Board{{1, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},  // not a permutation
+    }));
+
+TEST(Sweep, DefaultGoalCountsAddUp) {
+    const SweepResult r = RunSweep(kGoal, 2);
+    EXPECT_EQ(r.boards, kPermutationCount);
+    EXPECT_EQ(r.solvable, kPermutationCount / 2);
+    EXPECT_EQ(r.found + r.exhausted + r.gaveUp, r.boards);
+    const auto sum = [](const auto& hist) {
+        std::int64_t total = 0;
+        for (const auto& [value, count] : hist) total += count;
+        return total;
+    };
+    EXPECT_EQ(sum(r.nodesHist), r.boards);
+    EXPECT_EQ(sum(r.foundPathHist), r.found);
+    EXPECT_LE(r.nodesHist.rbegin()->first, 287);
+    // The goal itself is Found with one node and a path of length 0.
+    EXPECT_EQ(r.foundPathHist.begin()->first, 0);
+    EXPECT_GE(r.found, 1);
+    // Unsolvable boards can never be Found.
+    EXPECT_LE(r.found, r.solvable);
+}
+
+TEST(Sweep, ANonPermutationGoalGoesThroughTheEngine) {
+    // Every start holds an 8 the goal lacks, so every search is Exhausted at once.
+    const Board goal{{1, 2, 3, 4, 5, 6, 7, 9, 0}};
+    const SweepResult r = RunSweep(goal, 2);
+    EXPECT_EQ(r.exhausted, kPermutationCount);
+    EXPECT_EQ(r.solvable, 0);
+}
+
+TEST(SweepCli, JsonHasTheAgreedKeys) {
+    std::vector<std::string_view> args{"--sweep", "--json", "--jobs", "2"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSweepCli(args, out, err, false), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    for (const char* key : {"\"boards\":362880", "\"solvable\":181440", "\"Found\":",
+                            "\"Exhausted\":", "\"GaveUp\":", "\"nodes_hist\":{",
+                            "\"found_path_hist\":{\"0\":1,"}) {
+        EXPECT_NE(out.str().find(key), std::string::npos) << key;
+    }
+}
+
+struct SweepErrorCase {
+    std::vector<std::string_view> args;
+    const char* message;
+};
+
+class SweepCliErrors : public ::testing::TestWithParam<SweepErrorCase> {};
+
+TEST_P(SweepCliErrors, ExitTwoWithAClearLine) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunSweepCli(GetParam().args, out, err, false), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, SweepCliErrors,
+    ::testing::ValuesIn(std::vector<SweepErrorCase>{
+        {{"--sweep", "--jobs"}, "--jobs needs a value"},
+        {{"--sweep", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256"},
+        {{"--sweep", "--jobs", "x"}, "not 'x'"},
+        {{"--sweep", "--jobs", "999"}, "from 1 to 256"},
+        {{"--sweep", "--goal"}, "--goal needs a value"},
+        {{"--sweep", "--goal", "1 2 3"}, "goal board: expected 9 values"},
+        {{"--sweep", "123456780"}, "'123456780' does not go with --sweep"},
+    }));
+
+TEST(SweepCli, OnlyASweepFlagBeforeDoubleDashCounts) {
+    EXPECT_TRUE(WantsSweep(std::vector<std::string_view>{"--json", "--sweep"}));
+    EXPECT_FALSE(WantsSweep(std::vector<std::string_view>{"--", "--sweep"}));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// `ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]`.
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+// Whether the arguments ask for the sweep (a --sweep before any --).
+bool WantsSweep(std::span<const std::string_view> args);
+
+// Runs the sweep; a progress bar goes to `err` when it is a terminal.
+int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                bool errIsTerminal);
