@@ -133,7 +133,7 @@ void CScrollView::ScrollToPosition(CPoint pos) {
     }
 }
 
-void CScrollView::InvalidateView() {
+void CScrollView::Invalidate() {
     if (QAbstractScrollArea* area = Area()) area->viewport()->update();
 }
 

@@ -38,7 +38,7 @@ public:
     CPoint GetScrollPosition() const;
     void ScrollToPosition(CPoint pos);
 
-    void InvalidateView() override;
+    void Invalidate() override;
 
 protected:
     QWidget* CreateViewWidget(QWidget* parent) override;

@@ -51,10 +51,6 @@ void CView::OnInitialUpdate() {
 }
 
 void CView::OnUpdate(CView* /*sender*/, LPARAM /*hint*/) {
-    InvalidateView();
-}
-
-void CView::InvalidateView() {
     Invalidate();
 }
 

@@ -28,9 +28,6 @@ public:
     virtual void OnUpdate(CView* sender, LPARAM hint);
     virtual void OnDraw(CDC* pDC) = 0;
 
-    // Repaints the whole client area.
-    virtual void InvalidateView();
-
     bool OnCmdMsg(UINT id, CCmdUI* ui) override;
 
 protected:

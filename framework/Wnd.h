@@ -46,7 +46,8 @@ public:
     void ShowWindow(int showCommand);
     bool IsWindowVisible() const;
     void UpdateWindow();
-    void Invalidate();
+    // Repaints the whole client area (a scroll view: its viewport).
+    virtual void Invalidate();
     void SetFocus();
     void EnableWindow(bool enable = true);
 

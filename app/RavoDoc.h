@@ -1,0 +1,36 @@
+#pragma once
+// The result document: starts the computations (New with the simple dialog, the complex
+// command with the advanced one) and keeps the node list of the last one, which it owns.
+
+#include "framework/Document.h"
+#include "search/PuzzleSolver.h"
+
+#include <optional>
+
+class CRavoDoc : public CDocument {
+public:
+    CRavoDoc() = default;
+    ~CRavoDoc() override = default;
+
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+    // The New at start-up does nothing; every later one runs the simple dialog and a search.
+    bool OnNewDocument() override;
+    // Stores and loads nothing.
+    void Serialize(CArchive& ar) override;
+
+    // Runs the advanced dialog and a search, then updates the views, also after a cancel.
+    void OnComplexCompute();
+
+    // Frees the nodes of the last result and takes over the given ones; with none (a search
+    // that found no way on) the list stays empty.
+    void ReplaceResults(std::optional<NodeList> nodes);
+
+    // The nodes of the last result in the order the solver appended them.
+    NodeList m_listNodes;
+
+private:
+    // Runs set-up of the kind and, when the user confirmed, the search.
+    void Compute(std::int32_t kind);
+};

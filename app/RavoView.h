@@ -1,0 +1,31 @@
+#pragma once
+// The result view: draws the document's last result as the whole search tree (the default)
+// or as the move sequence alone, and sizes its scroll range from the drawing.
+
+#include "framework/ScrollView.h"
+
+#include <cstdint>
+
+class CRavoDoc;
+
+class CRavoView : public CScrollView {
+public:
+    CRavoView() = default;
+    ~CRavoView() override = default;
+
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+    CRavoDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    void OnViewResult();
+    void OnViewTree();
+    void OnUpdateViewResult(CCmdUI* pCmdUI);
+    void OnUpdateViewTree(CCmdUI* pCmdUI);
+
+    // 1: the whole tree; 0: the move sequence alone.
+    std::int32_t m_nViewMode = 1;
+};
