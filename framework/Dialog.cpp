@@ -91,6 +91,21 @@ QPixmap IconPixmap(std::string_view name) {
     return pixmap;
 }
 
+// A group box drawn as the classic one: a thin frame whose top line runs through the middle of
+// the title, the title near the left end, the inside not filled.
+QGroupBox* MakeGroupBox(const QString& title, QWidget& dialog) {
+    auto* box = new QGroupBox(title, &dialog);
+    const int half = QFontMetrics(dialog.font()).height() / 2;
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 0px;"
+                                      " margin-top: %1px; }"
+                                      "QGroupBox::title { subcontrol-origin: margin;"
+                                      " subcontrol-position: top left; left: %2px;"
+                                      " padding: 0px 2px; }")
+                           .arg(half)
+                           .arg(half / 2));
+    return box;
+}
+
 }  // namespace
 
 // The Qt side of a dialog: Enter, Esc and the close box become the dialog's commands.
@@ -186,7 +201,7 @@ void CDialog::BuildControls(DialogWidget& dialog, const DialogTemplate& tmpl) {
         switch (c.kind) {
         case ControlKind::Button:
             if (buttonType == BS_GROUPBOX) {
-                widget = new QGroupBox(text, &dialog);
+                widget = MakeGroupBox(text, dialog);
             } else if (buttonType == BS_AUTORADIOBUTTON) {
                 const int id = c.id;
                 auto* radio = new RadioPushButton(text, &dialog, [this, id] { ClickRadio(id); });

@@ -27,7 +27,7 @@ constexpr DialogControl kAboutControls[] = {
     {ControlKind::Static, IDC_STATIC, "本程序可以自由使用、复制和修改。", 37, 29, 140, 8,
      WS_GROUP},
     {ControlKind::Static, IDC_STATIC,
-     "以最佳优先的贪心搜索（程序称之为 A*算法）求解 8 数码问题，供学习和演示之用。", 37, 38,
+     "以最佳优先搜索求解 8 数码问题，\n仅供学习和演示之用。", 37, 38,
      140, 16, WS_GROUP},
 };
 
