@@ -2,6 +2,7 @@
 
 #include "framework/Document.h"
 #include "framework/View.h"
+#include "res/ResourceIds.h"
 
 #include <QMainWindow>
 
@@ -14,7 +15,14 @@ CFrameWnd::~CFrameWnd() {
 }
 
 const MessageMap* CFrameWnd::GetThisMessageMap() {
-    static const MessageMap map{&CWnd::GetThisMessageMap, {}};
+    static constexpr MapEntry kEntries[] = {
+        msgmap::Command<&CFrameWnd::OnViewToolBar>(ID_VIEW_TOOLBAR),
+        msgmap::UpdateUI<&CFrameWnd::OnUpdateViewToolBar>(ID_VIEW_TOOLBAR),
+        msgmap::Command<&CFrameWnd::OnViewStatusBar>(ID_VIEW_STATUS_BAR),
+        msgmap::UpdateUI<&CFrameWnd::OnUpdateViewStatusBar>(ID_VIEW_STATUS_BAR),
+        msgmap::Command<&CFrameWnd::OnAppExit>(ID_APP_EXIT),
+    };
+    static const MessageMap map{&CWnd::GetThisMessageMap, kEntries};
     return &map;
 }
 
@@ -24,9 +32,11 @@ QMainWindow* CFrameWnd::GetMainWindow() const {
 
 bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
     m_resourceId = resourceId;
-    Attach(new QMainWindow(), true);
     CREATESTRUCT cs;
     cs.lpCreateParams = context;
+    if (!PreCreateWindow(cs)) return false;
+    Attach(new QMainWindow(), true);
+    LoadFrameResources(resourceId);
     if (OnCreate(&cs) == -1) {
         m_activeView = nullptr;
         m_view.reset();
@@ -62,6 +72,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, FrameShow show) {
     if (m_view && (doc == nullptr || m_view->GetDocument() == doc)) m_view->OnInitialUpdate();
     OnUpdateFrameTitle();
     if (show == FrameShow::Visible) ShowWindow(SW_SHOW);
+    UpdateCommandUI();
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {

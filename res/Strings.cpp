@@ -33,6 +33,7 @@ constexpr StringEntry kStrings[] = {
     {ID_INDICATOR_SCRL, "滚动"},
     {ID_VIEW_TOOLBAR, "显示或隐藏工具栏"},
     {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "打开文档失败。"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "建立空文档失败。"},
     {AFX_IDP_PARSE_INT, "请键入一个整数。"},
 };

@@ -1,0 +1,12 @@
+// Starts the Qt application and hands over to the framework, which runs the application object.
+
+#include "framework/WinApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // --help, --version and the like print and end, also where no display is available.
+    if (const auto code = AfxHandleConsoleSwitches(argc, argv)) return *code;
+    QApplication application(argc, argv);
+    return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,10 @@
+#include "framework/AfxString.h"
+
+#include "res/Strings.h"
+
+bool CString::LoadString(UINT id) {
+    const auto text = LoadResString(id);
+    if (!text) return false;
+    m_text = std::string(*text);
+    return true;
+}

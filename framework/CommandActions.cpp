@@ -1,0 +1,85 @@
+#include "framework/CommandActions.h"
+
+#include "framework/CmdUI.h"
+#include "framework/QtText.h"
+#include "res/Commands.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kObjectName = "ravo-command-actions";
+
+// The update state of a command, applied to its action as the handler sets it.
+class ActionCmdUI final : public CCmdUI {
+public:
+    ActionCmdUI(UINT id, QAction& action) : CCmdUI(id), m_action(action) {}
+
+    void Enable(bool on) override {
+        CCmdUI::Enable(on);
+        m_action.setEnabled(on);
+    }
+    void SetCheck(int check) override {
+        CCmdUI::SetCheck(check);
+        m_action.setCheckable(true);
+        m_action.setChecked(check != 0);
+    }
+
+private:
+    QAction& m_action;
+};
+
+QAction* MakeAction(const CommandDef& def, QWidget* window) {
+    auto* action = new QAction(ToQString(def.text), window);
+    const CommandStrings strings = LoadCommandStrings(def.id);
+    action->setStatusTip(ToQString(strings.prompt));
+    action->setToolTip(ToQString(strings.tooltip));
+    if (!def.shortcut.empty()) {
+        action->setShortcut(QKeySequence(ToQString(def.shortcut), QKeySequence::PortableText));
+    }
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+CommandActions::CommandActions(QWidget* window, CommandRoute route)
+    : QObject(window), m_route(std::move(route)) {
+    setObjectName(kObjectName);
+    for (const CommandDef& def : CommandTable()) {
+        QAction* action = MakeAction(def, window);
+        const UINT id = def.id;
+        connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+        m_actions.emplace(id, action);
+    }
+}
+
+QAction* CommandActions::Find(UINT id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CommandActions::Run(UINT id) {
+    // A handler may close the frame and with it this object.
+    QPointer<CommandActions> alive(this);
+    if (m_route) m_route(id, nullptr);
+    if (alive) UpdateAll();
+}
+
+void CommandActions::UpdateAll() {
+    if (!m_route) return;
+    for (const auto& [id, action] : m_actions) {
+        ActionCmdUI ui(id, *action);
+        m_route(id, &ui);
+    }
+}
+
+CommandActions* CommandActions::Of(const QWidget* window) {
+    if (window == nullptr) return nullptr;
+    return dynamic_cast<CommandActions*>(
+        window->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+}

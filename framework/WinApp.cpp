@@ -1,0 +1,220 @@
+#include "framework/WinApp.h"
+
+#include "framework/AfxApp.h"
+#include "framework/CommandLineInfo.h"
+#include "framework/DocTemplate.h"
+#include "framework/Wnd.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
+#include "res/Version.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+CWinApp*& TheApp() {
+    static CWinApp* app = nullptr;
+    return app;
+}
+
+constexpr const char* kUsage =
+    "Usage: %s [OPTION] [FILE]\n"
+    "Solves the 8-puzzle with a greedy best-first search and draws the search tree.\n"
+    "\n"
+    "  FILE                 open FILE as the document (it must exist and be readable)\n"
+    "  -p FILE              open FILE to print it, then end (the view offers no printing)\n"
+    "  -pt FILE PRINTER     the same, for the given printer\n"
+    "  -Unregister          end at once: nothing is registered on this platform\n"
+    "  --help               show this help and end\n"
+    "  --version            show the version and end\n";
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : m_nCmdShow(SW_SHOW) {
+    if (appName != nullptr) m_pszAppName = appName;
+    TheApp() = this;
+}
+
+CWinApp::~CWinApp() {
+    if (AfxGetAppTarget() == this) AfxSetAppTarget(nullptr);
+    if (TheApp() == this) TheApp() = nullptr;
+}
+
+CWinApp* AfxGetApp() {
+    return TheApp();
+}
+
+const MessageMap* CWinApp::GetThisMessageMap() {
+    static const MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
+    return &map;
+}
+
+bool CWinApp::InitInstance() {
+    return true;
+}
+
+int CWinApp::Run() {
+    if (AfxGetMainWnd() == nullptr) return ExitInstance();
+    QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() {
+    if (!m_unregistering) SaveStdProfileSettings();
+    return m_exitCode;
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) {
+    if (docTemplate != nullptr) m_templates.emplace_back(docTemplate);
+}
+
+void CWinApp::DeleteDocTemplates() {
+    // The last template made goes first; each takes its frame and document with it.
+    while (!m_templates.empty()) m_templates.pop_back();
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+bool CWinApp::CheckDocumentFile(const std::string& path) const {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    const char* reason = nullptr;
+    if (!std::filesystem::exists(status)) {
+        reason = "文件不存在。";
+    } else if (!std::filesystem::is_regular_file(status)) {
+        reason = "这不是一个普通文件。";
+    } else if (!std::ifstream(path, std::ios::binary).is_open()) {
+        reason = "没有读取这个文件的权限。";
+    }
+    if (reason == nullptr) return true;
+    const auto title = LoadResString(AFX_IDP_FAILED_TO_OPEN_DOC);
+    AfxMessageBox(std::string(title.value_or("")) + "\n" + path + "\n" + reason);
+    return false;
+}
+
+CDocument* CWinApp::OpenDocumentFile(std::string_view pathName) {
+    if (m_templates.empty() || pathName.empty()) return nullptr;
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(pathName), error);
+    if (error) full = std::filesystem::path(pathName);
+    const std::string path = full.lexically_normal().string();
+    if (!CheckDocumentFile(path)) return nullptr;
+    CDocument* doc = m_templates.front()->OpenDocumentFile(path.c_str());
+    if (doc != nullptr) AddToRecentFileList(path);
+    return doc;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
+    ParseArguments(info, m_args);
+}
+
+bool CWinApp::OpenForShell(const CCommandLineInfo& info) {
+    if (info.m_strFileName.empty()) {
+        std::fprintf(stderr, "%s: -p and -pt need a document name\n", m_pszExeName.c_str());
+        m_exitCode = 2;
+        return false;
+    }
+    if (OpenDocumentFile(info.m_strFileName) == nullptr) {
+        m_exitCode = 1;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Serves the requests that need no window; the exit status, or nothing for the others.
+std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::string& exeName) {
+    if (!info.m_strUnsupported.empty()) {
+        std::fprintf(stderr, "%s: -%s: launching by other programs is not supported here\n",
+                     exeName.c_str(), info.m_strUnsupported.c_str());
+        return 2;
+    }
+    switch (info.m_nShellCommand) {
+        case CCommandLineInfo::ShowHelp:
+            std::printf(kUsage, exeName.c_str());
+            return 0;
+        case CCommandLineInfo::ShowVersion:
+            std::printf("%s %s\n", kProductName, kVersionDotted);
+            return 0;
+        case CCommandLineInfo::AppUnregister:
+            // Nothing is registered on this platform.
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string ExeName(const char* argv0) {
+    return argv0 ? std::filesystem::path(argv0).filename().string() : std::string("ravo");
+}
+
+}  // namespace
+
+std::optional<int> AfxHandleConsoleSwitches(int argc, char** argv) {
+    CCommandLineInfo info;
+    ParseArguments(info, std::vector<std::string>(argv, argv + argc));
+    return RunConsoleRequest(info, ExeName(argc > 0 ? argv[0] : nullptr));
+}
+
+bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) m_unregistering = true;
+    if (const std::optional<int> code = RunConsoleRequest(info, m_pszExeName)) {
+        m_exitCode = *code;
+        return false;
+    }
+    switch (info.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+            if (!OnCmdMsg(ID_FILE_NEW, nullptr)) OnFileNew();
+            break;
+        case CCommandLineInfo::FileOpen:
+            OpenForShell(info);
+            break;
+        case CCommandLineInfo::FilePrint:
+        case CCommandLineInfo::FilePrintTo:
+            // The view offers no printing: the document is opened, then the program ends.
+            OpenForShell(info);
+            return false;
+        case CCommandLineInfo::AppUnregister:
+        case CCommandLineInfo::ShowHelp:
+        case CCommandLineInfo::ShowVersion:
+        case CCommandLineInfo::FileDDE:
+        case CCommandLineInfo::FileNothing:
+            return false;
+    }
+    if (AfxGetMainWnd() == nullptr) {
+        if (m_exitCode == 0) m_exitCode = 1;
+        return false;
+    }
+    return true;
+}
+
+int AfxWinMain(int argc, char** argv) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || QApplication::instance() == nullptr) return 1;
+    std::vector<std::string> args(argv, argv + argc);
+    app->m_pszExeName = ExeName(argc > 0 ? argv[0] : nullptr);
+    app->SetArguments(std::move(args));
+    if (app->m_pszAppName.empty()) {
+        app->m_pszAppName = std::string(LoadResString(AFX_IDS_APP_TITLE).value_or(""));
+    }
+    AfxSetAppTitle(app->m_pszAppName);
+    AfxSetAppTarget(app);
+
+    int code = 0;
+    if (app->InitInstance()) {
+        code = app->Run();
+    } else {
+        code = app->ExitInstance();
+    }
+    app->DeleteDocTemplates();
+    AfxSetMainWnd(nullptr);
+    AfxSetAppTarget(nullptr);
+    return code;
+}

@@ -1,0 +1,28 @@
+#include "res/ToolBars.h"
+
+#include "res/ResourceIds.h"
+
+namespace {
+
+constexpr UINT kMainButtons[] = {
+    ID_FILE_NEW, ID_SEPARATOR, ID_VIEW_RESULT, ID_VIEW_TREE, ID_SEPARATOR, ID_APP_ABOUT,
+};
+constexpr ToolBarDef kMainToolBar{kMainButtons, 16, 15, ":/ravo/images/toolbar128.png"};
+
+// The document-type icon 129 shows the same pictures as the application icon.
+constexpr std::string_view kMainIcon[] = {
+    ":/ravo/images/ravo-48.png",
+    ":/icons/128.png",  // the 32-pixel image, also shown by dialogs that name icon 128
+    ":/ravo/images/ravo-16.png",
+};
+
+}  // namespace
+
+const ToolBarDef* LoadToolBarDef(UINT id) {
+    return id == IDR_MAINFRAME ? &kMainToolBar : nullptr;
+}
+
+std::span<const std::string_view> LoadIconDef(UINT id) {
+    if (id == IDR_MAINFRAME || id == IDR_RAVOTYPE) return kMainIcon;
+    return {};
+}
