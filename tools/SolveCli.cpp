@@ -3,6 +3,7 @@
 #include "res/Version.h"
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
+#include "tools/RenderPicture.h"
 #include "tools/ResultWriter.h"
 #include "tools/SweepCli.h"
 
@@ -33,6 +34,13 @@ number of nodes), then one line per node in the order the search made them:
 
 Options:
   --json      print one JSON object instead of lines
+  --render FILE.png
+              also write a PNG of what the program's view shows for the
+              result: exactly the view's scroll range, on white. Nothing is
+              written after Exhausted (there is no result to draw).
+  --mode tree|result
+              with --render: the whole search tree (default, the path in
+              red) or only the move sequence
   --help      show this help and exit
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
@@ -45,13 +53,17 @@ Sweep:
               histograms of the final node count and of the path length.
               --jobs N uses N threads (default: every core).
 
-Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error or bad board.
+Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board or
+a picture that cannot be written.
 )";
 
 struct Options {
     bool json = false;
     bool help = false;
     bool version = false;
+    std::optional<std::string_view> renderPath;
+    std::optional<std::string_view> modeWord;
+    ViewMode mode = ViewMode::Tree;
     std::vector<std::string_view> boards;
 };
 
@@ -67,20 +79,62 @@ std::string UnknownOption(std::string_view arg) {
     return message;
 }
 
+bool IsOption(std::string_view arg, std::string_view name) {
+    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                           arg[name.size()] == '=');
+}
+
+// The value of an option that IsOption matched: "--name VALUE" or "--name=VALUE". Moves i
+// past what it took.
+std::optional<Failure> TakeValue(std::span<const std::string_view> args, std::size_t& i,
+                                 std::string_view name, std::optional<std::string_view>& value) {
+    const std::string_view arg = args[i];
+    if (arg != name) {
+        value = arg.substr(name.size() + 1);
+    } else if (i + 1 < args.size()) {
+        value = args[++i];
+    } else {
+        return Failure{"option '" + std::string(name) + "' needs a value"};
+    }
+    if (value->empty()) return Failure{"option '" + std::string(name) + "' needs a value"};
+    return std::nullopt;
+}
+
+std::optional<Failure> CheckRenderOptions(Options& options) {
+    if (!options.modeWord) return std::nullopt;
+    if (!options.renderPath) return Failure{"option '--mode' needs '--render FILE'"};
+    const std::optional<ViewMode> mode = ParseViewMode(*options.modeWord);
+    if (!mode) {
+        return Failure{"unknown mode '" + std::string(*options.modeWord) +
+                       "' (use tree or result)"};
+    }
+    options.mode = *mode;
+    return std::nullopt;
+}
+
 std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Options& options) {
     bool endOfOptions = false;
-    for (std::string_view arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         if (!endOfOptions && arg.size() > 1 && arg.front() == '-') {
+            std::optional<Failure> failure;
             if (arg == "--") endOfOptions = true;
+            else if (IsOption(arg, "--render")) {
+                failure = TakeValue(args, i, "--render", options.renderPath);
+            } else if (IsOption(arg, "--mode")) {
+                failure = TakeValue(args, i, "--mode", options.modeWord);
+            }
             else if (arg == "--json") options.json = true;
             else if (arg == "--help" || arg == "-h") options.help = true;
             else if (arg == "--version") options.version = true;
             else return Failure{UnknownOption(arg)};
+            if (failure) return failure;
             continue;
         }
         options.boards.push_back(arg);
     }
     if (options.help || options.version) return std::nullopt;
+    if (std::optional<Failure> failure = CheckRenderOptions(options)) return failure;
     if (options.boards.empty()) return Failure{"missing START board"};
     if (options.boards.size() > 2) {
         return Failure{"too many arguments: expected START and at most GOAL (quote each board)"};
@@ -101,14 +155,25 @@ bool HasBlank(const Board& board) {
     return false;
 }
 
-int Solve(const Board& start, const Board& goal, bool json, std::ostream& out) {
+int Solve(const Board& start, const Board& goal, const Options& options, std::ostream& out,
+          std::ostream& err) {
     CPuzzleSolver solver;
     solver.CreateRoot(start, goal);
     std::optional<NodeList> handedOver = solver.Run();
     const SearchOutcome outcome = *solver.Outcome();
     const SearchReport report{outcome, handedOver ? *handedOver : solver.Nodes()};
-    if (json) WriteJson(out, report);
+    if (options.json) WriteJson(out, report);
     else WriteText(out, report);
+    out.flush();
+    if (options.renderPath) {
+        // After Exhausted the program's view has nothing to draw either: an empty list.
+        static const NodeList kNothing;
+        const NodeList& drawn = handedOver ? *handedOver : kNothing;
+        const std::string path(*options.renderPath);
+        if (RenderPicture(drawn, options.mode, path, err) == RenderStatus::CannotWrite) {
+            return kExitUsage;
+        }
+    }
     return outcome == SearchOutcome::Found ? kExitFound : kExitNotFound;
 }
 
@@ -141,5 +206,5 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
         err << kProgram << ": start board has no blank (0): " << FormatBoard(*start) << '\n';
         return kExitUsage;
     }
-    return Solve(*start, *goal, options.json, out);
+    return Solve(*start, *goal, options, out, err);
 }

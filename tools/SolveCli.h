@@ -7,7 +7,7 @@
 
 inline constexpr int kExitFound = 0;
 inline constexpr int kExitNotFound = 1;  // Exhausted or GaveUp
-inline constexpr int kExitUsage = 2;     // a usage error or a bad board
+inline constexpr int kExitUsage = 2;     // a usage error, a bad board or an unwritable picture
 
 // Runs `ravo-solve` with the arguments that follow the program name.
 int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
