@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ struct PictureCase {
     ViewMode mode;
     QSize size;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderPicture : public ::testing::TestWithParam<PictureCase> {
 protected:
@@ -107,6 +112,10 @@ struct UsageCase {
     std::vector<std::string> args;
     std::string message;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderUsage : public ::testing::TestWithParam<UsageCase> {};
 

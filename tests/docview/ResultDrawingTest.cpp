@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -111,6 +112,10 @@ struct RangeCase {
     ViewMode mode;
     CSize range;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 NodeList LastNodeOffPath() {
     NodeList nodes;
