@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -64,10 +66,13 @@ QRect ToPixels(const BaseUnits& units, int x, int y, int cx, int cy) {
 }
 
 // A push-like automatic radio button: the dialog decides its check state on a click.
+// The arrow keys move through the group and click the radio button they reach, as the
+// classic dialog manager does.
 class RadioPushButton final : public QPushButton {
 public:
-    RadioPushButton(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QPushButton(text, parent), m_onClick(std::move(onClick)) {
+    RadioPushButton(const QString& text, QWidget* parent, std::function<void()> onClick,
+                    std::function<void(bool)> onArrow)
+        : QPushButton(text, parent), m_onClick(std::move(onClick)), m_onArrow(std::move(onArrow)) {
         setCheckable(true);
         setAutoExclusive(false);
     }
@@ -75,8 +80,20 @@ public:
 protected:
     void nextCheckState() override { m_onClick(); }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+        const int key = event->key();
+        if (mods == Qt::NoModifier &&
+            (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down)) {
+            m_onArrow(key == Qt::Key_Right || key == Qt::Key_Down);
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
 private:
     std::function<void()> m_onClick;
+    std::function<void(bool)> m_onArrow;
 };
 
 QPixmap IconPixmap(std::string_view name) {
@@ -184,6 +201,7 @@ int CDialog::DoModal() {
 
     m_items.clear();
     m_controls.clear();
+    m_order.clear();
     m_groupOf.clear();
     delete Detach();
     return result;
@@ -204,7 +222,9 @@ void CDialog::BuildControls(DialogWidget& dialog, const DialogTemplate& tmpl) {
                 widget = MakeGroupBox(text, dialog);
             } else if (buttonType == BS_AUTORADIOBUTTON) {
                 const int id = c.id;
-                auto* radio = new RadioPushButton(text, &dialog, [this, id] { ClickRadio(id); });
+                auto* radio = new RadioPushButton(
+                    text, &dialog, [this, id] { ClickRadio(id); },
+                    [this, id](bool forward) { ArrowInGroup(id, forward); });
                 radio->setAutoDefault(false);
                 widget = radio;
             } else {
@@ -258,6 +278,7 @@ void CDialog::BuildControls(DialogWidget& dialog, const DialogTemplate& tmpl) {
         if (c.kind == ControlKind::Button && buttonType == BS_GROUPBOX) widget->lower();
 
         if (c.id != IDC_STATIC) {
+            m_order.push_back(c.id);
             m_controls.emplace(c.id, widget);
             m_groupOf.emplace(c.id, group);
         }
@@ -319,6 +340,24 @@ void CDialog::ClickRadio(int id) {
         if (radio == nullptr || m_groupOf[otherId] != group->second) continue;
         radio->setChecked(otherId == id);
     }
+}
+
+void CDialog::ArrowInGroup(int id, bool forward) {
+    // The next (or previous) enabled control of the same group, wrapping round inside it.
+    std::vector<int> group;
+    for (int other : m_order) {
+        QWidget* widget = m_controls[other];
+        if (m_groupOf[other] == m_groupOf[id] && (other == id || widget->isEnabled())) {
+            group.push_back(other);
+        }
+    }
+    const auto at = std::find(group.begin(), group.end(), id);
+    if (at == group.end() || group.size() < 2) return;
+    const std::size_t i = static_cast<std::size_t>(at - group.begin());
+    const int next = group[(i + (forward ? 1 : group.size() - 1)) % group.size()];
+    QWidget* widget = m_controls[next];
+    widget->setFocus(Qt::TabFocusReason);
+    if (auto* radio = dynamic_cast<RadioPushButton*>(widget)) radio->click();
 }
 
 bool CDialog::OnInitDialog() {

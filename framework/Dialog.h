@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CDataExchange;
 struct DialogTemplate;
@@ -61,10 +62,12 @@ private:
     void PlaceDialog(DialogWidget& dialog, const DialogTemplate& tmpl) const;
     void SetInitialFocus();
     void ClickRadio(int id);
+    void ArrowInGroup(int id, bool forward);
 
     UINT m_templateId;
     CWnd* m_parent;
     std::map<int, QWidget*> m_controls;          // while the dialog exists
+    std::vector<int> m_order;                    // control ids in template order
     std::map<int, int> m_groupOf;                // control id -> group index
     std::map<int, std::unique_ptr<CWnd>> m_items;  // wrappers handed out by GetDlgItem
 };

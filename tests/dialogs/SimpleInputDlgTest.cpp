@@ -232,6 +232,30 @@ TEST(SimpleInputDlg, EnterPressesTheDefaultButtonOk) {
     EXPECT_EQ(StartOf(dialog), B("1 2 3/4 5 6/7 0 8"));
 }
 
+// The classic dialog manager moves through a group of automatic radio buttons with the arrow
+// keys and clicks the button it reaches; the dialog handles that click like any other.
+TEST(SimpleInputDlg, ArrowKeysClickTheNextButtonOfTheGroup) {
+    CSimpleInputDlg dialog;
+    const int result = RunModal(dialog, [&](QDialog&) {
+        ClickItem(dialog, kSimpleStartButtonIds[7]);  // 1 2 3/4 5 6/7 0 8, focus on 1008
+        ExpectGridShows(dialog, Grid::Start, B("1 2 3/4 5 6/7 0 8"));
+        PressKey(Qt::Key_Right);  // clicks 1009: the 8 slides back
+        EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItemWidget(kSimpleStartButtonIds[8]));
+        ExpectGridShows(dialog, Grid::Start, kOrdered);
+        PressKey(Qt::Key_Down);  // wraps round to 1000: a far tile, nothing changes
+        EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItemWidget(kSimpleStartButtonIds[0]));
+        ExpectGridShows(dialog, Grid::Start, kOrdered);
+        PressKey(Qt::Key_Left);  // back to 1009, the blank: nothing changes
+        ExpectGridShows(dialog, Grid::Start, kOrdered);
+        PressKey(Qt::Key_Up);  // 1008: the 8 slides right
+        ExpectGridShows(dialog, Grid::Start, B("1 2 3/4 5 6/7 0 8"));
+        ExpectGridShows(dialog, Grid::Goal, kOrdered);
+        ClickItem(dialog, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(StartOf(dialog), B("1 2 3/4 5 6/7 0 8"));
+}
+
 TEST(SimpleInputDlg, ReopeningShowsTheOrderedBoardsAgain) {
     CSimpleInputDlg dialog;
     ASSERT_EQ(RunModal(dialog, [&](QDialog&) {
