@@ -38,6 +38,7 @@ TEST_P(SetUpKinds, OkOnTheDefaultBoardsBuildsTheRootAndTheSearchFindsItAtOnce) {
             ->click();
     });
     ASSERT_TRUE(solver.SetUp(kind));
+    EXPECT_TRUE(driver.Acted());
     EXPECT_EQ(title, TitleOfKind(kind));
     ASSERT_EQ(solver.Nodes().size(), 1u);
     EXPECT_EQ(solver.Nodes()[0]->GetBoard(), kOrdered);
@@ -61,6 +62,7 @@ TEST_P(SetUpKinds, CancelReturnsFalseAndBuildsNoNode) {
         qd.close();
     });
     EXPECT_FALSE(solver.SetUp(kind));
+    EXPECT_TRUE(driver.Acted());
     EXPECT_EQ(title, TitleOfKind(kind));
     EXPECT_TRUE(solver.Nodes().empty());
     EXPECT_TRUE(posts.Posts().empty());
@@ -82,6 +84,7 @@ TEST(SetUp, SimpleDialogStartAndGoalReachTheRootInTheirPlaces) {
         QTest::mouseClick(qd.findChild<QWidget*>(QStringLiteral("ctl%1").arg(IDOK)), Qt::LeftButton);
     });
     ASSERT_TRUE(solver.SetUp(0));
+    EXPECT_TRUE(driver.Acted());
     ASSERT_EQ(solver.Nodes().size(), 1u);
     EXPECT_EQ(solver.Nodes()[0]->GetBoard(), B("1 2 3/4 5 6/7 0 8"));
     const auto list = solver.Run();
@@ -111,6 +114,7 @@ TEST(SetUp, AdvancedDialogGoalAndStartReachTheRootInTheirPlaces) {
         QTest::mouseClick(qd.findChild<QWidget*>(QStringLiteral("ctl%1").arg(IDOK)), Qt::LeftButton);
     });
     ASSERT_TRUE(solver.SetUp(1));
+    EXPECT_TRUE(driver.Acted());
     ASSERT_EQ(solver.Nodes().size(), 1u);
     EXPECT_EQ(solver.Nodes()[0]->GetBoard(), B("1 2 3/4 5 6/0 7 8"));
     const auto list = solver.Run();
@@ -133,6 +137,7 @@ TEST(SetUp, AdvancedRejectionThenCancelReturnsFalseWithOnlyTheRejectionPosted) {
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_FALSE(solver.SetUp(1));
+    EXPECT_TRUE(driver.Acted());
     EXPECT_TRUE(solver.Nodes().empty());
     EXPECT_EQ(posts.Codes(WM_SEARCH_OUTCOME),
               std::vector<LPARAM>{static_cast<LPARAM>(SearchOutcome::NoBlank)});
