@@ -2,7 +2,6 @@
 // The advanced input dialog (template 132): 18 integer boxes for the start and the goal board.
 // OK accepts the entries only when the start board holds a 0 and every start value occurs on
 // the goal board; otherwise it posts NoBlank or Mismatch to the main window and stays open.
-// Part 3.2.
 
 #include "framework/Dialog.h"
 #include "search/Board.h"

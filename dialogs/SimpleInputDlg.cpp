@@ -9,7 +9,7 @@
 
 namespace {
 
-// The neighbours of each cell in the order Part 3.1 tests them.
+// The neighbours of each cell, in the order a click tests them for the blank.
 struct Neighbours {
     int count;
     Position cells[4];

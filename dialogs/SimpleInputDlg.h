@@ -1,7 +1,7 @@
 #pragma once
 // The simple input dialog (template 130): two 3x3 grids of push-like radio buttons, the start
 // board on the left and the goal board on the right. Clicking a tile next to the blank slides
-// it into the blank; any other click changes nothing. Part 3.1.
+// it into the blank; any other click changes nothing.
 
 #include "framework/Button.h"
 #include "framework/Dialog.h"

@@ -1,4 +1,4 @@
-// The set-up step of the solver (Part 1.3): runs an input dialog and builds the root from the
+// The set-up step of the solver: runs an input dialog and builds the root from the
 // boards entered. Kept apart from the engine, in the ravo_setup library, so the engine proper
 // includes no dialog.
 

@@ -1,4 +1,4 @@
-// Part 3.2 driven as a user would: typing into the boxes and pressing "确定".
+// The advanced input dialog driven as a user would: typing into the boxes and pressing "确定".
 
 #include "dialogs/AdvancedInputDlg.h"
 

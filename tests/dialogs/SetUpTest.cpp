@@ -1,4 +1,4 @@
-// Part 1.3: SetUp runs the dialog of its kind and builds the root only on OK.
+// SetUp runs the dialog of its kind and builds the root only on OK.
 
 #include "search/PuzzleSolver.h"
 

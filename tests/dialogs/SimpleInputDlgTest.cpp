@@ -1,4 +1,4 @@
-// Part 3.1 driven as a user would: real dialog, offscreen, QTest mouse clicks and keys.
+// The simple input dialog driven as a user would: real dialog, offscreen, QTest mouse clicks and keys.
 
 #include "dialogs/SimpleInputDlg.h"
 
@@ -102,7 +102,7 @@ struct ClickRow {
     const char* expected;     // the board afterwards; its blank's button is the checked one
 };
 
-// Part 3.1's table: a tile next to the blank slides; a far tile or the blank changes nothing.
+// The click table: a tile next to the blank slides; a far tile or the blank changes nothing.
 const ClickRow kClickRows[] = {
     {"TileLeftOfBlankSlides", Grid::Start, {}, 7, "1 2 3/4 5 6/7 0 8"},
     {"TileAboveBlankSlides", Grid::Start, {}, 5, "1 2 3/4 5 0/7 8 6"},
