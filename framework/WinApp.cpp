@@ -103,10 +103,13 @@ CDocument* CWinApp::OpenDocumentFile(std::string_view pathName) {
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(pathName), error);
     if (error) full = std::filesystem::path(pathName);
-    const std::string path = full.lexically_normal().string();
+    const std::string path = full.string();
     if (!CheckDocumentFile(path)) return nullptr;
     CDocument* doc = m_templates.front()->OpenDocumentFile(path.c_str());
-    if (doc != nullptr) AddToRecentFileList(path);
+    if (doc == nullptr) return nullptr;
+    // The list keeps the file's one full name, without "." or ".." or links.
+    const std::filesystem::path canonical = std::filesystem::canonical(full, error);
+    AddToRecentFileList(error ? path : canonical.string());
     return doc;
 }
 
@@ -195,26 +198,27 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     return true;
 }
 
+void AfxWinInit(CWinApp& app, std::vector<std::string> args) {
+    app.m_pszExeName = ExeName(args.empty() ? nullptr : args.front().c_str());
+    app.SetArguments(std::move(args));
+    if (app.m_pszAppName.empty()) {
+        app.m_pszAppName = std::string(LoadResString(AFX_IDS_APP_TITLE).value_or(""));
+    }
+    AfxSetAppTitle(app.m_pszAppName);
+    AfxSetAppTarget(&app);
+}
+
+void AfxWinTerm(CWinApp& app) {
+    app.DeleteDocTemplates();
+    AfxSetMainWnd(nullptr);
+    if (AfxGetAppTarget() == &app) AfxSetAppTarget(nullptr);
+}
+
 int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr || QApplication::instance() == nullptr) return 1;
-    std::vector<std::string> args(argv, argv + argc);
-    app->m_pszExeName = ExeName(argc > 0 ? argv[0] : nullptr);
-    app->SetArguments(std::move(args));
-    if (app->m_pszAppName.empty()) {
-        app->m_pszAppName = std::string(LoadResString(AFX_IDS_APP_TITLE).value_or(""));
-    }
-    AfxSetAppTitle(app->m_pszAppName);
-    AfxSetAppTarget(app);
-
-    int code = 0;
-    if (app->InitInstance()) {
-        code = app->Run();
-    } else {
-        code = app->ExitInstance();
-    }
-    app->DeleteDocTemplates();
-    AfxSetMainWnd(nullptr);
-    AfxSetAppTarget(nullptr);
+    AfxWinInit(*app, std::vector<std::string>(argv, argv + argc));
+    const int code = app->InitInstance() ? app->Run() : app->ExitInstance();
+    AfxWinTerm(*app);
     return code;
 }

@@ -105,6 +105,12 @@ CWinApp* AfxGetApp();
 // Support for hosting ActiveX controls; there are none on this platform.
 inline void AfxEnableControlContainer() {}
 
+// Prepares the application object for InitInstance: its arguments, its title (the name given
+// to it, else string AFX_IDS_APP_TITLE) and its place at the end of command routing.
+void AfxWinInit(CWinApp& app, std::vector<std::string> args);
+// Undoes AfxWinInit and deletes the application's documents and windows.
+void AfxWinTerm(CWinApp& app);
+
 // Runs the application object: InitInstance, the message loop, ExitInstance. A QApplication
 // must exist. Returns the exit status.
 int AfxWinMain(int argc, char** argv);

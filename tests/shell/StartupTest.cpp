@@ -1,0 +1,182 @@
+// Start-up of the real application object: the window it opens without arguments, and what
+// each command line does.
+
+#include "app/MainFrm.h"
+#include "app/RavoApp.h"
+#include "framework/Wnd.h"
+#include "res/ResourceIds.h"
+#include "tests/dialogs/ModalDriver.h"
+#include "tests/support/Capture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTitle = "8数码问题 A*算法 演示程序 1.0";
+
+// The application object as the program runs it, with its own settings folder.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_config.isValid());
+        // A config folder of the test's own instead of the shared test-mode one, so tests
+        // running side by side do not see each other's files.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        QStandardPaths::setTestModeEnabled(false);
+    }
+    void TearDown() override {
+        AfxWinTerm(m_app);
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    bool Start(std::vector<std::string> args) {
+        args.insert(args.begin(), "ravo");
+        AfxWinInit(m_app, std::move(args));
+        return m_app.InitInstance();
+    }
+    CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+    std::string Profile() const {
+        return m_config.path().toStdString() + "/Local AppWizard-Generated Applications/" +
+               kTitle + ".ini";
+    }
+
+    QTemporaryDir m_config;
+    CRavoApp m_app;
+};
+
+TEST_F(Startup, WithoutArgumentsOpensTheEmptyWindowAndNoDialog) {
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(frame->GetWindowText(), std::string("A*算法求解 - ") + "8数码问题 A*算法演示 1.0");
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0), "就绪");
+    auto* toolBar = qobject_cast<QToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_EQ(frame->GetMainWindow()->toolBarArea(toolBar), Qt::TopToolBarArea);
+    EXPECT_FALSE(frame->GetMainWindow()->windowIcon().isNull());
+    EXPECT_EQ(AfxGetAppTitle(), kTitle);
+
+    // F1 opens the About box, Esc closes it.
+    QApplication::setActiveWindow(frame->GetMainWindow());
+    std::string caption;
+    ModalDriver driver([&caption](QDialog& dialog) {
+        caption = dialog.windowTitle().toStdString();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(frame->GetMainWindow(), Qt::Key_F1);
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_EQ(caption, "关于");
+
+    EXPECT_EQ(m_app.ExitInstance(), 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Profile())));
+}
+
+struct ShellCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" stands for an existing readable file
+    bool window;                    // InitInstance goes on with a main window
+    int exitCode;
+    const char* boxText;  // a part of the message box, or "" for none
+};
+
+class ShellCommandTest : public Startup, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(ShellCommandTest, CommandLineEndsOrOpensAsAsked) {
+    const ShellCase& c = GetParam();
+    QTemporaryDir files;
+    const std::string document = files.path().toStdString() + "/board.txt";
+    QFile file(QString::fromStdString(document));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("anything");
+    file.close();
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) {
+        if (arg == "@") {
+            args.push_back(document);
+        } else if (arg == "@dir") {
+            args.push_back(files.path().toStdString());
+        } else {
+            args.push_back(arg);
+        }
+    }
+
+    MessageBoxCapture boxes;
+    EXPECT_EQ(Start(args), c.window) << c.name;
+    EXPECT_EQ(m_app.GetExitCode(), c.exitCode) << c.name;
+    if (std::string(c.boxText).empty()) {
+        EXPECT_TRUE(boxes.Calls().empty()) << c.name;
+    } else {
+        ASSERT_EQ(boxes.Calls().size(), 1u) << c.name;
+        EXPECT_NE(boxes.Calls()[0].text.find(c.boxText), std::string::npos) << c.name;
+        EXPECT_EQ(boxes.Calls()[0].caption, kTitle);
+    }
+    if (c.window) {
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_EQ(Frame()->GetWindowText(), std::string("board.txt - ") + "8数码问题 A*算法演示 1.0");
+        EXPECT_EQ(m_app.GetRecentFileList().front(),
+                  QFileInfo(QString::fromStdString(document)).canonicalFilePath().toStdString());
+    }
+}
+
+const ShellCase kShellCases[] = {
+    {"open", {"@"}, true, 0, ""},
+    {"missing", {"/no/such/file"}, false, 1, "/no/such/file\n文件不存在。"},
+    {"folder", {"@dir"}, false, 1, "这不是一个普通文件。"},
+    {"print", {"-p", "@"}, false, 0, ""},
+    {"print to", {"-pt", "@", "printer"}, false, 0, ""},
+    {"print missing", {"-p", "/no/such/file"}, false, 1, "打开文档失败。"},
+    {"print without name", {"-p"}, false, 2, ""},
+    {"unregister", {"-Unregister"}, false, 0, ""},
+    {"dde", {"-dde"}, false, 2, ""},
+    {"embedding", {"-Embedding"}, false, 2, ""},
+    {"automation", {"-Automation"}, false, 2, ""},
+    {"help", {"--help"}, false, 0, ""},
+    {"version", {"--version"}, false, 0, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Switches, ShellCommandTest, ::testing::ValuesIn(kShellCases));
+
+TEST_F(Startup, RelativeNameEntersTheRecentListByFullPath) {
+    QTemporaryDir files;
+    QFile file(files.path() + "/b.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString previous = QDir::currentPath();
+    MessageBoxCapture boxes;
+    QDir::setCurrent(files.path());
+    const bool started = Start({"./sub/../b.txt"});
+    QDir::setCurrent(previous);
+    ASSERT_FALSE(started) << "sub does not exist, so the path cannot be opened";
+
+    AfxWinTerm(m_app);
+    QDir::setCurrent(files.path());
+    const bool opened = Start({"./b.txt"});
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(m_app.GetRecentFileList().front(),
+              QFileInfo(files.path() + "/b.txt").canonicalFilePath().toStdString());
+}
+
+TEST_F(Startup, UnregisterWritesNoSettings) {
+    EXPECT_FALSE(Start({"-Unregister"}));
+    m_app.ExitInstance();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Profile())));
+}
+
+}  // namespace
