@@ -24,15 +24,32 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& /*context*/, const 
 }
 
 // Text needs a GUI application for its fonts; a command-line program has none of its own.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
+// This one lives for one picture, with the quiet message handler installed meanwhile.
+class WindowlessApplication {
+public:
+    WindowlessApplication() : m_previous(qInstallMessageHandler(QuietMessages)) {
+        static int argc = 3;
+        static char arg0[] = "ravo";
+        static char arg1[] = "-platform";
+        static char arg2[] = "offscreen";
+        static char* argv[] = {arg0, arg1, arg2, nullptr};
+        m_app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    ~WindowlessApplication() {
+        m_app.reset();
+        qInstallMessageHandler(m_previous);
+    }
+    WindowlessApplication(const WindowlessApplication&) = delete;
+    WindowlessApplication& operator=(const WindowlessApplication&) = delete;
+
+private:
+    QtMessageHandler m_previous;
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+std::unique_ptr<WindowlessApplication> EnsureGuiApplication() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
-    qInstallMessageHandler(QuietMessages);
-    static int argc = 3;
-    static char arg0[] = "ravo";
-    static char arg1[] = "-platform";
-    static char arg2[] = "offscreen";
-    static char* argv[] = {arg0, arg1, arg2, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<WindowlessApplication>();
 }
 
 QImage Draw(CSize size, const std::function<void(CDC&)>& draw) {
@@ -52,7 +69,7 @@ bool AfxWritePicture(const std::string& path, CSize size, const std::function<vo
         if (error) *error = "empty picture";
         return false;
     }
-    const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
+    const std::unique_ptr<WindowlessApplication> app = EnsureGuiApplication();
     const QImage image = Draw(size, draw);
     QSaveFile file(ToQString(path));
     if (!file.open(QIODevice::WriteOnly)) {
