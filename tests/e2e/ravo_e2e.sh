@@ -65,6 +65,8 @@ wait_log() {
   fail "the UI log never showed: $1"
 }
 shot() { import -window root "$shots/$1.png"; }
+# Whether two images have the same pixels (the files differ in their time stamps anyway).
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 # Red pixels in a screenshot (anti-aliased red digits count too).
 red_pixels() {
   convert "$shots/$1.png" -fuzz 30% -fill black +opaque "rgb(255,0,0)" -fill white \
@@ -88,6 +90,21 @@ main=$(wait_window "$caption") || fail "the main window did not appear"
 wait_log "status: 就绪"
 shot main
 
+# ---- Caps Lock shows "大写" in its pane while the lock is on ---------------------------------
+eval "$(xdotool getwindowgeometry --shell "$main")"
+status_strip() { convert "$shots/$1.png" -crop "${WIDTH}x24+${X}+$((Y + HEIGHT - 24))" +repage \
+  "$shots/$1-status.png"; }
+focus "$main"
+xdotool key Caps_Lock
+sleep 0.3
+shot caps-on
+xdotool key Caps_Lock
+sleep 0.3
+shot caps-off
+status_strip main && status_strip caps-on && status_strip caps-off
+same_pixels "$shots/main-status.png" "$shots/caps-on-status.png" && fail "Caps Lock showed nothing"
+same_pixels "$shots/main-status.png" "$shots/caps-off-status.png" || fail "the Caps pane stayed"
+
 # ---- Ctrl+N: slide a tile, OK, the "搜索完成" box --------------------------------------------
 focus "$main"
 xdotool key ctrl+n
@@ -97,7 +114,7 @@ shot simple-before
 eval "$(xdotool getwindowgeometry --shell "$simple")"
 xdotool mousemove --sync $((X + 100)) $((Y + 117)) click 1
 shot simple
-cmp -s "$shots/simple-before.png" "$shots/simple.png" && fail "the click moved no tile"
+same_pixels "$shots/simple-before.png" "$shots/simple.png" && fail "the click moved no tile"
 focus "$simple"
 xdotool key Return
 wait_log "messagebox: 8数码问题_A*算法 | 搜索完成\n恭喜恭喜找到结果"
@@ -117,11 +134,11 @@ sleep 0.3
 shot result
 # The move sequence alone is drawn in black: only the tree marks the path in red.
 [ "$(red_pixels result)" -lt "$(red_pixels tree)" ] || fail "Ctrl+R still shows the red tree"
-cmp -s "$shots/tree.png" "$shots/result.png" && fail "Ctrl+R changed nothing"
+same_pixels "$shots/tree.png" "$shots/result.png" && fail "Ctrl+R changed nothing"
 xdotool key ctrl+t
 sleep 0.3
 shot tree-again
-cmp -s "$shots/result.png" "$shots/tree-again.png" && fail "Ctrl+T changed nothing"
+same_pixels "$shots/result.png" "$shots/tree-again.png" && fail "Ctrl+T changed nothing"
 [ "$(red_pixels tree-again)" -gt $((baseline + 100)) ] || fail "Ctrl+T did not bring the tree back"
 
 # ---- The complex dialog refuses a board without a blank and stays open ---------------------
