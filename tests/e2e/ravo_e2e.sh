@@ -40,6 +40,11 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export RAVO_UI_LOG="$work/ui.log"
+# libxkbcommon-x11 calls strndup on key names that are not NUL-terminated, which is correct
+# but trips AddressSanitizer's strict string checks inside that library.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+fi
 : >"$RAVO_UI_LOG"
 
 # ---- Helpers ------------------------------------------------------------------------------
