@@ -1,0 +1,101 @@
+// Drawing the largest tree (a GaveUp result of 286 nodes) into an offscreen image: the view's
+// own drawing against a bare QPainter loop that draws the same boxes and texts.
+
+#include "app/ResultDrawing.h"
+#include "framework/DC.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+NodeList LargestTree() {
+    CPuzzleSolver solver;
+    solver.CreateRoot(Board{{5, 0, 1, 7, 3, 2, 8, 6, 4}}, Board{{1, 2, 3, 4, 5, 6, 7, 8, 0}});
+    return *solver.Run();
+}
+
+QImage Canvas(const NodeList& nodes) {
+    const CSize extent = *ResultExtent(nodes, ViewMode::Tree);
+    QImage image(extent.cx, extent.cy, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void DrawView(QImage& image, const NodeList& nodes) {
+    QPainter painter(&image);
+    CDC dc(painter);
+    DrawResult(dc, nodes, ViewMode::Tree);
+}
+
+// The same boxes and texts with QPainter alone: no device context, no UTF-8 conversion.
+void DrawBare(QImage& image, const NodeList& nodes) {
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    const QFontMetrics metrics(painter.font());
+    for (const auto& node : nodes) {
+        const QColor color = node->IsOnPath() ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        const int left = node->GetIndex() * 70 + 10;
+        int y = node->GetDepth() * 70 + 10;
+        for (int row = 0; row < kBoardSide; ++row, y += 20) {
+            for (int col = 0, x = left; col < kBoardSide; ++col, x += 20) {
+                painter.setPen(Qt::black);
+                painter.drawRect(x - 1, y - 1, 20, 20);
+                const std::int32_t v = node->GetCell(row, col);
+                const QString text = v == 0 ? QStringLiteral("  ") : QString::number(v) + ' ';
+                painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(),
+                                 Qt::white);
+                painter.setPen(color);
+                painter.drawText(x, y + metrics.ascent(), text);
+            }
+        }
+    }
+}
+
+void ViewDrawing(benchmark::State& state) {
+    const NodeList nodes = LargestTree();
+    QImage image = Canvas(nodes);
+    for (auto _ : state) DrawView(image, nodes);
+    state.counters["nodes"] = static_cast<double>(nodes.size());
+}
+BENCHMARK(ViewDrawing)->Unit(benchmark::kMicrosecond);
+
+void BareQPainter(benchmark::State& state) {
+    const NodeList nodes = LargestTree();
+    QImage image = Canvas(nodes);
+    for (auto _ : state) DrawBare(image, nodes);
+}
+BENCHMARK(BareQPainter)->Unit(benchmark::kMicrosecond);
+
+// Both loops must paint the same pixels, or the comparison means nothing.
+bool SamePixels() {
+    const NodeList nodes = LargestTree();
+    QImage view = Canvas(nodes);
+    QImage bare = Canvas(nodes);
+    DrawView(view, nodes);
+    DrawBare(bare, nodes);
+    return view == bare;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    if (!SamePixels()) {
+        std::fprintf(stderr, "draw_bench: the bare loop does not paint what the view paints\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,14 @@
+// The real program's start-up, ended after its main window's first paint.
+
+#include "app/RavoApp.h"
+#include "bench/FirstPaint.h"
+#include "framework/WinApp.h"
+
+CRavoApp theApp;
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ExitAfterFirstPaint probe;
+    application.installEventFilter(&probe);
+    return AfxWinMain(argc, argv);
+}

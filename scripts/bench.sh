@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark: the engine, the sweep, the drawing, and start-up under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+bash scripts/build.sh
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
+
+build/bench/engine_bench
+build/bench/sweep_bench
+QT_QPA_PLATFORM=offscreen build/bench/draw_bench
+xvfb-run -a build/bench/startup_bench
