@@ -7,9 +7,6 @@
 #include "tools/ResultWriter.h"
 #include "tools/SweepCli.h"
 
-#include <unistd.h>
-
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -179,9 +176,9 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
 
 }  // namespace
 
-int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                bool errIsTerminal) {
     if (WantsSweep(args)) {
-        const bool errIsTerminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
         return RunSweepCli(args, out, err, errIsTerminal);
     }
     Options options;
