@@ -6,11 +6,17 @@
 #include "app/RavoView.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/DocTemplate.h"
+#include "framework/ResourceSet.h"
+#include "res/RavoResources.h"
 #include "res/ResourceIds.h"
 
 #include <memory>
 
-CRavoApp::CRavoApp() = default;
+// The program's resources are the framework's from the moment the application object exists,
+// before main reads the command line.
+CRavoApp::CRavoApp() {
+    AfxSetResourceSet(&RavoResources());
+}
 
 CRavoApp::~CRavoApp() = default;
 

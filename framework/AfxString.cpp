@@ -1,6 +1,7 @@
 #include "framework/AfxString.h"
 
-#include "res/Strings.h"
+#include "framework/ResourceSet.h"
+
 
 bool CString::LoadString(UINT id) {
     const auto text = LoadResString(id);

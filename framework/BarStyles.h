@@ -3,11 +3,9 @@
 // CStatusBar::Create and EnableDocking.
 
 #include "framework/AfxTypes.h"
+#include "framework/WindowStyles.h"
 
 using DWORD = std::uint32_t;
-
-inline constexpr DWORD WS_CHILD = 0x40000000;
-inline constexpr DWORD WS_VISIBLE = 0x10000000;
 
 inline constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
 inline constexpr DWORD CBRS_ALIGN_TOP = 0x2000;

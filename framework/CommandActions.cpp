@@ -2,7 +2,7 @@
 
 #include "framework/CmdUI.h"
 #include "framework/QtText.h"
-#include "res/Commands.h"
+#include "framework/ResourceSet.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,11 +1,11 @@
 #include "framework/DataExchange.h"
 
 #include "framework/AfxApp.h"
+#include "framework/AfxRes.h"
 #include "framework/Dialog.h"
 #include "framework/IntegerText.h"
 #include "framework/QtText.h"
-#include "res/ResourceIds.h"
-#include "res/Strings.h"
+#include "framework/ResourceSet.h"
 
 #include <QLineEdit>
 

@@ -3,6 +3,7 @@
 #include "framework/DataExchange.h"
 #include "framework/DialogTemplate.h"
 #include "framework/QtText.h"
+#include "framework/ResourceSet.h"
 
 #include <QDialog>
 #include <QFontDatabase>

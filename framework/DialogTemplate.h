@@ -1,22 +1,16 @@
 #pragma once
 // Dialog templates as data, in dialog units: the dialog's size, caption, font and styles, and
 // each control's kind, id, text, position, size and styles in template order (which is also
-// the tab order). No Qt here: res/ holds the tables, framework/Dialog.cpp builds the widgets.
+// the tab order). No Qt here: a program hands its templates over in its resource set
+// (framework/ResourceSet.h), framework/Dialog.cpp builds the widgets.
 
 #include "framework/AfxTypes.h"
+#include "framework/WindowStyles.h"
 
 #include <span>
 #include <string_view>
 
-// Window and dialog styles (the values of the classic platform, so templates read alike).
-inline constexpr UINT WS_POPUP = 0x80000000u;
-inline constexpr UINT WS_VISIBLE = 0x10000000u;
-inline constexpr UINT WS_CHILD = 0x40000000u;
-inline constexpr UINT WS_CAPTION = 0x00C00000u;
-inline constexpr UINT WS_BORDER = 0x00800000u;
-inline constexpr UINT WS_SYSMENU = 0x00080000u;
-inline constexpr UINT WS_GROUP = 0x00020000u;
-inline constexpr UINT WS_TABSTOP = 0x00010000u;
+// Dialog styles.
 inline constexpr UINT DS_SETFONT = 0x0040u;
 inline constexpr UINT DS_MODALFRAME = 0x0080u;
 inline constexpr UINT DS_CENTER = 0x0800u;
@@ -67,6 +61,3 @@ struct DialogTemplate {
     UINT style;
     std::span<const DialogControl> controls;
 };
-
-// The template with the given number (res/DialogTemplates.cpp), or nullptr.
-const DialogTemplate* LoadDialogTemplate(UINT id);

@@ -1,12 +1,12 @@
 #include "framework/DocTemplate.h"
 
 #include "framework/AfxApp.h"
+#include "framework/AfxRes.h"
 #include "framework/CreateContext.h"
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
+#include "framework/ResourceSet.h"
 #include "framework/View.h"
-#include "res/ResourceIds.h"
-#include "res/Strings.h"
 
 #include <filesystem>
 #include <utility>
@@ -59,6 +59,10 @@ bool CSingleDocTemplate::CreateParts() {
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
+    return OpenDocumentFile(pathName, FrameShow::Visible);
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName, FrameShow show) {
     if (!CreateParts()) return nullptr;
     if (pathName == nullptr) {
         m_document->SetTitle(GetDocString(DocStringIndex::docName));
@@ -67,6 +71,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* pathName) {
         if (!m_document->OnOpenDocument(pathName)) return nullptr;
         m_document->SetTitle(std::filesystem::path(pathName).filename().string());
     }
-    m_frame->InitialUpdateFrame(m_document.get(), FrameShow::Visible);
+    m_frame->InitialUpdateFrame(m_document.get(), show);
     return m_document.get();
 }

@@ -30,6 +30,7 @@
 class CDocument;
 class CFrameWnd;
 class CView;
+enum class FrameShow;
 
 class CSingleDocTemplate {
 public:
@@ -56,8 +57,10 @@ public:
 
     // nullptr: New. A path: Open, the document reads the file through its Serialize. Returns
     // the document, or nullptr when the New or Open failed; a failure to create the frame is
-    // reported in a message box.
+    // reported in a message box. The frame is shown after the initial update unless `show`
+    // says Hidden.
     CDocument* OpenDocumentFile(const char* pathName);
+    CDocument* OpenDocumentFile(const char* pathName, FrameShow show);
 
     CDocument* GetFirstDoc() const { return m_document.get(); }
     CFrameWnd* GetFrame() const { return m_frame.get(); }

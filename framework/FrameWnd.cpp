@@ -1,8 +1,8 @@
 #include "framework/FrameWnd.h"
 
+#include "framework/AfxRes.h"
 #include "framework/Document.h"
 #include "framework/View.h"
-#include "res/ResourceIds.h"
 
 #include <QMainWindow>
 

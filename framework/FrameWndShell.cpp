@@ -1,15 +1,15 @@
 // The shell parts of CFrameWnd: menu bar, command actions and icon of the resource number,
 // the bar commands and Exit.
 
-#include "framework/FrameWnd.h"
-
+#include "framework/AfxRes.h"
 #include "framework/CmdUI.h"
 #include "framework/CommandActions.h"
 #include "framework/ControlBar.h"
+#include "framework/FrameWnd.h"
 #include "framework/MenuBuilder.h"
 #include "framework/QtText.h"
-#include "res/ResourceIds.h"
-#include "res/ToolBars.h"
+#include "framework/ResourceSet.h"
+
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "framework/CommandActions.h"
 #include "framework/QtText.h"
-#include "res/Menus.h"
+#include "framework/ResourceSet.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -2,8 +2,8 @@
 
 #include "framework/LockKeys.h"
 #include "framework/QtText.h"
+#include "framework/ResourceSet.h"
 #include "framework/UiLog.h"
-#include "res/Strings.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,8 +4,8 @@
 // without a prompt); the indicator panes of the lock keys are as wide as their texts and show
 // them while the lock is on.
 
+#include "framework/AfxRes.h"
 #include "framework/ControlBar.h"
-#include "res/ResourceIds.h"
 
 #include <memory>
 #include <string>

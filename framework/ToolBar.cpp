@@ -1,8 +1,7 @@
 #include "framework/ToolBar.h"
 
 #include "framework/CommandActions.h"
-#include "res/Commands.h"
-#include "res/ToolBars.h"
+#include "framework/ResourceSet.h"
 
 #include <QAction>
 #include <QBitmap>

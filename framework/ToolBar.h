@@ -4,8 +4,8 @@
 // strip. A button shows a tooltip only when its command string has a tooltip part, and puts its
 // prompt into the status bar while the pointer rests on it (CBRS_FLYBY).
 
+#include "framework/AfxRes.h"
 #include "framework/ControlBar.h"
-#include "res/ResourceIds.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "framework/WinApp.h"
 
 #include "framework/AfxApp.h"
+#include "framework/AfxRes.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/DocTemplate.h"
+#include "framework/FrameWnd.h"
+#include "framework/ResourceSet.h"
 #include "framework/Wnd.h"
-#include "res/ResourceIds.h"
-#include "res/Strings.h"
-#include "res/Version.h"
 
 #include <QApplication>
 
@@ -99,13 +99,17 @@ bool CWinApp::CheckDocumentFile(const std::string& path) const {
 }
 
 CDocument* CWinApp::OpenDocumentFile(std::string_view pathName) {
+    return OpenDocumentFile(pathName, FrameShow::Visible);
+}
+
+CDocument* CWinApp::OpenDocumentFile(std::string_view pathName, FrameShow show) {
     if (m_templates.empty() || pathName.empty()) return nullptr;
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(pathName), error);
     if (error) full = std::filesystem::path(pathName);
     const std::string path = full.string();
     if (!CheckDocumentFile(path)) return nullptr;
-    CDocument* doc = m_templates.front()->OpenDocumentFile(path.c_str());
+    CDocument* doc = m_templates.front()->OpenDocumentFile(path.c_str(), show);
     if (doc == nullptr) return nullptr;
     // The list keeps the file's one full name, without "." or ".." or links.
     const std::filesystem::path canonical = std::filesystem::canonical(full, error);
@@ -117,13 +121,13 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
     ParseArguments(info, m_args);
 }
 
-bool CWinApp::OpenForShell(const CCommandLineInfo& info) {
+bool CWinApp::OpenForShell(const CCommandLineInfo& info, FrameShow show) {
     if (info.m_strFileName.empty()) {
         std::fprintf(stderr, "%s: -p and -pt need a document name\n", m_pszExeName.c_str());
         m_exitCode = 2;
         return false;
     }
-    if (OpenDocumentFile(info.m_strFileName) == nullptr) {
+    if (OpenDocumentFile(info.m_strFileName, show) == nullptr) {
         m_exitCode = 1;
         return false;
     }
@@ -131,6 +135,13 @@ bool CWinApp::OpenForShell(const CCommandLineInfo& info) {
 }
 
 namespace {
+
+void PrintVersion() {
+    const AfxResourceSet& resources = AfxGetResourceSet();
+    std::printf("%.*s %.*s\n", static_cast<int>(resources.productName.size()),
+                resources.productName.data(), static_cast<int>(resources.version.size()),
+                resources.version.data());
+}
 
 // Serves the requests that need no window; the exit status, or nothing for the others.
 std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::string& exeName) {
@@ -144,7 +155,7 @@ std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::st
             std::printf(kUsage, exeName.c_str());
             return 0;
         case CCommandLineInfo::ShowVersion:
-            std::printf("%s %s\n", kProductName, kVersionDotted);
+            PrintVersion();
             return 0;
         case CCommandLineInfo::AppUnregister:
             // Nothing is registered on this platform.
@@ -177,12 +188,13 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
             if (!OnCmdMsg(ID_FILE_NEW, nullptr)) OnFileNew();
             break;
         case CCommandLineInfo::FileOpen:
-            OpenForShell(info);
+            OpenForShell(info, FrameShow::Visible);
             break;
         case CCommandLineInfo::FilePrint:
         case CCommandLineInfo::FilePrintTo:
-            // The view offers no printing: the document is opened, then the program ends.
-            OpenForShell(info);
+            // The view offers no printing: the document is opened, then the program ends
+            // without ever showing its window.
+            OpenForShell(info, FrameShow::Hidden);
             return false;
         case CCommandLineInfo::AppUnregister:
         case CCommandLineInfo::ShowHelp:

@@ -19,6 +19,7 @@
 class CCommandLineInfo;
 class CDocument;
 class CSingleDocTemplate;
+enum class FrameShow;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -45,6 +46,7 @@ public:
     // Opens a document by name through the first template and enters it in the recent-file
     // list by its full path. nullptr, after a message box, when the file cannot be read.
     CDocument* OpenDocumentFile(std::string_view pathName);
+    CDocument* OpenDocumentFile(std::string_view pathName, FrameShow show);
 
     // Three-dimensional controls are the only look here.
     bool Enable3dControlsStatic() { return true; }
@@ -88,7 +90,7 @@ public:
     unsigned m_nPreviewPages = 0;
 
 private:
-    bool OpenForShell(const CCommandLineInfo& info);
+    bool OpenForShell(const CCommandLineInfo& info, FrameShow show);
     bool CheckDocumentFile(const std::string& path) const;
 
     std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;

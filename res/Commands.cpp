@@ -1,12 +1,9 @@
-#include "res/Commands.h"
-
 #include "res/ResourceIds.h"
-#include "res/Strings.h"
-
-#include <algorithm>
+#include "res/ResourceTables.h"
 
 namespace {
 
+// The command table: one row per command id, feeding menu, toolbar and shortcuts alike.
 constexpr CommandDef kCommands[] = {
     {ID_FILE_NEW, "简单运算(&N)\tCtrl+N", "Ctrl+N", 0},
     {ID_COMPLEX_COMPUTE, "复杂运算\tAlt+Ctrl+Shift+Space", "Ctrl+Alt+Shift+Space", -1},
@@ -20,23 +17,6 @@ constexpr CommandDef kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandDef> CommandTable() {
+std::span<const CommandDef> RavoCommands() {
     return kCommands;
-}
-
-const CommandDef* FindCommandDef(UINT id) {
-    const auto* it = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                  [id](const CommandDef& c) { return c.id == id; });
-    return it == std::end(kCommands) ? nullptr : it;
-}
-
-CommandStrings SplitCommandString(std::string_view text) {
-    const auto newline = text.find('\n');
-    if (newline == std::string_view::npos) return {text, {}};
-    return {text.substr(0, newline), text.substr(newline + 1)};
-}
-
-CommandStrings LoadCommandStrings(UINT id) {
-    const auto text = LoadResString(id);
-    return text ? SplitCommandString(*text) : CommandStrings{};
 }

@@ -1,7 +1,6 @@
-#include "res/DialogTemplates.h"
-
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
+#include "res/ResourceTables.h"
 
 #include <array>
 #include <cstddef>
@@ -92,7 +91,7 @@ constexpr DialogTemplate kTemplates[] = {
 
 }  // namespace
 
-const DialogTemplate* LoadDialogTemplate(UINT id) {
+const DialogTemplate* RavoLoadDialogTemplate(UINT id) {
     for (const DialogTemplate& t : kTemplates) {
         if (t.id == id) return &t;
     }

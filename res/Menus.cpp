@@ -1,6 +1,5 @@
-#include "res/Menus.h"
-
 #include "res/ResourceIds.h"
+#include "res/ResourceTables.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ constexpr MenuItemDef kMainMenu[] = {
 
 }  // namespace
 
-std::span<const MenuItemDef> LoadMenuDef(UINT id) {
+std::span<const MenuItemDef> RavoLoadMenu(UINT id) {
     if (id == IDR_MAINFRAME) return kMainMenu;
     return {};
 }

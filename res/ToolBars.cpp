@@ -1,6 +1,5 @@
-#include "res/ToolBars.h"
-
 #include "res/ResourceIds.h"
+#include "res/ResourceTables.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ constexpr std::string_view kMainIcon[] = {
 
 }  // namespace
 
-const ToolBarDef* LoadToolBarDef(UINT id) {
+const ToolBarDef* RavoLoadToolBar(UINT id) {
     return id == IDR_MAINFRAME ? &kMainToolBar : nullptr;
 }
 
-std::span<const std::string_view> LoadIconDef(UINT id) {
+std::span<const std::string_view> RavoLoadIcon(UINT id) {
     if (id == IDR_MAINFRAME || id == IDR_RAVOTYPE) return kMainIcon;
     return {};
 }

@@ -4,7 +4,6 @@
 
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
-#include "res/Strings.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/dialogs/TestMainWnd.h"
 #include "tests/search/BoardTestUtil.h"

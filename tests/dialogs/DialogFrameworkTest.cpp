@@ -7,6 +7,7 @@
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
 #include "framework/DialogTemplate.h"
+#include "framework/ResourceSet.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"

@@ -7,8 +7,8 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/ScrollView.h"
-#include "res/ResourceIds.h"
 #include "tests/support/Capture.h"
+#include "tests/support/FrameworkTestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ protected:
 
     static std::unique_ptr<CSingleDocTemplate> MakeTemplate() {
         return std::make_unique<CSingleDocTemplate>(
-            IDR_MAINFRAME, [] { return std::make_unique<TraceDoc>(); },
+            IDR_TEST_FRAME, [] { return std::make_unique<TraceDoc>(); },
             [] { return std::make_unique<TraceFrame>(); },
             [] { return std::make_unique<TraceView>(); });
     }
@@ -126,10 +126,9 @@ TEST_F(DocTemplate, DestroysFrameAndViewBeforeTheDocument) {
 TEST_F(DocTemplate, CaptionIsDocumentTitleThenWindowTitle) {
     auto tmpl = MakeTemplate();
     tmpl->OpenDocumentFile(nullptr);
-    EXPECT_EQ(tmpl->GetDocString(CSingleDocTemplate::DocStringIndex::docName), "A*算法求解");
+    EXPECT_EQ(tmpl->GetDocString(CSingleDocTemplate::DocStringIndex::docName), kTestDocName);
     EXPECT_EQ(tmpl->GetFrame()->GetWindowText(),
-              "A*算法求解 - " +
-                  tmpl->GetDocString(CSingleDocTemplate::DocStringIndex::windowTitle));
+              std::string(kTestDocName) + " - " + kTestWindowTitle);
 }
 
 TEST_F(DocTemplate, OpeningAMissingFileFailsWithAMessageAndNoInitialUpdate) {

@@ -173,6 +173,37 @@ TEST_F(Startup, RelativeNameEntersTheRecentListByFullPath) {
               QFileInfo(files.path() + "/b.txt").canonicalFilePath().toStdString());
 }
 
+// Counts the main windows shown while it lives.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher() { qApp->installEventFilter(this); }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+    int Shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMainWindow*>(watched)) ++m_shown;
+        return false;
+    }
+
+private:
+    int m_shown = 0;
+};
+
+TEST_F(Startup, PrintOpensTheDocumentAndEndsWithoutEverShowingTheWindow) {
+    QTemporaryDir files;
+    QFile file(files.path() + "/board.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ShowWatcher watcher;
+    EXPECT_FALSE(Start({"-p", file.fileName().toStdString()}));
+    EXPECT_EQ(m_app.GetExitCode(), 0);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_NE(Frame()->GetActiveDocument(), nullptr);
+    EXPECT_FALSE(Frame()->IsWindowVisible());
+    EXPECT_EQ(watcher.Shown(), 0);
+}
+
 TEST_F(Startup, UnregisterWritesNoSettings) {
     EXPECT_FALSE(Start({"-Unregister"}));
     m_app.ExitInstance();

@@ -1,5 +1,7 @@
-// The main of every test program: an offscreen QApplication (unless a platform is chosen
-// already) and settings kept away from the user's own.
+// The main of every test program: its resource set, an offscreen QApplication (unless a
+// platform is chosen already) and settings kept away from the user's own.
+
+#include "tests/support/TestResources.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    InstallTestResources();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -1,0 +1,7 @@
+#pragma once
+// The program's resources as the one set the framework reads. The program registers it with
+// AfxSetResourceSet before anything else runs.
+
+#include "framework/ResourceSet.h"
+
+const AfxResourceSet& RavoResources();

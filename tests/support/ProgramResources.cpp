@@ -1,0 +1,9 @@
+// Tests of the program's classes run with the program's own resources.
+
+#include "framework/ResourceSet.h"
+#include "res/RavoResources.h"
+#include "tests/support/TestResources.h"
+
+void InstallTestResources() {
+    AfxSetResourceSet(&RavoResources());
+}
