@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 if [ $# -gt 0 ]; then
   deb=$(realpath "$1")
 else
-  deb=$(bash scripts/package.sh | tail -n 1)
+  bash scripts/package.sh >&2
+  deb=$(ls build-package/packages/ravo_*_"$(dpkg --print-architecture)".deb)
+  deb=$(realpath "$deb")
 fi
 [ -f "$deb" ] || { echo "check-package: no package at $deb" >&2; exit 1; }
 echo "== $deb"
@@ -48,7 +50,7 @@ dpkg -L ravo > "$work/files"
 echo "== installed programs"
 first=$(/usr/bin/ravo-solve "1 2 3/4 5 6/7 0 8" | head -n 1)
 [ "$first" = "Found 4" ] || fail "ravo-solve on the worked example printed '$first'"
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/ravo --version | grep -q "$(dpkg-query -W -f='${Version}' ravo)" ||
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/ravo --version | grep -q "$(dpkg-query -W -f='${Version}' ravo)" ||
   fail "ravo --version does not show the package's version"
 touch "$work/doc"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen /usr/bin/ravo -p "$work/doc" ||
