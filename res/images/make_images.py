@@ -4,7 +4,8 @@
 The toolbar strip (toolbar128.png, 64 x 15) holds four 16 x 15 button images side by side, in
 the order of the toolbar's buttons, drawn in the 16 colours of the classic palette on the grey
 of the button face (C0C0C0, which the toolbar turns transparent when it loads the strip).
-The icon (ravo-16/32/48.png) shows three stacked letter blocks.
+The icon (ravo-16.png to ravo-256.png, and ravo.svg drawn from the 48-pixel layout) shows
+three stacked letter blocks.
 
 Run it from any folder: python3 res/images/make_images.py
 """
@@ -135,47 +136,74 @@ def shade(colour, factor):
     return tuple(min(255, int(c * factor)) for c in colour[:3]) + (255,)
 
 
-def draw_block(canvas, x0, y0, size, colour, letter):
-    for y in range(size):
-        for x in range(size):
-            edge = x in (0, size - 1) or y in (0, size - 1)
-            if edge:
-                pixel = (0, 0, 0, 255)
-            elif x == 1 or y == 1:
-                pixel = shade(colour, 1.5)
-            elif x == size - 2 or y == size - 2:
-                pixel = shade(colour, 0.6)
-            else:
-                pixel = colour
-            canvas[y0 + y][x0 + x] = pixel
+BLACK = (0, 0, 0, 255)
+WHITE = (255, 255, 255, 255)
+
+
+def block_rects(x0, y0, size, colour, letter):
+    """One letter block as filled rectangles (x, y, width, height, colour), later ones on top:
+    a black edge, a dark bottom and right band, a light top and left band, the letter in white."""
+    rects = [
+        (x0, y0, size, size, BLACK),
+        (x0 + 1, y0 + 1, size - 2, size - 2, shade(colour, 0.6)),
+        (x0 + 2, y0 + 2, size - 4, size - 4, colour),
+        (x0 + 1, y0 + 1, size - 2, 1, shade(colour, 1.5)),
+        (x0 + 1, y0 + 1, 1, size - 2, shade(colour, 1.5)),
+    ]
     inner = size - 4
     scale = min(inner // 5, inner // 7)
     if scale < 1:
-        return
-    glyph = GLYPHS[letter]
+        return rects
     gx = x0 + (size - 5 * scale) // 2
     gy = y0 + (size - 7 * scale) // 2
-    for row, bits in enumerate(glyph):
+    for row, bits in enumerate(GLYPHS[letter]):
         for col, bit in enumerate(bits):
             if bit == "1":
-                for dy in range(scale):
-                    for dx in range(scale):
-                        canvas[gy + row * scale + dy][gx + col * scale + dx] = (255, 255, 255, 255)
+                rects.append((gx + col * scale, gy + row * scale, scale, scale, WHITE))
+    return rects
 
 
-def icon(size):
-    canvas = [[(0, 0, 0, 0)] * size for _ in range(size)]
+def icon_rects(size):
+    """The icon of the given pixel size: three stacked letter blocks."""
     block = size // 2 - 1 if size > 16 else 8
     gap = 0 if size <= 16 else 1
     bottom = size - block
     left = (size - 2 * block - gap) // 2
-    draw_block(canvas, left, bottom, block, (0x20, 0x60, 0xD0, 255), "B")
-    draw_block(canvas, left + block + gap, bottom, block, (0x20, 0xA0, 0x40, 255), "C")
-    draw_block(canvas, (size - block) // 2, bottom - block, block, (0xD0, 0x30, 0x30, 255), "A")
+    return (block_rects(left, bottom, block, (0x20, 0x60, 0xD0, 255), "B")
+            + block_rects(left + block + gap, bottom, block, (0x20, 0xA0, 0x40, 255), "C")
+            + block_rects((size - block) // 2, bottom - block, block, (0xD0, 0x30, 0x30, 255), "A"))
+
+
+def icon(size):
+    canvas = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    for x0, y0, width, height, colour in icon_rects(size):
+        for y in range(y0, y0 + height):
+            canvas[y][x0:x0 + width] = [colour] * width
     write_png(os.path.join(HERE, f"ravo-{size}.png"), size, size, canvas)
+
+
+def scalable_icon(size):
+    """The icon as SVG: the rectangles of the size-pixel icon on a size x size view box."""
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+        f'viewBox="0 0 {size} {size}" shape-rendering="crispEdges">',
+    ]
+    for x, y, width, height, colour in icon_rects(size):
+        fill = "#%02x%02x%02x" % colour[:3]
+        lines.append(f'  <rect x="{x}" y="{y}" width="{width}" height="{height}" fill="{fill}"/>')
+    lines.append("</svg>")
+    with open(os.path.join(HERE, "ravo.svg"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+# The sizes of the hicolor icon theme that the package installs; 16, 32 and 48 are also
+# embedded in the program.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 if __name__ == "__main__":
     toolbar_strip()
-    for s in (16, 32, 48):
+    for s in ICON_SIZES:
         icon(s)
+    scalable_icon(48)
