@@ -49,6 +49,8 @@ Options:
               the boards (their tiles 1 to 8 differ in inversion parity).
               With --json the object gets "optimal":{"moves":M,"path":[...]}
               (boards as in "path"), or "optimal":null when none exists.
+              It goes with --json and --render; the exit status stays that
+              of the greedy search.
   --help      show this help and exit
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
@@ -59,6 +61,14 @@ Sweep:
               towards GOAL (default "1 2 3/4 5 6/7 8 0") and print how the
               searches ended: counts of each outcome and of solvable boards,
               histograms of the final node count and of the path length.
+              It also compares with the shortest solutions, from one
+              breadth-first search from GOAL: the histogram of the shortest
+              length of every solvable start with its mean and maximum, and
+              for the Found starts the histogram of extra moves (path length
+              minus shortest length) with its mean and maximum. JSON keys:
+              optimal_hist, optimal_mean, optimal_max, excess_hist,
+              excess_mean, excess_max. For a GOAL that is not a permutation
+              of 0 to 8 they do not apply: "n/a" in text, null in JSON.
               --jobs N uses N threads (default: every core).
 
 Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board or
