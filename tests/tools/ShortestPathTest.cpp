@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <deque>
 #include <optional>
-#include <set>
+#include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -36,16 +36,22 @@ std::vector<Board> Neighbours(const Board& board) {
     return result;
 }
 
+std::uint64_t Key(const Board& board) {
+    std::uint64_t key = 0;
+    for (std::int32_t cell : board.cells) key = key * 16 + static_cast<std::uint64_t>(cell);
+    return key;
+}
+
 // The fewest moves from start to goal by a breadth-first search over every board it reaches.
 std::optional<int> ReferenceDistance(const Board& start, const Board& goal) {
-    std::set<std::array<std::int32_t, kBoardCells>> seen{start.cells};
+    std::unordered_set<std::uint64_t> seen{Key(start)};
     std::deque<std::pair<Board, int>> queue{{start, 0}};
     while (!queue.empty()) {
         const auto [board, moves] = queue.front();
         queue.pop_front();
         if (board == goal) return moves;
         for (const Board& next : Neighbours(board)) {
-            if (seen.insert(next.cells).second) queue.emplace_back(next, moves + 1);
+            if (seen.insert(Key(next)).second) queue.emplace_back(next, moves + 1);
         }
     }
     return std::nullopt;
@@ -56,6 +62,10 @@ struct PathCase {
     const char* start;
     const char* goal;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShortestPathTable : public ::testing::TestWithParam<PathCase> {};
 

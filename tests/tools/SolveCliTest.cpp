@@ -192,6 +192,10 @@ struct OptimalRefusal {
     const char* line;  // the whole line on standard error
 };
 
+void PrintTo(const OptimalRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OptimalRefused : public ::testing::TestWithParam<OptimalRefusal> {};
 
 TEST_P(OptimalRefused, ExitTwoWithOneLineNamingTheBoard) {
