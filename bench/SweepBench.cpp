@@ -1,9 +1,13 @@
-// The sweep's fast path: one capped search, and the whole sweep over all 9! start boards.
+// The sweep's fast path: one capped search, the breadth-first table of shortest lengths, and
+// the whole sweep over all 9! start boards with the peak memory of the process.
 
 #include "tools/FastSearch.h"
+#include "tools/ShortestPath.h"
 #include "tools/Sweep.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -24,9 +28,29 @@ void EngineCappedSearch(benchmark::State& state) {
 }
 BENCHMARK(EngineCappedSearch)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void ShortestLengthTable(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DistanceTable(kGoal));
+}
+BENCHMARK(ShortestLengthTable)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void OptimalOfTheFarthestBoard(benchmark::State& state) {
+    const Board start{{8, 6, 7, 2, 5, 4, 3, 0, 1}};  // 31 moves, the most there is
+    for (auto _ : state) benchmark::DoNotOptimize(ShortestPath(start, kGoal));
+}
+BENCHMARK(OptimalOfTheFarthestBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
 void WholeSweep(benchmark::State& state) {
     const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (auto _ : state) benchmark::DoNotOptimize(RunSweep(kGoal, jobs));
+    state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
 BENCHMARK(WholeSweep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -22,14 +22,38 @@ const char* StateName(NodeState state) {
     return "Unknown";
 }
 
+namespace {
+
+void WriteCells(std::ostream& out, const Board& board, const char* separator) {
+    for (std::int32_t cell : board.cells) {
+        out << separator << cell;
+        separator = " ";
+    }
+}
+
+void WriteOptimalText(std::ostream& out, const OptimalAnswer& optimal) {
+    if (!optimal.path) {
+        out << "Optimal none\n";
+        return;
+    }
+    out << "Optimal " << optimal.path->size() - 1 << '\n';
+    for (const Board& board : *optimal.path) {
+        WriteCells(out, board, "");
+        out << '\n';
+    }
+}
+
+}  // namespace
+
 void WriteText(std::ostream& out, const SearchReport& report) {
     out << OutcomeName(report.outcome) << ' ' << report.nodes.size() << '\n';
     for (const auto& node : report.nodes) {
         out << node->GetDepth() << ' ' << node->GetIndex() << ' ' << StateName(node->GetState())
             << ' ' << node->IsOnPath();
-        for (std::int32_t cell : node->GetBoard().cells) out << ' ' << cell;
+        WriteCells(out, node->GetBoard(), " ");
         out << '\n';
     }
+    if (report.optimal) WriteOptimalText(out, *report.optimal);
 }
 
 namespace {
@@ -52,6 +76,27 @@ void WriteJsonNode(std::ostream& out, const CPuzzleNode& node) {
     out << '}';
 }
 
+void WriteJsonBoards(std::ostream& out, const std::vector<Board>& boards) {
+    out << '[';
+    const char* separator = "";
+    for (const Board& board : boards) {
+        out << separator;
+        WriteJsonBoard(out, board);
+        separator = ",";
+    }
+    out << ']';
+}
+
+void WriteOptimalJson(std::ostream& out, const OptimalAnswer& optimal) {
+    if (!optimal.path) {
+        out << ",\"optimal\":null";
+        return;
+    }
+    out << ",\"optimal\":{\"moves\":" << optimal.path->size() - 1 << ",\"path\":";
+    WriteJsonBoards(out, *optimal.path);
+    out << '}';
+}
+
 }  // namespace
 
 void WriteJson(std::ostream& out, const SearchReport& report) {
@@ -71,5 +116,7 @@ void WriteJson(std::ostream& out, const SearchReport& report) {
         WriteJsonBoard(out, node->GetBoard());
         separator = ",";
     }
-    out << "]}\n";
+    out << ']';
+    if (report.optimal) WriteOptimalJson(out, *report.optimal);
+    out << "}\n";
 }

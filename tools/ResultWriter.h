@@ -4,16 +4,27 @@
 #include "search/PuzzleSolver.h"
 
 #include <iosfwd>
+#include <optional>
+#include <vector>
+
+// The answer to --optimal: a shortest move sequence, start and goal included, or none when no
+// sequence of moves joins them.
+struct OptimalAnswer {
+    std::optional<std::vector<Board>> path;
+};
 
 struct SearchReport {
     SearchOutcome outcome;
-    const NodeList& nodes;  // the handed-over list, or the nodes the solver kept
+    const NodeList& nodes;                   // the handed-over list, or the nodes the solver kept
+    const OptimalAnswer* optimal = nullptr;  // written after the rest when it is there
 };
 
 const char* OutcomeName(SearchOutcome outcome);
 const char* StateName(NodeState state);
 
-// "<Outcome> <N>", then "depth index state onpath c00 ... c22" per node in list order.
+// "<Outcome> <N>", then "depth index state onpath c00 ... c22" per node in list order; with an
+// optimal answer then "Optimal <moves>" and "c00 ... c22" per board, or "Optimal none".
 void WriteText(std::ostream& out, const SearchReport& report);
-// {"outcome":..., "count":..., "nodes":[...], "path":[boards on the path]}
+// {"outcome":..., "count":..., "nodes":[...], "path":[boards on the path]}, with an optimal
+// answer also "optimal":{"moves":..., "path":[boards]}, or "optimal":null.
 void WriteJson(std::ostream& out, const SearchReport& report);

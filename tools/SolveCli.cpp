@@ -4,7 +4,9 @@
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
 #include "tools/RenderPicture.h"
+#include "tools/FastSearch.h"
 #include "tools/ResultWriter.h"
+#include "tools/ShortestPath.h"
 #include "tools/SweepCli.h"
 
 #include <optional>
@@ -38,6 +40,17 @@ Options:
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence
+  --optimal   also print a shortest move sequence from START to GOAL, found
+              by breadth-first search; both boards must hold each of 0 to 8
+              once. After the usual output comes a line "Optimal <moves>",
+              then one line per board from START to GOAL, its nine cells as
+              on the node lines ("c00 c01 c02 c10 c11 c12 c20 c21 c22"), or
+              the one line "Optimal none" when no sequence of moves joins
+              the boards (their tiles 1 to 8 differ in inversion parity).
+              With --json the object gets "optimal":{"moves":M,"path":[...]}
+              (boards as in "path"), or "optimal":null when none exists.
+              It goes with --json and --render; the exit status stays that
+              of the greedy search.
   --help      show this help and exit
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
@@ -48,6 +61,14 @@ Sweep:
               towards GOAL (default "1 2 3/4 5 6/7 8 0") and print how the
               searches ended: counts of each outcome and of solvable boards,
               histograms of the final node count and of the path length.
+              It also compares with the shortest solutions, from one
+              breadth-first search from GOAL: the histogram of the shortest
+              length of every solvable start with its mean and maximum, and
+              for the Found starts the histogram of extra moves (path length
+              minus shortest length) with its mean and maximum. JSON keys:
+              optimal_hist, optimal_mean, optimal_max, excess_hist,
+              excess_mean, excess_max. For a GOAL that is not a permutation
+              of 0 to 8 they do not apply: "n/a" in text, null in JSON.
               --jobs N uses N threads (default: every core).
 
 Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board or
@@ -58,6 +79,7 @@ struct Options {
     bool json = false;
     bool help = false;
     bool version = false;
+    bool optimal = false;
     std::optional<std::string_view> renderPath;
     std::optional<std::string_view> modeWord;
     ViewMode mode = ViewMode::Tree;
@@ -122,6 +144,7 @@ std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Opti
                 failure = TakeValue(args, i, "--mode", options.modeWord);
             }
             else if (arg == "--json") options.json = true;
+            else if (arg == "--optimal") options.optimal = true;
             else if (arg == "--help" || arg == "-h") options.help = true;
             else if (arg == "--version") options.version = true;
             else return Failure{UnknownOption(arg)};
@@ -152,13 +175,27 @@ bool HasBlank(const Board& board) {
     return false;
 }
 
+// --optimal needs permutation boards; says so on `err` otherwise.
+bool OptimalApplies(const Board& start, const Board& goal, std::ostream& err) {
+    for (const auto& [board, what] : {std::pair{&start, "start"}, std::pair{&goal, "goal"}}) {
+        if (IsPermutationBoard(*board)) continue;
+        err << kProgram << ": --optimal needs boards that hold each of 0 to 8 once; the " << what
+            << " board is " << FormatBoard(*board) << '\n';
+        return false;
+    }
+    return true;
+}
+
 int Solve(const Board& start, const Board& goal, const Options& options, std::ostream& out,
           std::ostream& err) {
     CPuzzleSolver solver;
     solver.CreateRoot(start, goal);
     std::optional<NodeList> handedOver = solver.Run();
     const SearchOutcome outcome = *solver.Outcome();
-    const SearchReport report{outcome, handedOver ? *handedOver : solver.Nodes()};
+    std::optional<OptimalAnswer> optimal;
+    if (options.optimal) optimal = OptimalAnswer{ShortestPath(start, goal)};
+    const SearchReport report{outcome, handedOver ? *handedOver : solver.Nodes(),
+                              optimal ? &*optimal : nullptr};
     if (options.json) WriteJson(out, report);
     else WriteText(out, report);
     out.flush();
@@ -203,5 +240,6 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
         err << kProgram << ": start board has no blank (0): " << FormatBoard(*start) << '\n';
         return kExitUsage;
     }
+    if (options.optimal && !OptimalApplies(*start, *goal, err)) return kExitUsage;
     return Solve(*start, *goal, options, out, err);
 }

@@ -16,20 +16,18 @@ namespace {
 
 constexpr std::int64_t kChunk = 4096;
 
-int InversionParity(const Board& board) {
-    int inversions = 0;
-    for (int i = 0; i < kBoardCells; ++i) {
-        for (int j = i + 1; j < kBoardCells; ++j) {
-            const std::int32_t a = board.cells[i];
-            const std::int32_t b = board.cells[j];
-            if (a != 0 && b != 0 && a > b) ++inversions;
-        }
-    }
-    return inversions % 2;
+void Compare(ShortestComparison& into, const DistanceTable& table, const Board& start,
+             const SearchSummary& s) {
+    const std::optional<std::int32_t> shortest = table.Distance(start);
+    if (!shortest) return;
+    ++into.optimalHist[*shortest];
+    if (s.outcome == SearchOutcome::Found) ++into.excessHist[s.pathLength - *shortest];
 }
 
-void Count(SweepResult& into, const Board& start, const Board& goal, const SearchSummary& s) {
+void Count(SweepResult& into, const Board& start, const Board& goal, const SearchSummary& s,
+           const DistanceTable* table) {
     ++into.boards;
+    if (table) Compare(*into.comparison, *table, start, s);
     if (IsSolvable(start, goal)) ++into.solvable;
     ++into.nodesHist[s.nodes];
     switch (s.outcome) {
@@ -42,19 +40,28 @@ void Count(SweepResult& into, const Board& start, const Board& goal, const Searc
     }
 }
 
+void Merge(Histogram& into, const Histogram& part) {
+    for (const auto& [k, v] : part) into[k] += v;
+}
+
 void Merge(SweepResult& into, const SweepResult& part) {
     into.boards += part.boards;
     into.solvable += part.solvable;
     into.found += part.found;
     into.exhausted += part.exhausted;
     into.gaveUp += part.gaveUp;
-    for (const auto& [k, v] : part.nodesHist) into.nodesHist[k] += v;
-    for (const auto& [k, v] : part.foundPathHist) into.foundPathHist[k] += v;
+    Merge(into.nodesHist, part.nodesHist);
+    Merge(into.foundPathHist, part.foundPathHist);
+    if (!part.comparison) return;
+    if (!into.comparison) into.comparison.emplace();
+    Merge(into.comparison->optimalHist, part.comparison->optimalHist);
+    Merge(into.comparison->excessHist, part.comparison->excessHist);
 }
 
-// Takes chunks of board indices until none is left.
-void Work(const Board& goal, std::atomic<std::int64_t>& next, std::atomic<std::int64_t>& done,
-          SweepResult& result) {
+// Takes chunks of board indices until none is left. `table` is there for a permutation goal.
+void Work(const Board& goal, const DistanceTable* table, std::atomic<std::int64_t>& next,
+          std::atomic<std::int64_t>& done, SweepResult& result) {
+    if (table) result.comparison.emplace();
     // Goals that are not permutations of 0 to 8 go through the program's own engine.
     std::optional<FastSearcher> fast;
     if (IsPermutationBoard(goal)) fast.emplace(goal);
@@ -64,21 +71,21 @@ void Work(const Board& goal, std::atomic<std::int64_t>& next, std::atomic<std::i
         const std::int64_t end = std::min(begin + kChunk, kPermutationCount);
         for (std::int64_t i = begin; i < end; ++i) {
             const Board start = PermutationAt(i);
-            Count(result, start, goal, fast ? fast->Search(start) : EngineSummary(start, goal));
+            Count(result, start, goal, fast ? fast->Search(start) : EngineSummary(start, goal),
+                  table);
         }
         done += end - begin;
     }
 }
 
-void WriteHistText(std::ostream& out, const char* title,
-                   const std::map<std::int32_t, std::int64_t>& hist) {
+void WriteHistText(std::ostream& out, const char* title, const Histogram& hist) {
     out << title << '\n';
     for (const auto& [value, count] : hist) {
         out << "  " << std::setw(5) << value << "  " << std::setw(7) << count << '\n';
     }
 }
 
-void WriteHistJson(std::ostream& out, const std::map<std::int32_t, std::int64_t>& hist) {
+void WriteHistJson(std::ostream& out, const Histogram& hist) {
     out << '{';
     const char* separator = "";
     for (const auto& [value, count] : hist) {
@@ -88,17 +95,55 @@ void WriteHistJson(std::ostream& out, const std::map<std::int32_t, std::int64_t>
     out << '}';
 }
 
+void WriteComparisonSummary(std::ostream& out, const std::optional<ShortestComparison>& c) {
+    if (!c) {
+        out << "shortest length of solvable boards: n/a (the goal is not a permutation of 0 to 8)\n"
+            << "extra moves of Found boards: n/a\n";
+        return;
+    }
+    out << "shortest length of solvable boards: mean " << HistMean(c->optimalHist) << ", max "
+        << HistMax(c->optimalHist) << '\n'
+        << "extra moves of Found boards (path length minus shortest): mean "
+        << HistMean(c->excessHist) << ", max " << HistMax(c->excessHist) << '\n';
+}
+
+void WriteComparisonJson(std::ostream& out, const std::optional<ShortestComparison>& c) {
+    if (!c) {
+        out << ",\"optimal_hist\":null,\"optimal_mean\":null,\"optimal_max\":null"
+            << ",\"excess_hist\":null,\"excess_mean\":null,\"excess_max\":null";
+        return;
+    }
+    out << ",\"optimal_hist\":";
+    WriteHistJson(out, c->optimalHist);
+    out << ",\"optimal_mean\":" << HistMean(c->optimalHist)
+        << ",\"optimal_max\":" << HistMax(c->optimalHist) << ",\"excess_hist\":";
+    WriteHistJson(out, c->excessHist);
+    out << ",\"excess_mean\":" << HistMean(c->excessHist)
+        << ",\"excess_max\":" << HistMax(c->excessHist);
+}
+
 }  // namespace
 
-double SweepResult::MeanFoundPath() const {
-    if (found == 0) return 0.0;
+double HistMean(const Histogram& hist) {
     double sum = 0.0;
-    for (const auto& [length, count] : foundPathHist) sum += static_cast<double>(length) * count;
-    return sum / static_cast<double>(found);
+    std::int64_t boards = 0;
+    for (const auto& [value, count] : hist) {
+        sum += static_cast<double>(value) * static_cast<double>(count);
+        boards += count;
+    }
+    return boards == 0 ? 0.0 : sum / static_cast<double>(boards);
+}
+
+std::int32_t HistMax(const Histogram& hist) {
+    return hist.empty() ? 0 : hist.rbegin()->first;
+}
+
+double SweepResult::MeanFoundPath() const {
+    return HistMean(foundPathHist);
 }
 
 std::int32_t SweepResult::MaxFoundPath() const {
-    return foundPathHist.empty() ? 0 : foundPathHist.rbegin()->first;
+    return HistMax(foundPathHist);
 }
 
 Board PermutationAt(std::int64_t index) {
@@ -115,19 +160,17 @@ Board PermutationAt(std::int64_t index) {
     return board;
 }
 
-bool IsSolvable(const Board& start, const Board& goal) {
-    return IsPermutationBoard(start) && IsPermutationBoard(goal) &&
-           InversionParity(start) == InversionParity(goal);
-}
-
 SweepResult RunSweep(const Board& goal, unsigned jobs, const SweepProgress& progress) {
     jobs = std::max(1u, jobs);
     std::atomic<std::int64_t> next{0};
     std::atomic<std::int64_t> done{0};
+    std::optional<DistanceTable> table;
+    if (IsPermutationBoard(goal)) table.emplace(goal);
+    const DistanceTable* shared = table ? &*table : nullptr;
     std::vector<SweepResult> parts(jobs);
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs; ++j) {
-        workers.emplace_back([&, j] { Work(goal, next, done, parts[j]); });
+        workers.emplace_back([&, j] { Work(goal, shared, next, done, parts[j]); });
     }
     if (progress) {
         while (done.load() < kPermutationCount) {
@@ -151,8 +194,12 @@ void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& r) 
         << "GaveUp      " << r.gaveUp << '\n'
         << "path length of Found boards: mean " << std::fixed << std::setprecision(2)
         << r.MeanFoundPath() << ", max " << r.MaxFoundPath() << '\n';
+    WriteComparisonSummary(out, r.comparison);
     WriteHistText(out, "final node count   boards", r.nodesHist);
     WriteHistText(out, "path length   Found boards", r.foundPathHist);
+    if (!r.comparison) return;
+    WriteHistText(out, "shortest length   solvable boards", r.comparison->optimalHist);
+    WriteHistText(out, "extra moves   Found boards", r.comparison->excessHist);
 }
 
 void WriteSweepJson(std::ostream& out, const Board& goal, const SweepResult& r) {
@@ -164,5 +211,6 @@ void WriteSweepJson(std::ostream& out, const Board& goal, const SweepResult& r) 
     WriteHistJson(out, r.nodesHist);
     out << ",\"found_path_hist\":";
     WriteHistJson(out, r.foundPathHist);
+    WriteComparisonJson(out, r.comparison);
     out << "}\n";
 }

@@ -3,13 +3,28 @@
 // (9! = 362,880 of them) towards one goal, summarised as counts and histograms.
 
 #include "search/Board.h"
+#include "tools/ShortestPath.h"
 
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 
 inline constexpr std::int64_t kPermutationCount = 362880;
+
+using Histogram = std::map<std::int32_t, std::int64_t>;  // value -> boards
+
+// The mean and the largest value of a histogram (0 for an empty one).
+double HistMean(const Histogram& hist);
+std::int32_t HistMax(const Histogram& hist);
+
+// Greedy against shortest, from one breadth-first search from the goal. Only a goal that is a
+// permutation of 0 to 8 has it.
+struct ShortestComparison {
+    Histogram optimalHist;  // shortest length -> solvable boards
+    Histogram excessHist;   // path length minus shortest length -> Found boards
+};
 
 struct SweepResult {
     std::int64_t boards = 0;
@@ -17,8 +32,9 @@ struct SweepResult {
     std::int64_t found = 0;
     std::int64_t exhausted = 0;
     std::int64_t gaveUp = 0;
-    std::map<std::int32_t, std::int64_t> nodesHist;      // final node count -> boards
-    std::map<std::int32_t, std::int64_t> foundPathHist;  // path length -> Found boards
+    Histogram nodesHist;      // final node count -> boards
+    Histogram foundPathHist;  // path length -> Found boards
+    std::optional<ShortestComparison> comparison;
 
     double MeanFoundPath() const;
     std::int32_t MaxFoundPath() const;
@@ -26,9 +42,6 @@ struct SweepResult {
 
 // The permutation board with the given index (0 to 9! - 1) in lexicographic order.
 Board PermutationAt(std::int64_t index);
-
-// Whether the goal can be reached from the start by legal moves (both permutation boards).
-bool IsSolvable(const Board& start, const Board& goal);
 
 // Called now and then with the number of boards done so far.
 using SweepProgress = std::function<void(std::int64_t done)>;

@@ -98,6 +98,17 @@ TEST(RenderCli, GaveUpStillDrawsTheListItWasGiven) {
     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
 }
 
+TEST(RenderCli, OptimalPrintsItsLinesAndStillWritesThePicture) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("optimal.png").toStdString();
+    const CliRun run = RunCli({"--optimal", "--render", path, std::string(kWorkedStart)});
+    EXPECT_EQ(run.status, kExitFound) << run.err;
+    EXPECT_EQ(run.out, RunCli({"--optimal", std::string(kWorkedStart)}).out);
+    EXPECT_NE(run.out.find("\nOptimal "), std::string::npos);
+    EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32),
+              Render(Solve(kWorkedStart), ViewMode::Tree));
+}
+
 TEST(RenderCli, UnwritablePictureIsAnErrorWithStatus2) {
     QTemporaryDir dir;
     for (const QString& path : {dir.filePath("missing/folder/x.png"), dir.path()}) {

@@ -119,8 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
         {Board{{1, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},  // not a permutation
     }));
 
+// The sweep towards the default goal, run once for every test that reads it.
+const SweepResult& DefaultGoalSweep() {
+    static const SweepResult result = RunSweep(kGoal, 2);
+    return result;
+}
+
+std::int64_t Total(const Histogram& hist) {
+    std::int64_t total = 0;
+    for (const auto& [value, count] : hist) total += count;
+    return total;
+}
+
 TEST(Sweep, DefaultGoalCountsAddUp) {
-    const SweepResult r = RunSweep(kGoal, 2);
+    const SweepResult& r = DefaultGoalSweep();
     EXPECT_EQ(r.boards, kPermutationCount);
     EXPECT_EQ(r.solvable, kPermutationCount / 2);
     EXPECT_EQ(r.found + r.exhausted + r.gaveUp, r.boards);
@@ -139,12 +151,52 @@ TEST(Sweep, DefaultGoalCountsAddUp) {
     EXPECT_LE(r.found, r.solvable);
 }
 
+TEST(Sweep, DefaultGoalComparesEverySolvableStartWithItsShortestSolution) {
+    const SweepResult& r = DefaultGoalSweep();
+    ASSERT_TRUE(r.comparison.has_value());
+    const Histogram& optimal = r.comparison->optimalHist;
+    const Histogram& excess = r.comparison->excessHist;
+    EXPECT_EQ(Total(optimal), 181440);
+    // The goal alone is 0 moves away, two boards 1 move, and the farthest two are 31 moves away.
+    EXPECT_EQ(optimal.begin()->first, 0);
+    EXPECT_EQ(optimal.begin()->second, 1);
+    EXPECT_EQ(optimal.at(1), 2);
+    EXPECT_EQ(HistMax(optimal), 31);
+    EXPECT_EQ(optimal.at(31), 2);
+    EXPECT_EQ(Total(excess), r.found);
+    // Greedy is never shorter than shortest, and both differ by an even number of moves.
+    EXPECT_EQ(excess.begin()->first, 0);
+    for (const auto& [extra, count] : excess) EXPECT_EQ(extra % 2, 0) << extra;
+    EXPECT_LE(HistMax(excess), r.MaxFoundPath());
+}
+
 TEST(Sweep, ANonPermutationGoalGoesThroughTheEngine) {
     // Every start holds an 8 the goal lacks, so every search is Exhausted at once.
     const Board goal{{1, 2, 3, 4, 5, 6, 7, 9, 0}};
     const SweepResult r = RunSweep(goal, 2);
     EXPECT_EQ(r.exhausted, kPermutationCount);
     EXPECT_EQ(r.solvable, 0);
+    EXPECT_FALSE(r.comparison.has_value()) << "no shortest solutions to compare with";
+}
+
+TEST(Sweep, WithoutAComparisonTheOutputSaysNotApplicable) {
+    const SweepResult nothing;
+    std::ostringstream text;
+    WriteSweepText(text, Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, nothing);
+    EXPECT_NE(text.str().find("shortest length of solvable boards: n/a"), std::string::npos);
+    EXPECT_NE(text.str().find("extra moves of Found boards: n/a"), std::string::npos);
+    std::ostringstream json;
+    WriteSweepJson(json, Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, nothing);
+    EXPECT_NE(json.str().find("\"optimal_hist\":null,\"optimal_mean\":null,\"optimal_max\":null,"
+                              "\"excess_hist\":null,\"excess_mean\":null,\"excess_max\":null}"),
+              std::string::npos)
+        << json.str();
+}
+
+TEST(HistMean, WeighsEachValueByItsBoards) {
+    EXPECT_DOUBLE_EQ(HistMean(Histogram{{2, 3}, {6, 1}}), 3.0);
+    EXPECT_DOUBLE_EQ(HistMean(Histogram{}), 0.0);
+    EXPECT_EQ(HistMax(Histogram{}), 0);
 }
 
 TEST(SweepCli, JsonHasTheAgreedKeys) {
@@ -155,7 +207,10 @@ TEST(SweepCli, JsonHasTheAgreedKeys) {
     EXPECT_EQ(err.str(), "");
     for (const char* key : {"\"boards\":362880", "\"solvable\":181440", "\"Found\":",
                             "\"Exhausted\":", "\"GaveUp\":", "\"nodes_hist\":{",
-                            "\"found_path_hist\":{\"0\":1,"}) {
+                            "\"found_path_hist\":{\"0\":1,",
+                            "\"optimal_hist\":{\"0\":1,\"1\":2,\"2\":4,", "\"optimal_mean\":21.97",
+                            "\"optimal_max\":31,", "\"excess_hist\":{\"0\":", "\"excess_mean\":",
+                            "\"excess_max\":"}) {
         EXPECT_NE(out.str().find(key), std::string::npos) << key;
     }
 }
