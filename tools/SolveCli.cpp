@@ -3,6 +3,7 @@
 #include "res/Version.h"
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
+#include "tools/OptionSyntax.h"
 #include "tools/RenderPicture.h"
 #include "tools/ResultWriter.h"
 #include "tools/SweepCli.h"
@@ -56,8 +57,6 @@ a picture that cannot be written.
 
 struct Options {
     bool json = false;
-    bool help = false;
-    bool version = false;
     std::optional<std::string_view> renderPath;
     std::optional<std::string_view> modeWord;
     ViewMode mode = ViewMode::Tree;
@@ -69,41 +68,24 @@ struct Failure {
 };
 
 std::string UnknownOption(std::string_view arg) {
-    std::string message = "unknown option '" + std::string(arg) + "'";
+    std::string message = "unknown option " + Quote(arg);
     if (arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9') {
         message += " (put -- before a board that starts with a minus sign)";
     }
     return message;
 }
 
-bool IsOption(std::string_view arg, std::string_view name) {
-    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                           arg[name.size()] == '=');
-}
-
-// The value of an option that IsOption matched: "--name VALUE" or "--name=VALUE". Moves i
-// past what it took.
-std::optional<Failure> TakeValue(std::span<const std::string_view> args, std::size_t& i,
-                                 std::string_view name, std::optional<std::string_view>& value) {
-    const std::string_view arg = args[i];
-    if (arg != name) {
-        value = arg.substr(name.size() + 1);
-    } else if (i + 1 < args.size()) {
-        value = args[++i];
-    } else {
-        return Failure{"option '" + std::string(name) + "' needs a value"};
-    }
-    if (value->empty()) return Failure{"option '" + std::string(name) + "' needs a value"};
-    return std::nullopt;
-}
-
 std::optional<Failure> CheckRenderOptions(Options& options) {
+    if (options.renderPath) {
+        if (std::optional<std::string> problem = CheckPictureName(*options.renderPath)) {
+            return Failure{*problem};
+        }
+    }
     if (!options.modeWord) return std::nullopt;
     if (!options.renderPath) return Failure{"option '--mode' needs '--render FILE'"};
     const std::optional<ViewMode> mode = ParseViewMode(*options.modeWord);
     if (!mode) {
-        return Failure{"unknown mode '" + std::string(*options.modeWord) +
-                       "' (use tree or result)"};
+        return Failure{"unknown mode " + Quote(*options.modeWord) + " (use tree or result)"};
     }
     options.mode = *mode;
     return std::nullopt;
@@ -114,23 +96,21 @@ std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Opti
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (!endOfOptions && arg.size() > 1 && arg.front() == '-') {
-            std::optional<Failure> failure;
+            std::optional<std::string> failure;
             if (arg == "--") endOfOptions = true;
             else if (IsOption(arg, "--render")) {
-                failure = TakeValue(args, i, "--render", options.renderPath);
+                failure = TakeValue(args, i, "--render", options.renderPath.emplace());
             } else if (IsOption(arg, "--mode")) {
-                failure = TakeValue(args, i, "--mode", options.modeWord);
-            }
-            else if (arg == "--json") options.json = true;
-            else if (arg == "--help" || arg == "-h") options.help = true;
-            else if (arg == "--version") options.version = true;
+                failure = TakeValue(args, i, "--mode", options.modeWord.emplace());
+            } else if (IsOption(arg, "--jobs") || IsOption(arg, "--goal")) {
+                return Failure{std::string(arg.substr(0, 6)) + " goes only with --sweep"};
+            } else if (arg == "--json") options.json = true;
             else return Failure{UnknownOption(arg)};
-            if (failure) return failure;
+            if (failure) return Failure{*failure};
             continue;
         }
         options.boards.push_back(arg);
     }
-    if (options.help || options.version) return std::nullopt;
     if (std::optional<Failure> failure = CheckRenderOptions(options)) return failure;
     if (options.boards.empty()) return Failure{"missing START board"};
     if (options.boards.size() > 2) {
@@ -152,6 +132,13 @@ bool HasBlank(const Board& board) {
     return false;
 }
 
+void WriteReport(const SearchReport& report, const Options& options, std::ostream& out) {
+    // A picture on standard output has it to itself.
+    if (options.renderPath && IsStandardOutputName(*options.renderPath)) return;
+    if (options.json) WriteJson(out, report);
+    else WriteText(out, report);
+}
+
 int Solve(const Board& start, const Board& goal, const Options& options, std::ostream& out,
           std::ostream& err) {
     CPuzzleSolver solver;
@@ -159,15 +146,14 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
     std::optional<NodeList> handedOver = solver.Run();
     const SearchOutcome outcome = *solver.Outcome();
     const SearchReport report{outcome, handedOver ? *handedOver : solver.Nodes()};
-    if (options.json) WriteJson(out, report);
-    else WriteText(out, report);
+    WriteReport(report, options, out);
     out.flush();
     if (options.renderPath) {
         // After Exhausted the program's view has nothing to draw either: an empty list.
         static const NodeList kNothing;
         const NodeList& drawn = handedOver ? *handedOver : kNothing;
         const std::string path(*options.renderPath);
-        if (RenderPicture(drawn, options.mode, path, err) == RenderStatus::CannotWrite) {
+        if (RenderPicture(drawn, options.mode, path, out, err) == RenderStatus::CannotWrite) {
             return kExitUsage;
         }
     }
@@ -178,6 +164,16 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
 
 int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 bool errIsTerminal) {
+    switch (FindInfoRequest(args)) {
+        case InfoRequest::Help:
+            out << kHelp;
+            return kExitFound;
+        case InfoRequest::Version:
+            out << kProgram << ' ' << kVersionDotted << " (" << kProductName << ")\n";
+            return kExitFound;
+        case InfoRequest::None:
+            break;
+    }
     if (WantsSweep(args)) {
         return RunSweepCli(args, out, err, errIsTerminal);
     }
@@ -185,14 +181,6 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
     if (std::optional<Failure> failure = ParseOptions(args, options)) {
         err << kProgram << ": " << failure->message << "\nTry 'ravo-solve --help'.\n";
         return kExitUsage;
-    }
-    if (options.help) {
-        out << kHelp;
-        return kExitFound;
-    }
-    if (options.version) {
-        out << kProgram << ' ' << kVersionDotted << " (" << kProductName << ")\n";
-        return kExitFound;
     }
     const std::optional<Board> start = ReadBoard(options.boards[0], "start", err);
     if (!start) return kExitUsage;
