@@ -10,7 +10,9 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -132,6 +134,13 @@ bool CWinApp::OpenForShell(const CCommandLineInfo& info) {
 
 namespace {
 
+// Help and version must reach their reader: a write that failed is reported, not success.
+int FinishConsoleOutput(const std::string& exeName) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    std::fprintf(stderr, "%s: cannot write output: %s\n", exeName.c_str(), std::strerror(errno));
+    return 2;
+}
+
 // Serves the requests that need no window; the exit status, or nothing for the others.
 std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::string& exeName) {
     if (!info.m_strUnsupported.empty()) {
@@ -142,10 +151,10 @@ std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::st
     switch (info.m_nShellCommand) {
         case CCommandLineInfo::ShowHelp:
             std::printf(kUsage, exeName.c_str());
-            return 0;
+            return FinishConsoleOutput(exeName);
         case CCommandLineInfo::ShowVersion:
             std::printf("%s %s\n", kProductName, kVersionDotted);
-            return 0;
+            return FinishConsoleOutput(exeName);
         case CCommandLineInfo::AppUnregister:
             // Nothing is registered on this platform.
             return 0;
