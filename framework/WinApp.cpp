@@ -15,6 +15,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -83,20 +85,49 @@ void CWinApp::OnFileNew() {
     if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
 }
 
-bool CWinApp::CheckDocumentFile(const std::string& path) const {
+namespace {
+
+constexpr std::size_t kBoxNameCharacters = 60;
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A long name keeps its first and last characters with "…" between, so it stays inside the
+// box (a path has no blanks to wrap at).
+std::string ElideMiddle(const std::string& text, std::size_t characters) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuationByte(text[i])) starts.push_back(i);
+    }
+    if (starts.size() <= characters) return text;
+    const std::size_t half = characters / 2;
+    return text.substr(0, starts[half]) + "…" + text.substr(starts[starts.size() - half]);
+}
+
+// Why the document cannot be opened, or nothing. The system's own words where it refused to
+// look at the name at all (too long, a loop of links, no permission on a folder).
+std::optional<std::string> DocumentProblem(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    const char* reason = nullptr;
-    if (!std::filesystem::exists(status)) {
-        reason = "文件不存在。";
-    } else if (!std::filesystem::is_regular_file(status)) {
-        reason = "这不是一个普通文件。";
-    } else if (!std::ifstream(path, std::ios::binary).is_open()) {
-        reason = "没有读取这个文件的权限。";
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        return error.message();
     }
-    if (reason == nullptr) return true;
+    if (!std::filesystem::exists(status)) return "文件不存在。";
+    if (!std::filesystem::is_regular_file(status)) return "这不是一个普通文件。";
+    if (!std::ifstream(path, std::ios::binary).is_open()) return "没有读取这个文件的权限。";
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool CWinApp::CheckDocumentFile(const std::string& path) const {
+    const std::optional<std::string> reason = DocumentProblem(path);
+    if (!reason) return true;
     const auto title = LoadResString(AFX_IDP_FAILED_TO_OPEN_DOC);
-    AfxMessageBox(std::string(title.value_or("")) + "\n" + path + "\n" + reason);
+    AfxMessageBox(std::string(title.value_or("")) + "\n" + ElideMiddle(path, kBoxNameCharacters) +
+                  "\n" + *reason);
     return false;
 }
 
