@@ -32,27 +32,36 @@ number of nodes), then one line per node in the order the search made them:
 
 Options:
   --json      print one JSON object instead of lines
-  --render FILE.png
-              also write a PNG of what the program's view shows for the
-              result: exactly the view's scroll range, on white. Nothing is
-              written after Exhausted (there is no result to draw).
+  --render FILE
+              also write a picture of what the program's view shows for the
+              result: exactly the view's scroll range, on white. The name's
+              extension picks the format: .png, .svg or .pdf (texts stay
+              texts in SVG and PDF). "-" or /dev/stdout writes a PNG to
+              standard output, instead of the lines. An existing FIFO or
+              device is written in place (a PNG unless its name says
+              otherwise); a regular file is replaced only once the whole
+              picture is written. Nothing is written after Exhausted (there
+              is no result to draw).
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence
-  --help      show this help and exit
+  --help      show this help and exit (it wins over every other option)
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
+Options that take a value also take it as --name=VALUE.
 
 Sweep:
   ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]
               search from every start board that is a permutation of 0 to 8
               towards GOAL (default "1 2 3/4 5 6/7 8 0") and print how the
-              searches ended: counts of each outcome and of solvable boards,
-              histograms of the final node count and of the path length.
-              --jobs N uses N threads (default: every core).
+              searches ended: counts of each outcome and of solvable boards
+              ("n/a", or null in JSON, for a GOAL that is not a permutation
+              of 0 to 8), histograms of the final node count and of the path
+              length. --jobs N uses N threads (default: every core).
 
-Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board or
-a picture that cannot be written.
+Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board, a
+picture that cannot be written or output that cannot be written (then one
+line "ravo-solve: cannot write output: REASON").
 )";
 
 struct Options {
