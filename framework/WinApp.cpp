@@ -3,6 +3,7 @@
 #include "framework/AfxApp.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/DocTemplate.h"
+#include "framework/TextCut.h"
 #include "framework/Wnd.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -87,23 +87,8 @@ void CWinApp::OnFileNew() {
 
 namespace {
 
+// A path has no blanks to wrap at: a long one is shortened in the middle to stay inside the box.
 constexpr std::size_t kBoxNameCharacters = 60;
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// A long name keeps its first and last characters with "…" between, so it stays inside the
-// box (a path has no blanks to wrap at).
-std::string ElideMiddle(const std::string& text, std::size_t characters) {
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsContinuationByte(text[i])) starts.push_back(i);
-    }
-    if (starts.size() <= characters) return text;
-    const std::size_t half = characters / 2;
-    return text.substr(0, starts[half]) + "…" + text.substr(starts[starts.size() - half]);
-}
 
 // Why the document cannot be opened, or nothing. The system's own words where it refused to
 // look at the name at all (too long, a loop of links, no permission on a folder).

@@ -1,5 +1,7 @@
 #include "tools/OptionSyntax.h"
 
+#include "framework/TextCut.h"
+
 #include <array>
 
 namespace {
@@ -8,20 +10,6 @@ constexpr std::size_t kQuotedCharacters = 40;
 
 constexpr std::array<std::string_view, 4> kValueOptions = {"--render", "--mode", "--jobs",
                                                            "--goal"};
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The byte length of the first `characters` UTF-8 characters of text.
-std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
-    std::size_t i = 0;
-    for (std::size_t seen = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(text[i])) continue;
-        if (seen++ == characters) break;
-    }
-    return i;
-}
 
 }  // namespace
 
@@ -64,10 +52,7 @@ InfoRequest FindInfoRequest(std::span<const std::string_view> args) {
 }
 
 std::string Shorten(std::string_view text) {
-    const std::size_t kept = PrefixBytes(text, kQuotedCharacters);
-    std::string shortened(text.substr(0, kept));
-    if (kept < text.size()) shortened += "…";
-    return shortened;
+    return CutAfter(text, kQuotedCharacters);
 }
 
 std::string Quote(std::string_view text) {
