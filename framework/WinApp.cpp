@@ -6,13 +6,17 @@
 #include "framework/DocTemplate.h"
 #include "framework/FrameWnd.h"
 #include "framework/ResourceSet.h"
+#include "framework/TextCut.h"
 #include "framework/Wnd.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -81,20 +85,34 @@ void CWinApp::OnFileNew() {
     if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
 }
 
-bool CWinApp::CheckDocumentFile(const std::string& path) const {
+namespace {
+
+// A path has no blanks to wrap at: a long one is shortened in the middle to stay inside the box.
+constexpr std::size_t kBoxNameCharacters = 60;
+
+// Why the document cannot be opened, or nothing. The system's own words where it refused to
+// look at the name at all (too long, a loop of links, no permission on a folder).
+std::optional<std::string> DocumentProblem(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    const char* reason = nullptr;
-    if (!std::filesystem::exists(status)) {
-        reason = "文件不存在。";
-    } else if (!std::filesystem::is_regular_file(status)) {
-        reason = "这不是一个普通文件。";
-    } else if (!std::ifstream(path, std::ios::binary).is_open()) {
-        reason = "没有读取这个文件的权限。";
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        return error.message();
     }
-    if (reason == nullptr) return true;
+    if (!std::filesystem::exists(status)) return "文件不存在。";
+    if (!std::filesystem::is_regular_file(status)) return "这不是一个普通文件。";
+    if (!std::ifstream(path, std::ios::binary).is_open()) return "没有读取这个文件的权限。";
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool CWinApp::CheckDocumentFile(const std::string& path) const {
+    const std::optional<std::string> reason = DocumentProblem(path);
+    if (!reason) return true;
     const auto title = LoadResString(AFX_IDP_FAILED_TO_OPEN_DOC);
-    AfxMessageBox(std::string(title.value_or("")) + "\n" + path + "\n" + reason);
+    AfxMessageBox(std::string(title.value_or("")) + "\n" + ElideMiddle(path, kBoxNameCharacters) +
+                  "\n" + *reason);
     return false;
 }
 
@@ -143,6 +161,13 @@ void PrintVersion() {
                 resources.version.data());
 }
 
+// Help and version must reach their reader: a write that failed is reported, not success.
+int FinishConsoleOutput(const std::string& exeName) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    std::fprintf(stderr, "%s: cannot write output: %s\n", exeName.c_str(), std::strerror(errno));
+    return 2;
+}
+
 // Serves the requests that need no window; the exit status, or nothing for the others.
 std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::string& exeName) {
     if (!info.m_strUnsupported.empty()) {
@@ -153,10 +178,10 @@ std::optional<int> RunConsoleRequest(const CCommandLineInfo& info, const std::st
     switch (info.m_nShellCommand) {
         case CCommandLineInfo::ShowHelp:
             std::printf(kUsage, exeName.c_str());
-            return 0;
+            return FinishConsoleOutput(exeName);
         case CCommandLineInfo::ShowVersion:
             PrintVersion();
-            return 0;
+            return FinishConsoleOutput(exeName);
         case CCommandLineInfo::AppUnregister:
             // Nothing is registered on this platform.
             return 0;

@@ -1,5 +1,7 @@
 // The profile settings of CWinApp: an INI file under the user's XDG config folder. A missing,
-// unreadable or malformed file gives the defaults; nothing here stops the program.
+// unreadable or malformed file gives the defaults; nothing here stops the program. What is at
+// the path is checked before QSettings sees it: QSettings blocks on a FIFO, writes through a
+// link to a device, and when it writes drops comments and turns bad bytes into U+FFFD.
 
 #include "framework/WinApp.h"
 
@@ -10,9 +12,16 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -42,8 +51,76 @@ void CWinApp::SetRegistryKey(std::string_view key) {
 
 namespace {
 
-std::unique_ptr<QSettings> OpenProfile(const std::string& path) {
+// What may be done with the file at the settings path.
+enum class ProfileUse { ReadWrite, ReadOnly, None };
+
+struct ProfileCheck {
+    ProfileUse use = ProfileUse::ReadWrite;
+    std::string problem;  // why it is not ReadWrite
+};
+
+bool IsBlank(QByteArrayView line) {
+    return line.trimmed().isEmpty();
+}
+
+// A line QSettings keeps when it rewrites the file: a [section] or a key=value.
+bool IsKeptLine(QByteArrayView line) {
+    const QByteArrayView trimmed = line.trimmed();
+    if (trimmed.startsWith('[')) return trimmed.endsWith(']');
+    return trimmed.contains('=') && !trimmed.startsWith(';') && !trimmed.startsWith('#');
+}
+
+ProfileCheck CheckContents(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) {
+        return {ProfileUse::None, "is not UTF-8 text"};
+    }
+    int number = 0;
+    for (const QByteArrayView line : bytes.split('\n')) {
+        ++number;
+        if (IsBlank(line) || IsKeptLine(line)) continue;
+        return {ProfileUse::ReadOnly,
+                "has a line that would be lost when it is written (line " +
+                    std::to_string(number) + ": a comment, or neither [section] nor key=value)"};
+    }
+    return {};
+}
+
+ProfileCheck CheckProfile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return {};
+        return {ProfileUse::None, std::strerror(errno)};
+    }
+    if (::stat(path.c_str(), &info) != 0) {
+        return {ProfileUse::None, "is a link to nothing that can be read"};
+    }
+    if (!S_ISREG(info.st_mode)) return {ProfileUse::None, "is not a regular file"};
+    QFile file(ToQString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {ProfileUse::None, "cannot be read: " + FromQString(file.errorString())};
+    }
+    return CheckContents(file.readAll());
+}
+
+// Says once per path, on standard error, why the file is left as it is.
+void WarnOnce(const std::string& path, const ProfileCheck& check) {
+    static std::set<std::string> warned;
+    if (!warned.insert(path).second) return;
+    const char* what = check.use == ProfileUse::None
+                           ? "the defaults are used and the file is never written"
+                           : "it is read but never written";
+    std::fprintf(stderr, "warning: settings file '%s' %s; %s\n", path.c_str(),
+                 check.problem.c_str(), what);
+}
+
+std::unique_ptr<QSettings> OpenProfile(const std::string& path, ProfileUse needed) {
     if (path.empty()) return nullptr;
+    const ProfileCheck check = CheckProfile(path);
+    if (check.use != ProfileUse::ReadWrite) WarnOnce(path, check);
+    if (check.use == ProfileUse::None) return nullptr;
+    if (needed == ProfileUse::ReadWrite && check.use != ProfileUse::ReadWrite) return nullptr;
     return std::make_unique<QSettings>(ToQString(path), QSettings::IniFormat);
 }
 
@@ -51,7 +128,7 @@ std::unique_ptr<QSettings> OpenProfile(const std::string& path) {
 
 int CWinApp::GetProfileInt(std::string_view section, std::string_view entry,
                            int defaultValue) const {
-    const auto settings = OpenProfile(GetProfilePath());
+    const auto settings = OpenProfile(GetProfilePath(), ProfileUse::ReadOnly);
     if (!settings || settings->status() != QSettings::NoError) return defaultValue;
     bool ok = false;
     const int value = settings->value(Key(section, entry)).toInt(&ok);
@@ -60,14 +137,14 @@ int CWinApp::GetProfileInt(std::string_view section, std::string_view entry,
 
 std::string CWinApp::GetProfileString(std::string_view section, std::string_view entry,
                                       std::string_view defaultValue) const {
-    const auto settings = OpenProfile(GetProfilePath());
+    const auto settings = OpenProfile(GetProfilePath(), ProfileUse::ReadOnly);
     if (!settings || settings->status() != QSettings::NoError) return std::string(defaultValue);
     const QVariant value = settings->value(Key(section, entry));
     return value.isValid() ? FromQString(value.toString()) : std::string(defaultValue);
 }
 
 bool CWinApp::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
-    const auto settings = OpenProfile(GetProfilePath());
+    const auto settings = OpenProfile(GetProfilePath(), ProfileUse::ReadWrite);
     if (!settings || settings->status() != QSettings::NoError) return false;
     settings->setValue(Key(section, entry), value);
     settings->sync();
@@ -76,7 +153,7 @@ bool CWinApp::WriteProfileInt(std::string_view section, std::string_view entry, 
 
 bool CWinApp::WriteProfileString(std::string_view section, std::string_view entry,
                                  std::string_view value) {
-    const auto settings = OpenProfile(GetProfilePath());
+    const auto settings = OpenProfile(GetProfilePath(), ProfileUse::ReadWrite);
     if (!settings || settings->status() != QSettings::NoError) return false;
     settings->setValue(Key(section, entry), ToQString(value));
     settings->sync();
@@ -84,7 +161,7 @@ bool CWinApp::WriteProfileString(std::string_view section, std::string_view entr
 }
 
 bool CWinApp::DeleteProfileSection(std::string_view section) {
-    const auto settings = OpenProfile(GetProfilePath());
+    const auto settings = OpenProfile(GetProfilePath(), ProfileUse::ReadWrite);
     if (!settings || settings->status() != QSettings::NoError) return false;
     settings->remove(ToQString(section));
     settings->sync();
@@ -106,9 +183,9 @@ void CWinApp::SaveStdProfileSettings() {
     const std::string path = GetProfilePath();
     if (path.empty()) return;
     QDir().mkpath(QFileInfo(ToQString(path)).absolutePath());
-    const auto settings = OpenProfile(path);
+    const auto settings = OpenProfile(path, ProfileUse::ReadWrite);
     // A file that cannot be read or parsed is left as it is rather than overwritten.
-    if (settings->status() != QSettings::NoError) return;
+    if (!settings || settings->status() != QSettings::NoError) return;
     settings->remove(QString::fromLatin1(kRecentSection));
     for (unsigned i = 0; i < m_recentFiles.size(); ++i) {
         if (m_recentFiles[i].empty()) continue;

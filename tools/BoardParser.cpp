@@ -1,5 +1,7 @@
 #include "tools/BoardParser.h"
 
+#include "tools/OptionSyntax.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -28,7 +30,20 @@ std::vector<std::string_view> SplitTokens(std::string_view text) {
 }
 
 std::string Quoted(std::string_view token) {
-    return "\"" + std::string(token) + "\"";
+    return "\"" + Shorten(token) + "\"";
+}
+
+constexpr std::string_view kBoardForms =
+    "a board is nine digits written together or nine values separated by blanks, commas or "
+    "slashes";
+
+// What is wrong with a board written as one token that is not nine digits.
+std::string OneTokenError(std::string_view token) {
+    if (std::all_of(token.begin(), token.end(), IsDigit)) {
+        return "found " + std::to_string(token.size()) + " digits written together; " +
+               std::string(kBoardForms);
+    }
+    return Quoted(token) + " is not made of the digits 0-9; " + std::string(kBoardForms);
 }
 
 // One value: an optional sign and decimal digits, inside the 32-bit signed range.
@@ -60,6 +75,10 @@ BoardParseResult ParseBoard(std::string_view text) {
         Board board;
         for (int i = 0; i < kBoardCells; ++i) board.cells[i] = tokens[0][i] - '0';
         result.board = board;
+        return result;
+    }
+    if (tokens.size() == 1) {
+        result.error = OneTokenError(tokens[0]);
         return result;
     }
     if (tokens.size() != static_cast<std::size_t>(kBoardCells)) {

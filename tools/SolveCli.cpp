@@ -3,6 +3,7 @@
 #include "res/Version.h"
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
+#include "tools/OptionSyntax.h"
 #include "tools/RenderPicture.h"
 #include "tools/FastSearch.h"
 #include "tools/ResultWriter.h"
@@ -33,10 +34,16 @@ number of nodes), then one line per node in the order the search made them:
 
 Options:
   --json      print one JSON object instead of lines
-  --render FILE.png
-              also write a PNG of what the program's view shows for the
-              result: exactly the view's scroll range, on white. Nothing is
-              written after Exhausted (there is no result to draw).
+  --render FILE
+              also write a picture of what the program's view shows for the
+              result: exactly the view's scroll range, on white. The name's
+              extension picks the format: .png, .svg or .pdf (texts stay
+              texts in SVG and PDF). "-" or /dev/stdout writes a PNG to
+              standard output, instead of the lines. An existing FIFO or
+              device is written in place (a PNG unless its name says
+              otherwise); a regular file is replaced only once the whole
+              picture is written. Nothing is written after Exhausted (there
+              is no result to draw).
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence
@@ -51,17 +58,19 @@ Options:
               (boards as in "path"), or "optimal":null when none exists.
               It goes with --json and --render; the exit status stays that
               of the greedy search.
-  --help      show this help and exit
+  --help      show this help and exit (it wins over every other option)
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
+Options that take a value also take it as --name=VALUE.
 
 Sweep:
   ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]
               search from every start board that is a permutation of 0 to 8
               towards GOAL (default "1 2 3/4 5 6/7 8 0") and print how the
-              searches ended: counts of each outcome and of solvable boards,
-              histograms of the final node count and of the path length.
-              It also compares with the shortest solutions, from one
+              searches ended: counts of each outcome and of solvable boards
+              ("n/a", or null in JSON, for a GOAL that is not a permutation
+              of 0 to 8), histograms of the final node count and of the path
+              length. It also compares with the shortest solutions, from one
               breadth-first search from GOAL: the histogram of the shortest
               length of every solvable start with its mean and maximum, and
               for the Found starts the histogram of extra moves (path length
@@ -71,14 +80,13 @@ Sweep:
               of 0 to 8 they do not apply: "n/a" in text, null in JSON.
               --jobs N uses N threads (default: every core).
 
-Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board or
-a picture that cannot be written.
+Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board, a
+picture that cannot be written or output that cannot be written (then one
+line "ravo-solve: cannot write output: REASON").
 )";
 
 struct Options {
     bool json = false;
-    bool help = false;
-    bool version = false;
     bool optimal = false;
     std::optional<std::string_view> renderPath;
     std::optional<std::string_view> modeWord;
@@ -91,41 +99,24 @@ struct Failure {
 };
 
 std::string UnknownOption(std::string_view arg) {
-    std::string message = "unknown option '" + std::string(arg) + "'";
+    std::string message = "unknown option " + Quote(arg);
     if (arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9') {
         message += " (put -- before a board that starts with a minus sign)";
     }
     return message;
 }
 
-bool IsOption(std::string_view arg, std::string_view name) {
-    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                           arg[name.size()] == '=');
-}
-
-// The value of an option that IsOption matched: "--name VALUE" or "--name=VALUE". Moves i
-// past what it took.
-std::optional<Failure> TakeValue(std::span<const std::string_view> args, std::size_t& i,
-                                 std::string_view name, std::optional<std::string_view>& value) {
-    const std::string_view arg = args[i];
-    if (arg != name) {
-        value = arg.substr(name.size() + 1);
-    } else if (i + 1 < args.size()) {
-        value = args[++i];
-    } else {
-        return Failure{"option '" + std::string(name) + "' needs a value"};
-    }
-    if (value->empty()) return Failure{"option '" + std::string(name) + "' needs a value"};
-    return std::nullopt;
-}
-
 std::optional<Failure> CheckRenderOptions(Options& options) {
+    if (options.renderPath) {
+        if (std::optional<std::string> problem = CheckPictureName(*options.renderPath)) {
+            return Failure{*problem};
+        }
+    }
     if (!options.modeWord) return std::nullopt;
     if (!options.renderPath) return Failure{"option '--mode' needs '--render FILE'"};
     const std::optional<ViewMode> mode = ParseViewMode(*options.modeWord);
     if (!mode) {
-        return Failure{"unknown mode '" + std::string(*options.modeWord) +
-                       "' (use tree or result)"};
+        return Failure{"unknown mode " + Quote(*options.modeWord) + " (use tree or result)"};
     }
     options.mode = *mode;
     return std::nullopt;
@@ -136,24 +127,22 @@ std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Opti
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (!endOfOptions && arg.size() > 1 && arg.front() == '-') {
-            std::optional<Failure> failure;
+            std::optional<std::string> failure;
             if (arg == "--") endOfOptions = true;
             else if (IsOption(arg, "--render")) {
-                failure = TakeValue(args, i, "--render", options.renderPath);
+                failure = TakeValue(args, i, "--render", options.renderPath.emplace());
             } else if (IsOption(arg, "--mode")) {
-                failure = TakeValue(args, i, "--mode", options.modeWord);
-            }
-            else if (arg == "--json") options.json = true;
+                failure = TakeValue(args, i, "--mode", options.modeWord.emplace());
+            } else if (IsOption(arg, "--jobs") || IsOption(arg, "--goal")) {
+                return Failure{std::string(arg.substr(0, 6)) + " goes only with --sweep"};
+            } else if (arg == "--json") options.json = true;
             else if (arg == "--optimal") options.optimal = true;
-            else if (arg == "--help" || arg == "-h") options.help = true;
-            else if (arg == "--version") options.version = true;
             else return Failure{UnknownOption(arg)};
-            if (failure) return failure;
+            if (failure) return Failure{*failure};
             continue;
         }
         options.boards.push_back(arg);
     }
-    if (options.help || options.version) return std::nullopt;
     if (std::optional<Failure> failure = CheckRenderOptions(options)) return failure;
     if (options.boards.empty()) return Failure{"missing START board"};
     if (options.boards.size() > 2) {
@@ -186,6 +175,13 @@ bool OptimalApplies(const Board& start, const Board& goal, std::ostream& err) {
     return true;
 }
 
+void WriteReport(const SearchReport& report, const Options& options, std::ostream& out) {
+    // A picture on standard output has it to itself.
+    if (options.renderPath && IsStandardOutputName(*options.renderPath)) return;
+    if (options.json) WriteJson(out, report);
+    else WriteText(out, report);
+}
+
 int Solve(const Board& start, const Board& goal, const Options& options, std::ostream& out,
           std::ostream& err) {
     CPuzzleSolver solver;
@@ -196,15 +192,14 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
     if (options.optimal) optimal = OptimalAnswer{ShortestPath(start, goal)};
     const SearchReport report{outcome, handedOver ? *handedOver : solver.Nodes(),
                               optimal ? &*optimal : nullptr};
-    if (options.json) WriteJson(out, report);
-    else WriteText(out, report);
+    WriteReport(report, options, out);
     out.flush();
     if (options.renderPath) {
         // After Exhausted the program's view has nothing to draw either: an empty list.
         static const NodeList kNothing;
         const NodeList& drawn = handedOver ? *handedOver : kNothing;
         const std::string path(*options.renderPath);
-        if (RenderPicture(drawn, options.mode, path, err) == RenderStatus::CannotWrite) {
+        if (RenderPicture(drawn, options.mode, path, out, err) == RenderStatus::CannotWrite) {
             return kExitUsage;
         }
     }
@@ -215,6 +210,16 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
 
 int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 bool errIsTerminal) {
+    switch (FindInfoRequest(args)) {
+        case InfoRequest::Help:
+            out << kHelp;
+            return kExitFound;
+        case InfoRequest::Version:
+            out << kProgram << ' ' << kVersionDotted << " (" << kProductName << ")\n";
+            return kExitFound;
+        case InfoRequest::None:
+            break;
+    }
     if (WantsSweep(args)) {
         return RunSweepCli(args, out, err, errIsTerminal);
     }
@@ -222,14 +227,6 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
     if (std::optional<Failure> failure = ParseOptions(args, options)) {
         err << kProgram << ": " << failure->message << "\nTry 'ravo-solve --help'.\n";
         return kExitUsage;
-    }
-    if (options.help) {
-        out << kHelp;
-        return kExitFound;
-    }
-    if (options.version) {
-        out << kProgram << ' ' << kVersionDotted << " (" << kProductName << ")\n";
-        return kExitFound;
     }
     const std::optional<Board> start = ReadBoard(options.boards[0], "start", err);
     if (!start) return kExitUsage;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <iomanip>
 #include <optional>
+#include <string>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -188,7 +189,8 @@ SweepResult RunSweep(const Board& goal, unsigned jobs, const SweepProgress& prog
 void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& r) {
     out << "goal        " << FormatBoard(goal) << '\n'
         << "boards      " << r.boards << '\n'
-        << "solvable    " << r.solvable << '\n'
+        << "solvable    " << (IsPermutationBoard(goal) ? std::to_string(r.solvable) : "n/a")
+        << '\n'
         << "Found       " << r.found << '\n'
         << "Exhausted   " << r.exhausted << '\n'
         << "GaveUp      " << r.gaveUp << '\n'
@@ -204,7 +206,8 @@ void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& r) 
 
 void WriteSweepJson(std::ostream& out, const Board& goal, const SweepResult& r) {
     out << "{\"goal\":\"" << FormatBoard(goal) << "\",\"boards\":" << r.boards
-        << ",\"solvable\":" << r.solvable << ",\"Found\":" << r.found
+        << ",\"solvable\":" << (IsPermutationBoard(goal) ? std::to_string(r.solvable) : "null")
+        << ",\"Found\":" << r.found
         << ",\"Exhausted\":" << r.exhausted << ",\"GaveUp\":" << r.gaveUp
         << ",\"found_path_mean\":" << std::setprecision(6) << r.MeanFoundPath()
         << ",\"found_path_max\":" << r.MaxFoundPath() << ",\"nodes_hist\":";

@@ -48,5 +48,7 @@ using SweepProgress = std::function<void(std::int64_t done)>;
 
 SweepResult RunSweep(const Board& goal, unsigned jobs, const SweepProgress& progress = {});
 
+// Solvability applies only to a goal that is a permutation of 0 to 8: for any other goal the
+// count is written as "n/a" (null in JSON).
 void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& result);
 void WriteSweepJson(std::ostream& out, const Board& goal, const SweepResult& result);

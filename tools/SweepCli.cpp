@@ -1,6 +1,7 @@
 #include "tools/SweepCli.h"
 
 #include "tools/BoardParser.h"
+#include "tools/OptionSyntax.h"
 #include "tools/SolveCli.h"
 #include "tools/Sweep.h"
 
@@ -38,18 +39,16 @@ std::optional<std::string> ParseSweepOptions(std::span<const std::string_view> a
         if (arg == "--sweep") continue;
         if (arg == "--json") {
             options.json = true;
-        } else if (arg == "--jobs" || arg == "--goal") {
-            if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-            const std::string_view value = args[++i];
-            if (arg == "--goal") {
-                options.goal = value;
-                continue;
-            }
+        } else if (IsOption(arg, "--goal")) {
+            if (auto problem = TakeValue(args, i, "--goal", options.goal)) return problem;
+        } else if (IsOption(arg, "--jobs")) {
+            std::string_view value;
+            if (auto problem = TakeValue(args, i, "--jobs", value)) return problem;
             const std::optional<unsigned> jobs = ParseJobs(value);
-            if (!jobs) return "--jobs takes a whole number from 1 to 256, not '" + std::string(value) + "'";
+            if (!jobs) return "--jobs takes a whole number from 1 to 256, not " + Quote(value);
             options.jobs = *jobs;
         } else {
-            return "'" + std::string(arg) + "' does not go with --sweep";
+            return Quote(arg) + " does not go with --sweep";
         }
     }
     return std::nullopt;

@@ -111,7 +111,8 @@ TEST(RenderCli, OptimalPrintsItsLinesAndStillWritesThePicture) {
 
 TEST(RenderCli, UnwritablePictureIsAnErrorWithStatus2) {
     QTemporaryDir dir;
-    for (const QString& path : {dir.filePath("missing/folder/x.png"), dir.path()}) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    for (const QString& path : {dir.filePath("missing/folder/x.png"), dir.filePath("folder.png")}) {
         const CliRun run = RunCli({"--render", path.toStdString(), std::string(kGoal)});
         EXPECT_EQ(run.status, kExitUsage) << path.toStdString();
         EXPECT_NE(run.err.find("cannot write picture"), std::string::npos) << run.err;

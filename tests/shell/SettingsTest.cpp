@@ -9,9 +9,18 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -136,6 +145,133 @@ TEST_F(Settings, WithoutARegistryKeyNothingIsWritten) {
     plain.SaveStdProfileSettings();
     EXPECT_EQ(plain.GetProfilePath(), "");
     EXPECT_TRUE(QDir(m_config.path()).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Standard error of this process, caught in a temporary file while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(::dup(STDERR_FILENO)) {
+        m_file.open();
+        std::fflush(stderr);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { Restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string Text() {
+        Restore();
+        m_file.seek(0);
+        return m_file.readAll().toStdString();
+    }
+
+private:
+    void Restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    int m_saved;
+    QTemporaryFile m_file;
+};
+
+enum class Made { Fifo, NullDevice, Folder, LinkToNullDevice, LinkToNothing, Bytes };
+
+struct LeftAloneCase {
+    const char* name;
+    Made made;
+    QByteArray bytes;             // for Made::Bytes
+    std::string firstRecentFile;  // what loading gives
+};
+
+void PrintTo(const LeftAloneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsFileLeftAlone : public Settings,
+                              public ::testing::WithParamInterface<LeftAloneCase> {
+protected:
+    // Makes the thing at the settings path; false when the system refused.
+    bool Make(const LeftAloneCase& c) {
+        const QString folder = m_config.path() + "/Local AppWizard-Generated Applications";
+        QDir().mkpath(folder);
+        const std::string path = Path().toStdString();
+        const std::string device = (folder + "/null").toStdString();
+        switch (c.made) {
+            case Made::Fifo: return ::mkfifo(path.c_str(), 0600) == 0;
+            case Made::NullDevice:
+                return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+            case Made::Folder: return QDir().mkpath(Path());
+            case Made::LinkToNullDevice:
+                return ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
+                       ::symlink(device.c_str(), path.c_str()) == 0;
+            case Made::LinkToNothing: return ::symlink(device.c_str(), path.c_str()) == 0;
+            case Made::Bytes: WriteFile(c.bytes); return true;
+        }
+        return false;
+    }
+    std::string Describe() const {
+        struct stat info {};
+        if (::lstat(Path().toUtf8().constData(), &info) != 0) return "nothing";
+        return std::to_string(info.st_mode & S_IFMT) + ":" + ReadFile().toStdString();
+    }
+};
+
+TEST_P(SettingsFileLeftAlone, IsNeverWrittenAndWarnsOnce) {
+    const LeftAloneCase& c = GetParam();
+    const bool needsRoot = c.made == Made::NullDevice || c.made == Made::LinkToNullDevice;
+    if (needsRoot && ::geteuid() != 0) GTEST_SKIP() << "device nodes need root";
+    ASSERT_TRUE(Make(c)) << std::strerror(errno);
+    const std::string before = c.made == Made::Fifo ? "fifo" : Describe();
+    StderrCapture err;
+    m_app.LoadStdProfileSettings(4);
+    EXPECT_EQ(m_app.GetRecentFileList().front(), c.firstRecentFile);
+    m_app.AddToRecentFileList("/new");
+    m_app.SaveStdProfileSettings();
+    const std::string warning = err.Text();
+    if (c.made != Made::Fifo) EXPECT_EQ(Describe(), before);
+    EXPECT_EQ(QFileInfo(Path()).isSymLink(),
+              c.made == Made::LinkToNullDevice || c.made == Made::LinkToNothing);
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+    EXPECT_NE(warning.find("warning: settings file '" + Path().toStdString() + "'"),
+              std::string::npos)
+        << warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileLeftAlone,
+    ::testing::ValuesIn(std::vector<LeftAloneCase>{
+        {"Fifo", Made::Fifo, {}, ""},
+        {"NullDevice", Made::NullDevice, {}, ""},
+        {"Folder", Made::Folder, {}, ""},
+        {"LinkToADevice", Made::LinkToNullDevice, {}, ""},
+        {"LinkToNothing", Made::LinkToNothing, {}, ""},
+        {"RandomBytes", Made::Bytes, QByteArray("[Recent File List]\nFile1=/\xff\xfe\x80x\n"), ""},
+        {"NulByte", Made::Bytes, QByteArray("[Recent File List]\nFile1=/a\0b\n", 29), ""},
+        {"CommentIsKeptAndTheValuesRead", Made::Bytes,
+         "; my list\n[Recent File List]\nFile1=/kept\n", "/kept"},
+        {"HashComment", Made::Bytes, "[Recent File List]\n# mine\nFile1=/kept\n", "/kept"},
+        {"LineWithoutEquals", Made::Bytes, "[Recent File List]\nFile1 /x\n", ""},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, AValidFileIsReadAndRewrittenWithoutAWarning) {
+    WriteFile("[Recent File List]\r\nFile1=/old\r\n\r\n[Settings]\r\nPreviewPages=2\r\n");
+    StderrCapture err;
+    m_app.LoadStdProfileSettings(4);
+    EXPECT_EQ(m_app.GetRecentFileList().front(), "/old");
+    m_app.AddToRecentFileList("/new");
+    m_app.SaveStdProfileSettings();
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_NE(ReadFile().indexOf("File1=/new"), -1) << ReadFile().toStdString();
+    EXPECT_NE(ReadFile().indexOf("File2=/old"), -1) << ReadFile().toStdString();
 }
 
 }  // namespace

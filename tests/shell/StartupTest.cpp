@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,28 @@ TEST_F(Startup, UnregisterWritesNoSettings) {
     EXPECT_FALSE(Start({"-Unregister"}));
     m_app.ExitInstance();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Profile())));
+}
+
+}  // namespace
+
+namespace {
+
+// A name too long for the system: the box says so in the system's words and shows the name
+// shortened in the middle.
+TEST_F(Startup, ANameTooLongGetsTheSystemsReasonAndFitsTheBox) {
+    QTemporaryDir files;
+    const std::string name = std::string(150, 'a') + std::string(150, 'z');
+    const std::string path = files.path().toStdString() + "/" + name;
+    MessageBoxCapture boxes;
+    EXPECT_FALSE(Start({path}));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const std::string& text = boxes.Calls()[0].text;
+    EXPECT_NE(text.find(std::string("\n") + std::strerror(ENAMETOOLONG)), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("文件不存在"), std::string::npos) << text;
+    EXPECT_EQ(text.find(name), std::string::npos) << "the whole name runs past the box";
+    EXPECT_NE(text.find("\n" + path.substr(0, 30)), std::string::npos) << text;
+    EXPECT_NE(text.find("…" + std::string(30, 'z') + "\n"), std::string::npos) << text;
 }
 
 }  // namespace

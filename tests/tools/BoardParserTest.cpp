@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct GoodCase {
@@ -54,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"", "found 0"},
         {"1 2 3/4 5 6/7 8", "found 8"},
         {"1 2 3/4 5 6/7 8 0 9", "found 10"},
-        {"12345678", "found 1"},
-        {"1234567801", "found 1"},
+        {"12345678", "found 8 digits written together"},
+        {"1234567801", "found 10 digits written together"},
         {"1 2 x/4 5 6/7 8 0", "value 3 (row 1, column 3): \"x\" is not an integer"},
         {"1 2 3/4 5 6/7 8 0x1", "value 9 (row 3, column 3): \"0x1\" is not an integer"},
         {"1 2 3/4 1.5 6/7 8 0", "\"1.5\" is not an integer"},
@@ -65,6 +68,52 @@ INSTANTIATE_TEST_SUITE_P(
         {"-2147483649 2 3/4 5 6/7 8 0", "\"-2147483649\" is outside"},
         {"1 2 3/4 5 6/7 8 99999999999999999999", "is outside the 32-bit integer range"},
     }));
+
+// A board written as one token says what is wrong with that token rather than counting tokens.
+struct OneTokenCase {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+class ParseOneToken : public ::testing::TestWithParam<OneTokenCase> {};
+
+TEST_P(ParseOneToken, SaysWhatIsWrongWithTheToken) {
+    const BoardParseResult r = ParseBoard(GetParam().text);
+    EXPECT_FALSE(r.board);
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+constexpr const char* kForms =
+    "; a board is nine digits written together or nine values separated by blanks, commas or "
+    "slashes";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ParseOneToken,
+    ::testing::ValuesIn(std::vector<OneTokenCase>{
+        {"EightDigits", "12345678", std::string("found 8 digits written together") + kForms},
+        {"TenDigits", "0123456789", std::string("found 10 digits written together") + kForms},
+        {"ArabicIndicDigits", "١٢٣٤٥٦٧٨٠",
+         std::string("\"١٢٣٤٥٦٧٨٠\" is not made of the digits 0-9") + kForms},
+        {"FullwidthDigits", "１２３４５６７８０",
+         std::string("\"１２３４５６７８０\" is not made of the digits 0-9") + kForms},
+        {"Word", "board", std::string("\"board\" is not made of the digits 0-9") + kForms},
+        {"LongDigitRunIsCounted", std::string(131000, '7'),
+         std::string("found 131000 digits written together") + kForms},
+        {"LongWordIsCut", std::string(500, 'x'),
+         "\"" + std::string(40, 'x') + "…\" is not made of the digits 0-9" + kForms},
+        {"CutNeverSplitsACharacter", std::string(39, 'x') + "éé",
+         "\"" + std::string(39, 'x') + "é…\" is not made of the digits 0-9" + kForms},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseBoard, AValueQuotedInAnErrorIsCutToAReadableLength) {
+    const std::string value = "x" + std::string(131000, '1');
+    const BoardParseResult r = ParseBoard("1 2 3/4 5 6/7 8 " + value);
+    ASSERT_FALSE(r.board);
+    EXPECT_EQ(r.error, "value 9 (row 3, column 3): \"x" + std::string(39, '1') +
+                           "…\" is not an integer");
+}
 
 TEST(FormatBoard, WritesWhatParseBoardReads) {
     const Board board{{-1, 2, 3, 4, 5, 6, 7, 8, 0}};

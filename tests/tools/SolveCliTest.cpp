@@ -221,3 +221,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// How options are written: "--name=value" for every option with a value, --help and --version
+// winning over everything else, and a clear line for options of the other mode.
+struct SyntaxCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    int status;
+    const char* outStart;  // what standard output starts with
+    const char* message;   // a part of standard error ("" when it stays empty)
+};
+
+class OptionSyntax : public ::testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(OptionSyntax, BehavesAsTheTableSays) {
+    const SyntaxCase& c = GetParam();
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out.rfind(c.outStart, 0), 0u) << r.out.substr(0, 80);
+    if (*c.message == '\0') {
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+const std::string kLongOption = "--" + std::string(200, 'q');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionSyntax,
+    ::testing::ValuesIn(std::vector<SyntaxCase>{
+        {"JobsWithoutSweep", {"--jobs", "2", "123456708"}, kExitUsage, "",
+         "ravo-solve: --jobs goes only with --sweep"},
+        {"JobsEqualsWithoutSweep", {"--jobs=2", "123456708"}, kExitUsage, "",
+         "ravo-solve: --jobs goes only with --sweep"},
+        {"GoalEqualsWithoutSweep", {"--goal=123456780", "123456708"}, kExitUsage, "",
+         "ravo-solve: --goal goes only with --sweep"},
+        {"HelpBeforeSweep", {"--help", "--sweep"}, kExitFound, "Usage: ravo-solve", ""},
+        {"HelpAfterSweep", {"--sweep", "--jobs", "x", "--help"}, kExitFound, "Usage: ravo-solve",
+         ""},
+        {"HelpWinsOverABadBoard", {"1 2", "-h"}, kExitFound, "Usage: ravo-solve", ""},
+        {"HelpWinsOverVersion", {"--version", "--help"}, kExitFound, "Usage: ravo-solve", ""},
+        {"VersionWithSweep", {"--sweep", "--version"}, kExitFound, "ravo-solve ", ""},
+        {"HelpAsTheValueOfRenderIsAName", {"--render", "--help", "123456708"}, kExitUsage, "",
+         "cannot tell the picture format of '--help'"},
+        {"HelpAfterDoubleDashIsABoard", {"--", "--help"}, kExitUsage, "",
+         "start board: \"--help\" is not made of the digits 0-9"},
+        {"RenderEqualsJpg", {"--render=x.jpg", "123456708"}, kExitUsage, "",
+         "cannot tell the picture format of 'x.jpg' (name it .png, .svg or .pdf"},
+        {"RenderWithoutExtension", {"--render", "x", "123456708"}, kExitUsage, "",
+         "cannot tell the picture format of 'x'"},
+        {"ModeEquals", {"--mode=sideways", "--render=x.png", "123456708"}, kExitUsage, "",
+         "unknown mode 'sideways'"},
+        {"LongUnknownOptionIsCut", {kLongOption, "123456708"}, kExitUsage, "",
+         "unknown option '--qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq…'\n"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

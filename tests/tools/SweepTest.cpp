@@ -233,14 +233,57 @@ TEST_P(SweepCliErrors, ExitTwoWithAClearLine) {
 INSTANTIATE_TEST_SUITE_P(
     Usage, SweepCliErrors,
     ::testing::ValuesIn(std::vector<SweepErrorCase>{
-        {{"--sweep", "--jobs"}, "--jobs needs a value"},
+        {{"--sweep", "--jobs"}, "'--jobs' needs a value"},
         {{"--sweep", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256"},
         {{"--sweep", "--jobs", "x"}, "not 'x'"},
         {{"--sweep", "--jobs", "999"}, "from 1 to 256"},
-        {{"--sweep", "--goal"}, "--goal needs a value"},
+        {{"--sweep", "--goal"}, "'--goal' needs a value"},
         {{"--sweep", "--goal", "1 2 3"}, "goal board: expected 9 values"},
         {{"--sweep", "123456780"}, "'123456780' does not go with --sweep"},
     }));
+
+// Solvability is a matter of permutations of 0 to 8 only.
+struct SolvableLineCase {
+    const char* name;
+    Board goal;
+    const char* text;
+    const char* json;
+};
+
+class SweepSolvableLine : public ::testing::TestWithParam<SolvableLineCase> {};
+
+TEST_P(SweepSolvableLine, SaysNotApplicableForAGoalThatIsNoPermutation) {
+    SweepResult r;
+    r.boards = kPermutationCount;
+    r.found = 39040;
+    std::ostringstream text;
+    WriteSweepText(text, GetParam().goal, r);
+    EXPECT_NE(text.str().find(GetParam().text), std::string::npos) << text.str();
+    std::ostringstream json;
+    WriteSweepJson(json, GetParam().goal, r);
+    EXPECT_NE(json.str().find(GetParam().json), std::string::npos) << json.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, SweepSolvableLine,
+    ::testing::ValuesIn(std::vector<SolvableLineCase>{
+        {"DefaultGoal", kGoal, "\nsolvable    0\n", "\"solvable\":0,"},
+        {"NineInsteadOfEight", Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, "\nsolvable    n/a\n",
+         "\"solvable\":null,"},
+        {"TwoBlanks", Board{{1, 2, 3, 4, 5, 6, 7, 0, 0}}, "\nsolvable    n/a\n",
+         "\"solvable\":null,"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "--name=value" works for every option that takes a value.
+TEST(SweepCli, OptionValuesMayFollowAnEqualsSign) {
+    std::vector<std::string_view> args{"--sweep", "--jobs=2", "--goal=1 2 3/4 5 6/7 0 8",
+                                       "--json"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSweepCli(args, out, err, false), 0) << err.str();
+    EXPECT_NE(out.str().find("\"goal\":\"1 2 3/4 5 6/7 0 8\""), std::string::npos) << out.str();
+}
 
 TEST(SweepCli, OnlyASweepFlagBeforeDoubleDashCounts) {
     EXPECT_TRUE(WantsSweep(std::vector<std::string_view>{"--json", "--sweep"}));

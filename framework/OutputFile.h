@@ -1,0 +1,16 @@
+#pragma once
+// Writing a named output file. A regular file, or a name where nothing is yet, is replaced as
+// a whole (a temporary file beside it, then a rename), so a failed write leaves nothing
+// half-written. An existing path that is not a regular file (a FIFO, a device, a link to one)
+// is opened and written in place, never replaced. A folder is refused.
+
+#include <string>
+#include <string_view>
+
+enum class OutputKind { Replace, InPlace, Folder };
+
+// What writing to the path would do, following symbolic links.
+OutputKind ClassifyOutputPath(const std::string& path);
+
+// Writes the bytes; on failure returns false with the system's reason in *error.
+bool AfxWriteOutputFile(const std::string& path, std::string_view bytes, std::string* error);

@@ -1,0 +1,32 @@
+#pragma once
+// The option syntax shared by every mode of ravo-solve: "--name VALUE" and "--name=VALUE" for
+// options that take a value, "--" ends the options, and values quoted in error messages are
+// cut to a readable length.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Whether arg is the option: "--name" or "--name=VALUE".
+bool IsOption(std::string_view arg, std::string_view name);
+
+// The value of an option that IsOption matched, from "--name=VALUE" or from the next argument
+// (moving i past it). An error message when the value is missing or empty.
+std::optional<std::string> TakeValue(std::span<const std::string_view> args, std::size_t& i,
+                                     std::string_view name, std::string_view& value);
+
+// The options that take a value, in every mode.
+bool TakesValue(std::string_view arg);
+
+enum class InfoRequest { None, Help, Version };
+
+// --help (or -h) anywhere among the options wins over everything else, then --version, as in
+// GNU programs; a value of an option or anything after "--" does not count.
+InfoRequest FindInfoRequest(std::span<const std::string_view> args);
+
+// The text cut after a readable length with "…" (never inside a UTF-8 character).
+std::string Shorten(std::string_view text);
+
+// The shortened text in single quotes, for error messages.
+std::string Quote(std::string_view text);
