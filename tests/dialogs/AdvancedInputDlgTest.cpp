@@ -6,10 +6,10 @@
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "tests/dialogs/ModalDriver.h"
-#include "tests/support/TestMainWnd.h"
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TestMainWnd.h"
 
 #include <QApplication>
 #include <QDialog>
