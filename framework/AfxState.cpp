@@ -2,6 +2,7 @@
 // the services of AfxApp.h.
 
 #include "framework/AfxApp.h"
+#include "framework/ControlBar.h"
 #include "framework/PostedMessage.h"
 #include "framework/QtText.h"
 #include "framework/UiLog.h"
@@ -23,6 +24,7 @@ struct AfxState {
     std::string appTitle;
     MessageBoxHook messageBoxHook;
     PostHook postHook;
+    BarCreateHook barCreateHook;
 };
 
 AfxState& State() {
@@ -96,6 +98,14 @@ MessageBoxHook AfxSetMessageBoxHook(MessageBoxHook hook) {
 
 PostHook AfxSetPostHook(PostHook hook) {
     return std::exchange(State().postHook, std::move(hook));
+}
+
+BarCreateHook AfxSetBarCreateHook(BarCreateHook hook) {
+    return std::exchange(State().barCreateHook, std::move(hook));
+}
+
+bool CControlBar::CreationAllowed(UINT id) {
+    return !State().barCreateHook || State().barCreateHook(id);
 }
 
 int AfxMessageBox(std::string_view text, UINT type, UINT /*helpContext*/) {

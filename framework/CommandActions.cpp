@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
+
+#include <string_view>
 
 namespace {
 
@@ -32,15 +35,28 @@ private:
     QAction& m_action;
 };
 
+// A menu draws an action's shortcut as the item's key label unless the text brings its own
+// after "\t". The command's text is the whole label, so a key the text does not show is bound
+// to the window instead, where it triggers the same action.
+void BindKey(const CommandDef& def, QAction& action, QWidget* window) {
+    if (def.shortcut.empty()) return;
+    const QKeySequence key(ToQString(def.shortcut), QKeySequence::PortableText);
+    if (def.text.find('\t') != std::string_view::npos) {
+        action.setShortcut(key);
+        return;
+    }
+    auto* hidden = new QShortcut(key, window);
+    hidden->setContext(Qt::WindowShortcut);
+    QObject::connect(hidden, &QShortcut::activated, &action, &QAction::trigger);
+}
+
 QAction* MakeAction(const CommandDef& def, QWidget* window) {
     auto* action = new QAction(ToQString(def.text), window);
     const CommandStrings strings = LoadCommandStrings(def.id);
     action->setStatusTip(ToQString(strings.prompt));
     action->setToolTip(ToQString(strings.tooltip));
-    if (!def.shortcut.empty()) {
-        action->setShortcut(QKeySequence(ToQString(def.shortcut), QKeySequence::PortableText));
-    }
     action->setShortcutContext(Qt::WindowShortcut);
+    BindKey(def, *action, window);
     window->addAction(action);
     return action;
 }

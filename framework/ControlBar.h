@@ -22,6 +22,8 @@ public:
 protected:
     // The frame's main window, or nullptr when the parent is not a frame with a window.
     static QMainWindow* MainWindowOf(CWnd* parent);
+    // False when a test hook (framework/Seams.h) refuses the bar with the id.
+    static bool CreationAllowed(UINT id);
     // Takes the bar's widget (owned by this object) and names it after the id.
     void AttachBar(QWidget* widget, UINT id, DWORD style);
 

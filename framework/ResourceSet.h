@@ -16,7 +16,8 @@
 struct CommandDef {
     UINT id;
     std::string_view text;      // menu text: "&" marks the mnemonic, "\t" starts the key label
-    std::string_view shortcut;  // key sequence in Qt's portable form; empty when none
+    std::string_view shortcut;  // key sequence in Qt's portable form; empty when none; the
+                                // menu shows no key that the text does not name after "\t"
     int image;                  // index in the toolbar strip; -1 when the command has no button
 };
 

@@ -143,7 +143,7 @@ CStatusBar::~CStatusBar() = default;
 
 bool CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
     QMainWindow* frame = MainWindowOf(parent);
-    if (frame == nullptr || IsWindow()) return false;
+    if (frame == nullptr || IsWindow() || !CreationAllowed(id)) return false;
     auto* bar = new QStatusBar(frame);
     bar->setSizeGripEnabled(true);
     frame->setStatusBar(bar);

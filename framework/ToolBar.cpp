@@ -71,7 +71,7 @@ CToolBar::~CToolBar() = default;
 
 bool CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id) {
     QMainWindow* frame = MainWindowOf(parent);
-    if (frame == nullptr || IsWindow()) return false;
+    if (frame == nullptr || IsWindow() || !CreationAllowed(id)) return false;
     auto* bar = new QToolBar(frame);
     bar->setMovable((style & CBRS_GRIPPER) != 0);
     bar->setFloatable(false);

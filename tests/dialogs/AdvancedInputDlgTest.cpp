@@ -5,9 +5,10 @@
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
-#include "tests/dialogs/TestMainWnd.h"
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestMainWnd.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -150,8 +151,8 @@ TEST_P(AdvancedCheckTable, OkPostsTheExpectedCodeOrAccepts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part32, AdvancedCheckTable, ::testing::ValuesIn(kCheckRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checks, AdvancedCheckTable, ::testing::ValuesIn(kCheckRows),
+                         NameOfCase());
 
 // The integer rule inside the dialog: one message, focus and selection on the first bad box
 // in exchange order (goal boxes before start boxes), nothing posted, the dialog stays open.
@@ -202,8 +203,8 @@ TEST_P(AdvancedBadBoxTable, ReportsOnceFocusesAndSelectsTheFirstBadBox) {
     EXPECT_TRUE(posts.Posts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Part32, AdvancedBadBoxTable, ::testing::ValuesIn(kBadBoxRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BadBoxes, AdvancedBadBoxTable, ::testing::ValuesIn(kBadBoxRows),
+                         NameOfCase());
 
 TEST(AdvancedInputDlg, EachPressPostsExactlyOneCodeAndTheMainWindowGetsItWhileOpen) {
     TestMainWnd main;

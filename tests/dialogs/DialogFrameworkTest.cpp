@@ -11,7 +11,7 @@
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
-#include "tests/dialogs/TestMainWnd.h"
+#include "tests/support/TestMainWnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>

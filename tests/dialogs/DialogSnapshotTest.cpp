@@ -6,6 +6,8 @@
 #include "framework/Dialog.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
+#include "tests/dialogs/TemplateCases.h"
+#include "tests/support/CaseName.h"
 
 #include <QDialog>
 #include <QDir>
@@ -18,10 +20,10 @@
 
 namespace {
 
-class DialogSnapshot : public ::testing::TestWithParam<UINT> {};
+class DialogSnapshot : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(DialogSnapshot, RendersThePngOfTheTemplate) {
-    const UINT id = GetParam();
+    const UINT id = GetParam().id;
     QDir().mkpath(QStringLiteral(RAVO_SNAPSHOT_DIR));
     const QString path = QStringLiteral(RAVO_SNAPSHOT_DIR "/dialog-%1.png").arg(id);
     // The program's own dialogs, so the picture shows their opening state.
@@ -50,6 +52,7 @@ TEST_P(DialogSnapshot, RendersThePngOfTheTemplate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogSnapshot,
-                         ::testing::Values(IDD_ABOUTBOX, IDD_SIMPLE_INPUT, IDD_ADVANCED_INPUT));
+                         ::testing::ValuesIn(kTemplateCases),
+                         NameOfCase());
 
 }  // namespace

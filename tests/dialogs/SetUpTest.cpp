@@ -7,6 +7,7 @@
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -24,10 +25,15 @@ std::string TitleOfKind(std::int32_t kind) {
     return kind == 0 ? "运算初值与结果" : "高级输入对话框";
 }
 
-class SetUpKinds : public ::testing::TestWithParam<std::int32_t> {};
+struct KindCase {
+    const char* name;
+    std::int32_t kind;
+};
+
+class SetUpKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SetUpKinds, OkOnTheDefaultBoardsBuildsTheRootAndTheSearchFindsItAtOnce) {
-    const std::int32_t kind = GetParam();
+    const std::int32_t kind = GetParam().kind;
     PostCapture posts;
     CPuzzleSolver solver;
     std::string title;
@@ -53,7 +59,7 @@ TEST_P(SetUpKinds, OkOnTheDefaultBoardsBuildsTheRootAndTheSearchFindsItAtOnce) {
 }
 
 TEST_P(SetUpKinds, CancelReturnsFalseAndBuildsNoNode) {
-    const std::int32_t kind = GetParam();
+    const std::int32_t kind = GetParam().kind;
     PostCapture posts;
     CPuzzleSolver solver;
     std::string title;
@@ -68,11 +74,23 @@ TEST_P(SetUpKinds, CancelReturnsFalseAndBuildsNoNode) {
     EXPECT_TRUE(posts.Posts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Part13, SetUpKinds, ::testing::Values(0, 1, 2, -1),
-                         [](const auto& info) {
-                             return info.param < 0 ? "Minus" + std::to_string(-info.param)
-                                                   : "Kind" + std::to_string(info.param);
-                         });
+// Only OK builds a root: a dialog ended with any other result counts as not confirmed.
+TEST_P(SetUpKinds, ResultOtherThanOkOrCancelReturnsFalseAndBuildsNoNode) {
+    PostCapture posts;
+    CPuzzleSolver solver;
+    ModalDriver driver([](QDialog& qd) { qd.done(7); });
+    EXPECT_FALSE(solver.SetUp(GetParam().kind));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_TRUE(solver.Nodes().empty());
+    EXPECT_TRUE(posts.Posts().empty());
+}
+
+// Every kind but 0 runs the advanced dialog.
+INSTANTIATE_TEST_SUITE_P(Kinds, SetUpKinds,
+                         ::testing::Values(KindCase{"Simple", 0}, KindCase{"Advanced", 1},
+                                           KindCase{"TwoIsAdvanced", 2},
+                                           KindCase{"MinusOneIsAdvanced", -1}),
+                         NameOfCase());
 
 TEST(SetUp, SimpleDialogStartAndGoalReachTheRootInTheirPlaces) {
     PostCapture posts;

@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -151,7 +154,7 @@ TEST_P(SimpleClickTable, ClickGivesTheExpectedBoardAndCheckedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part31, SimpleClickTable,
+    Clicks, SimpleClickTable,
     ::testing::Combine(::testing::ValuesIn(kClickRows),
                        ::testing::Values(ClickBy::Mouse, ClickBy::Keyboard)),
     [](const auto& info) {
@@ -175,11 +178,22 @@ int InversionParity(const Board& b) {
     return inversions % 2;
 }
 
-TEST(SimpleInputDlg, ManyRandomClicksKeepBothBoardsPermutationsWithTheGoalReachable) {
+// The slide rule as a model: a click slides the tile exactly when the blank is an orthogonal
+// neighbour of the clicked cell; any other click changes nothing.
+void ModelClick(Board& board, int k) {
+    const int blank = BlankOf(board);
+    const int rows = std::abs(blank / 3 - k / 3);
+    const int cols = std::abs(blank % 3 - k % 3);
+    if (rows + cols == 1) std::swap(board.cells[k], board.cells[blank]);
+}
+
+TEST(SimpleInputDlg, ManyRandomClicksFollowTheSlideRuleAndKeepTheGoalReachable) {
     CSimpleInputDlg dialog;
     std::mt19937 random(20240531);
+    Board model[2] = {kOrdered, kOrdered};
+    std::set<std::pair<int, int>> pairs[2];  // (clicked cell, blank cell) seen in each grid
     const int result = RunModal(dialog, [&](QDialog&) {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 1100; ++i) {
             const Grid grid = random() % 2 ? Grid::Start : Grid::Goal;
             const int k = static_cast<int>(random() % 9);
             if (random() % 4 == 0) {
@@ -187,9 +201,12 @@ TEST(SimpleInputDlg, ManyRandomClicksKeepBothBoardsPermutationsWithTheGoalReacha
             } else {
                 ClickItem(dialog, IdsOf(grid)[k]);
             }
-            // After every click each grid shows a permutation with only its blank pressed.
+            pairs[static_cast<int>(grid)].emplace(k, BlankOf(model[static_cast<int>(grid)]));
+            ModelClick(model[static_cast<int>(grid)], k);
+            // After every click each grid shows the model's board with only its blank pressed.
             for (Grid g : {Grid::Start, Grid::Goal}) {
                 const Shown shown = ShownGrid(dialog, g);
+                ASSERT_EQ(shown.board, model[static_cast<int>(g)]) << "click " << i << " on " << k;
                 ASSERT_TRUE(IsPermutation(shown.board));
                 ASSERT_EQ(shown.checked, std::vector<int>{BlankOf(shown.board)});
             }
@@ -197,6 +214,8 @@ TEST(SimpleInputDlg, ManyRandomClicksKeepBothBoardsPermutationsWithTheGoalReacha
         ClickItem(dialog, IDOK);
     });
     ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(pairs[0].size(), 81u) << "every (clicked cell, blank cell) pair of the start grid";
+    EXPECT_EQ(pairs[1].size(), 81u) << "every (clicked cell, blank cell) pair of the goal grid";
     const Board start = StartOf(dialog);
     const Board goal = GoalOf(dialog);
     EXPECT_TRUE(IsPermutation(start));

@@ -9,11 +9,16 @@
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QScrollBar>
 
+#include <utility>
 #include <vector>
 
 namespace {
+
+constexpr std::string_view kGaveUpStart = "2 1 3/4 5 6/7 8 0";
 
 std::vector<const CPuzzleNode*> Pointers(const NodeList& nodes) {
     std::vector<const CPuzzleNode*> pointers;
@@ -23,6 +28,15 @@ std::vector<const CPuzzleNode*> Pointers(const NodeList& nodes) {
 
 class RavoDoc : public DocViewTest {
 protected:
+    using Position = std::pair<int, int>;
+    Position Scrolled() const {
+        const CPoint p = View().GetScrollPosition();
+        return {p.x, p.y};
+    }
+    // The bottom-right-most position the bars allow.
+    Position Last() const {
+        return {Area()->horizontalScrollBar()->maximum(), Area()->verticalScrollBar()->maximum()};
+    }
     void Complex(ModalDriver::Action action) {
         ModalDriver driver(std::move(action));
         ASSERT_TRUE(Command(ID_COMPLEX_COMPUTE));
@@ -64,7 +78,7 @@ TEST_F(RavoDoc, ExhaustedSearchEmptiesTheListAndPostsItsOutcome) {
 }
 
 TEST_F(RavoDoc, GaveUpKeepsTheListTheSearchHandedOver) {
-    Complex(EnterBoards("2 1 3/4 5 6/7 8 0", kGoal));
+    Complex(EnterBoards(kGaveUpStart, kGoal));
     EXPECT_EQ(Doc().m_listNodes.size(), 284u);
 }
 
@@ -76,6 +90,41 @@ TEST_F(RavoDoc, LaterNewRunsTheSimpleDialogAndResetsTheView) {
     EXPECT_EQ(View().GetTotalSize(), (CSize{100, 100}));
     Settle();
     EXPECT_EQ(View().GetTotalSize(), (CSize{150, 90}));
+}
+
+// The complex command keeps the scroll position, cut back only as far as the new range
+// demands; New goes back to the top-left corner.
+TEST_F(RavoDoc, ComplexKeepsTheScrollPositionWithinTheNewRangeAndNewGoesToTheTopLeft) {
+    Frame().GetWidget()->resize(200, 200);
+    Complex(EnterBoards(kGaveUpStart, kGoal));
+    Settle();
+    const Position far = Last();
+    View().ScrollToPosition({far.first, far.second});
+    ASSERT_EQ(Scrolled(), far);
+
+    Complex(EnterBoards(kGaveUpStart, kGoal));
+    Settle();
+    EXPECT_EQ(Scrolled(), far) << "same range: the position stays";
+
+    Complex(EnterBoards(kWorkedStart, kGoal));
+    Settle();
+    const Position last = Last();
+    ASSERT_GT(last.first, 0);
+    ASSERT_GT(last.second, 0);
+    ASSERT_LT(last.first, far.first);
+    ASSERT_LT(last.second, far.second);
+    EXPECT_EQ(Scrolled(), last) << "as far as the smaller range allows";
+
+    const Position middle{last.first / 2, last.second / 2};
+    View().ScrollToPosition({middle.first, middle.second});
+    Complex(EnterBoards(kGaveUpStart, kGoal));
+    Settle();
+    EXPECT_EQ(Scrolled(), middle) << "a larger range keeps it";
+
+    EXPECT_EQ(New(PressOk()), &Doc());
+    EXPECT_EQ(Scrolled(), Position(0, 0));
+    Settle();
+    EXPECT_EQ(Scrolled(), Position(0, 0));
 }
 
 TEST_F(RavoDoc, CancelledNewKeepsTheResultAndStillCompletesTheNew) {

@@ -8,6 +8,7 @@
 #include "res/ResourceIds.h"
 #include "tests/docview/PixelUtil.h"
 #include "tests/docview/ResultTestUtil.h"
+#include "tests/support/CaseName.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -76,6 +77,7 @@ TEST_F(RavoView, DrawsOnScreenWhatItDrawsInAnImage) {
 }
 
 struct ModeStep {
+    const char* name;
     UINT command;
     int mode;
 };
@@ -96,9 +98,12 @@ TEST_P(ModeCommands, SetTheModeAndAlwaysRepaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ModeCommands,
-                         ::testing::Values(ModeStep{ID_VIEW_RESULT, 0}, ModeStep{ID_VIEW_TREE, 1}));
+                         ::testing::Values(ModeStep{"Result", ID_VIEW_RESULT, 0},
+                                           ModeStep{"Tree", ID_VIEW_TREE, 1}),
+                         NameOfCase());
 
 struct CheckCase {
+    const char* name;
     std::optional<UINT> command;  // none: the mode the view starts in
     int resultCheck;
     int treeCheck;
@@ -121,11 +126,11 @@ TEST_P(CheckMarks, ExactlyOneModeItemIsCheckedAndBothAreEnabled) {
 }
 
 const CheckCase kCheckCases[] = {
-    {std::nullopt, 0, 1},
-    {ID_VIEW_RESULT, 1, 0},
-    {ID_VIEW_TREE, 0, 1},
+    {"AtStart", std::nullopt, 0, 1},
+    {"AfterResult", ID_VIEW_RESULT, 1, 0},
+    {"AfterTree", ID_VIEW_TREE, 0, 1},
 };
-INSTANTIATE_TEST_SUITE_P(Modes, CheckMarks, ::testing::ValuesIn(kCheckCases));
+INSTANTIATE_TEST_SUITE_P(Modes, CheckMarks, ::testing::ValuesIn(kCheckCases), NameOfCase());
 
 TEST_F(RavoView, ModeCarriesOverToTheNextComputation) {
     Command(ID_VIEW_RESULT);

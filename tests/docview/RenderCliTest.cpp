@@ -4,6 +4,7 @@
 #include "tools/SolveCli.h"
 
 #include "tests/docview/ResultTestUtil.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +79,7 @@ const PictureCase kPictureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderPicture, ::testing::ValuesIn(kPictureCases),
-                         [](const auto& info) { return info.param.name; });
+                         NameOfCase());
 
 TEST(RenderCli, ExhaustedWritesNoPictureAndSaysSo) {
     QTemporaryDir dir;
@@ -146,6 +147,6 @@ const UsageCase kUsageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderUsage, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& info) { return info.param.name; });
+                         NameOfCase());
 
 }  // namespace

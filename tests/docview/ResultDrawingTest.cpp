@@ -6,6 +6,7 @@
 #include "framework/DC.h"
 #include "tests/docview/PixelUtil.h"
 #include "tests/docview/ResultTestUtil.h"
+#include "tests/support/CaseName.h"
 
 #include <QPainter>
 
@@ -86,6 +87,7 @@ TEST(ResultDrawing, BlankIsAnEmptyWhiteBox) {
 }
 
 struct ColourCase {
+    const char* name;
     ViewMode mode;
     bool red;
 };
@@ -103,8 +105,9 @@ TEST_P(OneNodeColour, RootAloneIsRedInTreeModeAndBlackInResultMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OneNodeColour,
-                         ::testing::Values(ColourCase{ViewMode::Tree, true},
-                                           ColourCase{ViewMode::Result, false}));
+                         ::testing::Values(ColourCase{"Tree", ViewMode::Tree, true},
+                                           ColourCase{"Result", ViewMode::Result, false}),
+                         NameOfCase());
 
 struct RangeCase {
     std::string name;
@@ -159,7 +162,7 @@ const RangeCase kRangeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollRange, ::testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return info.param.name; });
+                         NameOfCase());
 
 TEST(ResultDrawing, EmptyListDrawsNothingAndAsksForNoRange) {
     QImage image = WhiteImage(100, 100);

@@ -6,6 +6,7 @@
 #include "framework/CreateContext.h"
 #include "framework/DC.h"
 #include "framework/FrameWnd.h"
+#include "tests/support/CaseName.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ protected:
 };
 
 struct StepCase {
+    const char* name;
     CSize total;
     CSize page;
     CSize line;
@@ -86,12 +88,12 @@ TEST_P(DefaultSteps, PageIsATenthOfTheTotalAndLineATenthOfAPage) {
 }
 
 const StepCase kStepCases[] = {
-    {{1000, 500}, {100, 50}, {10, 5}},
-    {{100, 100}, {10, 10}, {1, 1}},
-    {{150, 90}, {15, 9}, {1, 0}},
-    {{220, 440}, {22, 44}, {2, 4}},
+    {"WideBoard", {1000, 500}, {100, 50}, {10, 5}},
+    {"Square", {100, 100}, {10, 10}, {1, 1}},
+    {"LineRoundsDownToZero", {150, 90}, {15, 9}, {1, 0}},
+    {"TallTree", {220, 440}, {22, 44}, {2, 4}},
 };
-INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSteps, ::testing::ValuesIn(kStepCases));
+INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSteps, ::testing::ValuesIn(kStepCases), NameOfCase());
 
 TEST_F(ScrollView, BarsTakeTheRangeAndSteps) {
     m_view->SetScrollSizes(MM_TEXT, {1000, 1000});

@@ -1,5 +1,6 @@
 #include "framework/CmdTarget.h"
 #include "framework/CmdUI.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ private:
 };
 
 struct RouteCase {
+    const char* name;
     UINT id;
     bool handled;
     const char* trace;
@@ -68,11 +70,12 @@ TEST_P(CommandLookup, MostDerivedEntryWinsAndBaseEntriesAreInherited) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, CommandLookup,
                          ::testing::ValuesIn(std::vector<RouteCase>{
-                             {kShared, true, "Derived::Shared "},
-                             {kBaseOnly, true, "Base::BaseOnly "},
-                             {kDerivedOnly, true, "Derived::DerivedOnly "},
-                             {999, false, ""},
-                         }));
+                             {"Shared", kShared, true, "Derived::Shared "},
+                             {"BaseOnly", kBaseOnly, true, "Base::BaseOnly "},
+                             {"DerivedOnly", kDerivedOnly, true, "Derived::DerivedOnly "},
+                             {"Unknown", 999, false, ""},
+                         }),
+                         NameOfCase());
 
 TEST(MessageMap, UpdateEntriesAreSeparateFromCommandEntries) {
     Derived target;

@@ -2,6 +2,7 @@
 
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ TEST(PuzzleNode, StartsGeneratedAndOffThePath) {
 }
 
 struct BlankCase {
+    const char* name;
     const char* board;
     Position blank;
 };
@@ -33,13 +35,14 @@ TEST_P(BlankPosition, IsTheLastZeroInReadingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, BlankPosition,
                          ::testing::ValuesIn(std::vector<BlankCase>{
-                             {"1 2 3/4 5 6/7 8 0", {2, 2}},
-                             {"0 2 3/4 5 6/7 8 1", {0, 0}},
-                             {"1 0 3/4 5 6/0 8 7", {2, 0}},  // two zeros: the later counts
-                             {"0 0 0/0 0 0/0 0 0", {2, 2}},
-                             {"1 2 3/4 5 6/7 8 9", kNoBlank},  // no zero at all
-                             {"-1 2 3/4 5 6/7 8 65535", kNoBlank},
-                         }));
+                             {"BottomRight", "1 2 3/4 5 6/7 8 0", {2, 2}},
+                             {"TopLeft", "0 2 3/4 5 6/7 8 1", {0, 0}},
+                             {"TwoZerosTheLaterCounts", "1 0 3/4 5 6/0 8 7", {2, 0}},
+                             {"AllZeros", "0 0 0/0 0 0/0 0 0", {2, 2}},
+                             {"NoZero", "1 2 3/4 5 6/7 8 9", kNoBlank},
+                             {"NoZeroWithOddValues", "-1 2 3/4 5 6/7 8 65535", kNoBlank},
+                         }),
+                         NameOfCase());
 
 TEST(PuzzleNode, GetBlankScansAgainAfterTheBoardChanged) {
     CPuzzleNode node = NodeWith(B("1 2 3/4 5 6/7 8 0"));
@@ -50,6 +53,7 @@ TEST(PuzzleNode, GetBlankScansAgainAfterTheBoardChanged) {
 }
 
 struct MoveCase {
+    const char* name;
     const char* before;
     Direction direction;
     const char* after;
@@ -68,21 +72,22 @@ TEST_P(MoveBlank, SlidesTheNeighbourIntoTheBlank) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, MoveBlank,
     ::testing::ValuesIn(std::vector<MoveCase>{
-        {"1 2 3/4 0 5/6 7 8", Direction::Up, "1 0 3/4 2 5/6 7 8"},
-        {"1 2 3/4 0 5/6 7 8", Direction::Right, "1 2 3/4 5 0/6 7 8"},
-        {"1 2 3/4 0 5/6 7 8", Direction::Down, "1 2 3/4 7 5/6 0 8"},
-        {"1 2 3/4 0 5/6 7 8", Direction::Left, "1 2 3/0 4 5/6 7 8"},
+        {"CentreUp", "1 2 3/4 0 5/6 7 8", Direction::Up, "1 0 3/4 2 5/6 7 8"},
+        {"CentreRight", "1 2 3/4 0 5/6 7 8", Direction::Right, "1 2 3/4 5 0/6 7 8"},
+        {"CentreDown", "1 2 3/4 0 5/6 7 8", Direction::Down, "1 2 3/4 7 5/6 0 8"},
+        {"CentreLeft", "1 2 3/4 0 5/6 7 8", Direction::Left, "1 2 3/0 4 5/6 7 8"},
         // Two zeros: the later one is the blank that moves.
-        {"0 2 3/4 5 6/7 8 0", Direction::Up, "0 2 3/4 5 0/7 8 6"},
+        {"TwoZerosMoveTheLaterOne", "0 2 3/4 5 6/7 8 0", Direction::Up, "0 2 3/4 5 0/7 8 6"},
         // Targets off the board leave the board as it was.
-        {"0 2 3/4 5 6/7 8 1", Direction::Up, "0 2 3/4 5 6/7 8 1"},
-        {"0 2 3/4 5 6/7 8 1", Direction::Left, "0 2 3/4 5 6/7 8 1"},
-        {"1 2 3/4 5 6/7 8 0", Direction::Down, "1 2 3/4 5 6/7 8 0"},
-        {"1 2 3/4 5 6/7 8 0", Direction::Right, "1 2 3/4 5 6/7 8 0"},
+        {"OffTheTop", "0 2 3/4 5 6/7 8 1", Direction::Up, "0 2 3/4 5 6/7 8 1"},
+        {"OffTheLeft", "0 2 3/4 5 6/7 8 1", Direction::Left, "0 2 3/4 5 6/7 8 1"},
+        {"OffTheBottom", "1 2 3/4 5 6/7 8 0", Direction::Down, "1 2 3/4 5 6/7 8 0"},
+        {"OffTheRight", "1 2 3/4 5 6/7 8 0", Direction::Right, "1 2 3/4 5 6/7 8 0"},
         // No blank: nothing to move, nothing read or written outside the board.
-        {"1 2 3/4 5 6/7 8 9", Direction::Up, "1 2 3/4 5 6/7 8 9"},
-        {"1 2 3/4 5 6/7 8 9", Direction::Left, "1 2 3/4 5 6/7 8 9"},
-    }));
+        {"NoBlankUp", "1 2 3/4 5 6/7 8 9", Direction::Up, "1 2 3/4 5 6/7 8 9"},
+        {"NoBlankLeft", "1 2 3/4 5 6/7 8 9", Direction::Left, "1 2 3/4 5 6/7 8 9"},
+    }),
+    NameOfCase());
 
 TEST(PuzzleNode, MoveBlankThenGetBlankFindsTheNewPosition) {
     CPuzzleNode node = NodeWith(B("1 2 3/4 0 5/6 7 8"));
@@ -90,17 +95,26 @@ TEST(PuzzleNode, MoveBlankThenGetBlankFindsTheNewPosition) {
     EXPECT_EQ(node.GetBlank(), (Position{0, 1}));
 }
 
-class BadDirection : public ::testing::TestWithParam<std::int32_t> {};
+struct DirectionCase {
+    const char* name;
+    std::int32_t value;
+};
+
+class BadDirection : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(BadDirection, ShowsErrorMoveBlankOnceAndKeepsTheBoard) {
     MessageBoxCapture boxes;
     CPuzzleNode node = NodeWith(B("1 2 3/4 0 5/6 7 8"));
-    node.MoveBlank(static_cast<Direction>(GetParam()));
+    node.MoveBlank(static_cast<Direction>(GetParam().value));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"ERROR MoveBlank"});
     EXPECT_EQ(node.GetBoard(), B("1 2 3/4 0 5/6 7 8"));
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, BadDirection, ::testing::Values(4, -1, 65535));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BadDirection,
+                         ::testing::Values(DirectionCase{"OneAboveLast", 4},
+                                           DirectionCase{"MinusOne", -1},
+                                           DirectionCase{"Large", 65535}),
+                         NameOfCase());
 
 TEST(PuzzleNode, IsEqualComparesBoardsOnly) {
     CPuzzleNode a = NodeWith(B("1 2 3/4 5 6/7 8 0"));

@@ -2,6 +2,8 @@
 
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestMainWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +131,19 @@ class SearchEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(SearchEnd, PostsOneOutcomeAndHandsOverOnlyOnFoundOrGaveUp) {
     const EndCase& c = GetParam();
+    TestMainWnd main;
     PostCapture posts;
     CPuzzleSolver solver;
     solver.CreateRoot(B(c.start), B(c.goal));
     std::optional<NodeList> list = solver.Run();
 
-    EXPECT_EQ(posts.Codes(WM_SEARCH_OUTCOME), std::vector<LPARAM>{static_cast<LPARAM>(c.outcome)});
+    // Exactly one post of the whole run: the outcome, wParam 0, to the current main window.
+    ASSERT_EQ(posts.Posts().size(), 1u);
+    const PostedMessage& post = posts.Posts()[0];
+    EXPECT_EQ(post.target, &main);
+    EXPECT_EQ(post.message, WM_SEARCH_OUTCOME);
+    EXPECT_EQ(post.wParam, 0u);
+    EXPECT_EQ(post.lParam, static_cast<LPARAM>(c.outcome));
     EXPECT_EQ(solver.Outcome(), c.outcome);
     const bool handsOver = c.outcome != SearchOutcome::Exhausted;
     ASSERT_EQ(list.has_value(), handsOver);
@@ -173,8 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
          1, ""},
         {"NoBlankAlreadyAtGoal", "1 2 3/4 5 6/7 8 9", "1 2 3/4 5 6/7 8 9", SearchOutcome::Found, 1,
          ""},
+        // A tile on its goal cell adds nothing, even when its value is repeated elsewhere.
+        {"RepeatedTileOnItsGoalCell", "1 2 3/4 5 6/7 1 0", "1 2 3/4 5 6/7 1 0",
+         SearchOutcome::Found, 1, ""},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase());
 
 TEST(PuzzleSolver, ExhaustedSearchKeepsItsNodesWithTheFinalDuplicatesLast) {
     CPuzzleSolver solver;
@@ -200,13 +212,14 @@ TEST(PuzzleSolver, TwoZerosMoveTheLaterOne) {
 }
 
 struct HeuristicCase {
+    const char* name;
     const char* board;
     const char* goal;
     std::int32_t expected;
 };
 
 void PrintTo(const HeuristicCase& c, std::ostream* os) {
-    *os << c.board << " -> " << c.goal;
+    *os << c.name << ": " << c.board << " -> " << c.goal;
 }
 
 class Heuristic : public ::testing::TestWithParam<HeuristicCase> {};
@@ -222,19 +235,21 @@ TEST_P(Heuristic, SumsManhattanDistancesOfTiles) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, Heuristic,
     ::testing::ValuesIn(std::vector<HeuristicCase>{
-        {"1 2 3/4 5 6/7 8 0", "1 2 3/4 5 6/7 8 0", 0},
-        {"1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0", 5},
-        {"1 2 3/5 0 6/4 7 8", "1 2 3/4 5 6/7 8 0", 4},
-        {"1 2 3/5 7 6/0 4 8", "1 2 3/4 5 6/7 8 0", 6},
-        {"0 1 2/3 4 5/6 7 8", "1 2 3/4 5 6/7 8 0", 12},
-        {"8 7 6/5 4 3/2 1 0", "1 2 3/4 5 6/7 8 0", 16},
+        {"AtGoal", "1 2 3/4 5 6/7 8 0", "1 2 3/4 5 6/7 8 0", 0},
+        {"WorkedExample", "1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0", 5},
+        {"WorkedExampleUp", "1 2 3/5 0 6/4 7 8", "1 2 3/4 5 6/7 8 0", 4},
+        {"WorkedExampleLeft", "1 2 3/5 7 6/0 4 8", "1 2 3/4 5 6/7 8 0", 6},
+        {"AllShiftedByOne", "0 1 2/3 4 5/6 7 8", "1 2 3/4 5 6/7 8 0", 12},
+        {"Reversed", "8 7 6/5 4 3/2 1 0", "1 2 3/4 5 6/7 8 0", 16},
         // A value the goal lacks makes the whole heuristic kNoDistance.
-        {"1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 8 0", CPuzzleSolver::kNoDistance},
+        {"ValueMissingFromGoal", "1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 8 0",
+         CPuzzleSolver::kNoDistance},
         // A repeated goal value: only its first occurrence counts.
-        {"0 0 0/0 0 0/0 0 1", "1 1 0/0 0 0/0 0 0", 4},
+        {"RepeatedGoalValueFirstCounts", "0 0 0/0 0 0/0 0 1", "1 1 0/0 0 0/0 0 0", 4},
         // Negative and large values are ordinary tiles.
-        {"-5 0 0/0 0 0/0 0 2147483647", "2147483647 0 0/0 0 0/0 0 -5", 8},
-    }));
+        {"NegativeAndLargeValues", "-5 0 0/0 0 0/0 0 2147483647", "2147483647 0 0/0 0 0/0 0 -5", 8},
+    }),
+    NameOfCase());
 
 // The invariants of every ending, over many random starts.
 TEST(PuzzleSolver, RandomStartsKeepTheInvariants) {

@@ -7,6 +7,7 @@
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
 #include "res/ResourceIds.h"
+#include "tests/support/CaseName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,7 @@ TEST(ToolBar, EachButtonHasItsOwnImageFromTheStripAndTheMenuShowsNone) {
 }
 
 struct ButtonCase {
+    const char* name;
     UINT id;
     const char* tooltip;  // "" when the button shows none
     const char* prompt;
@@ -98,12 +100,12 @@ TEST_P(ToolButtonTest, PromptInTheMessagePaneWhilePointerRestsOnIt) {
 }
 
 const ButtonCase kButtons[] = {
-    {ID_FILE_NEW, "新建运算", "开始一个新运算"},
-    {ID_VIEW_RESULT, "", "查看走步序列"},
-    {ID_VIEW_TREE, "", "查看搜索树"},
-    {ID_APP_ABOUT, "", "关于"},
+    {"New", ID_FILE_NEW, "新建运算", "开始一个新运算"},
+    {"Result", ID_VIEW_RESULT, "", "查看走步序列"},
+    {"Tree", ID_VIEW_TREE, "", "查看搜索树"},
+    {"About", ID_APP_ABOUT, "", "关于"},
 };
-INSTANTIATE_TEST_SUITE_P(Buttons, ToolButtonTest, ::testing::ValuesIn(kButtons));
+INSTANTIATE_TEST_SUITE_P(Buttons, ToolButtonTest, ::testing::ValuesIn(kButtons), NameOfCase());
 
 TEST(StatusBar, MenuItemWithoutPromptEmptiesThePaneUntilTheMenuCloses) {
     ShellFrame shell;
@@ -141,6 +143,7 @@ TEST(StatusBar, LockPanesAreAsWideAsTheirTextsAndBlankWhereThePlatformCannotTell
 }
 
 struct BarCase {
+    const char* name;
     UINT command;
 };
 
@@ -170,7 +173,9 @@ TEST_P(BarToggleTest, ViewCommandHidesAndShowsTheBarWithItsCheckMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, BarToggleTest,
-                         ::testing::Values(BarCase{ID_VIEW_TOOLBAR}, BarCase{ID_VIEW_STATUS_BAR}));
+                         ::testing::Values(BarCase{"ToolBar", ID_VIEW_TOOLBAR},
+                                           BarCase{"StatusBar", ID_VIEW_STATUS_BAR}),
+                         NameOfCase());
 
 TEST(ToolBar, HiddenWhileDockedAtTheLeftComesBackAtTheLeft) {
     ShellFrame shell;

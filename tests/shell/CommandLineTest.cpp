@@ -2,6 +2,7 @@
 // switches are ignored.
 
 #include "framework/CommandLineInfo.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 struct ParseCase {
+    const char* name;
     std::vector<std::string> args;  // after the program name
     CCommandLineInfo::ShellCommand command;
     std::string fileName;
@@ -32,27 +34,27 @@ TEST_P(CommandLineTest, ArgumentsGiveTheirRequest) {
 
 using C = CCommandLineInfo;
 const ParseCase kCases[] = {
-    {{}, C::FileNew, "", ""},
-    {{"/home/u/board.txt"}, C::FileOpen, "/home/u/board.txt", ""},
-    {{"relative name"}, C::FileOpen, "relative name", ""},
-    {{"-"}, C::FileOpen, "-", ""},
-    {{"-p", "/tmp/x"}, C::FilePrint, "/tmp/x", ""},
-    {{"-P", "/tmp/x"}, C::FilePrint, "/tmp/x", ""},
-    {{"-pt", "/tmp/x", "printer"}, C::FilePrintTo, "/tmp/x", ""},
-    {{"-p"}, C::FilePrint, "", ""},
-    {{"-Unregister"}, C::AppUnregister, "", ""},
-    {{"-unregserver"}, C::AppUnregister, "", ""},
-    {{"-dde"}, C::FileDDE, "", "dde"},
-    {{"-Embedding"}, C::FileNothing, "", "Embedding"},
-    {{"-automation"}, C::FileNothing, "", "automation"},
-    {{"--help"}, C::ShowHelp, "", ""},
-    {{"-h"}, C::ShowHelp, "", ""},
-    {{"--version"}, C::ShowVersion, "", ""},
-    {{"-nonsense"}, C::FileNew, "", ""},
-    {{"-nonsense", "/a"}, C::FileOpen, "/a", ""},
-    {{"/a", "/b"}, C::FileOpen, "/a", ""},
+    {"NoArguments", {}, C::FileNew, "", ""},
+    {"AbsoluteName", {"/home/u/board.txt"}, C::FileOpen, "/home/u/board.txt", ""},
+    {"RelativeNameWithBlank", {"relative name"}, C::FileOpen, "relative name", ""},
+    {"LoneDash", {"-"}, C::FileOpen, "-", ""},
+    {"Print", {"-p", "/tmp/x"}, C::FilePrint, "/tmp/x", ""},
+    {"PrintUpperCase", {"-P", "/tmp/x"}, C::FilePrint, "/tmp/x", ""},
+    {"PrintTo", {"-pt", "/tmp/x", "printer"}, C::FilePrintTo, "/tmp/x", ""},
+    {"PrintWithoutName", {"-p"}, C::FilePrint, "", ""},
+    {"Unregister", {"-Unregister"}, C::AppUnregister, "", ""},
+    {"UnregServer", {"-unregserver"}, C::AppUnregister, "", ""},
+    {"Dde", {"-dde"}, C::FileDDE, "", "dde"},
+    {"Embedding", {"-Embedding"}, C::FileNothing, "", "Embedding"},
+    {"Automation", {"-automation"}, C::FileNothing, "", "automation"},
+    {"LongHelp", {"--help"}, C::ShowHelp, "", ""},
+    {"ShortHelp", {"-h"}, C::ShowHelp, "", ""},
+    {"Version", {"--version"}, C::ShowVersion, "", ""},
+    {"UnknownSwitch", {"-nonsense"}, C::FileNew, "", ""},
+    {"UnknownSwitchThenName", {"-nonsense", "/a"}, C::FileOpen, "/a", ""},
+    {"FirstOfTwoNames", {"/a", "/b"}, C::FileOpen, "/a", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Switches, CommandLineTest, ::testing::ValuesIn(kCases), NameOfCase());
 
 TEST(CommandLine, PrintToTakesPrinterDriverAndPort) {
     CCommandLineInfo info;

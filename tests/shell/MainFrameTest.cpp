@@ -4,21 +4,26 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/MainFrm.h"
+#include "framework/CmdUI.h"
+#include "framework/CommandActions.h"
 #include "framework/CreateContext.h"
 #include "framework/Trace.h"
 #include "framework/View.h"
 #include "res/ResourceIds.h"
 #include "search/SearchOutcome.h"
 #include "tests/support/Capture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,7 @@ void DeliverPosted() {
 // ---- Outcome boxes ----------------------------------------------------------------------
 
 struct OutcomeCase {
+    const char* name;
     LPARAM code;
     WPARAM wParam;
     const char* text;
@@ -56,18 +62,18 @@ TEST_P(OutcomeBoxTest, PostedCodeShowsItsBoxOwnedByTheFrame) {
 }
 
 const OutcomeCase kOutcomes[] = {
-    {0, 0, "搜索完成\n恭喜恭喜找到结果"},
-    {1, 0, "已搜索全部可能性\nSorry 本题无解."},
-    {2, 0, "对不起\n小弟无能，无法找到结果"},
-    {3, 0, "对不起\n源状态与目标状态不匹配"},
-    {4, 0, "对不起\n没有空白位"},
-    {5, 0, "Error Command "},
-    {-1, 0, "Error Command "},
-    {0x7fffffff, 0, "Error Command "},
-    {0, 7, "搜索完成\n恭喜恭喜找到结果"},     // wParam is ignored
-    {4, ~WPARAM{0}, "对不起\n没有空白位"},
+    {"Found", 0, 0, "搜索完成\n恭喜恭喜找到结果"},
+    {"Exhausted", 1, 0, "已搜索全部可能性\nSorry 本题无解."},
+    {"GaveUp", 2, 0, "对不起\n小弟无能，无法找到结果"},
+    {"Mismatch", 3, 0, "对不起\n源状态与目标状态不匹配"},
+    {"NoBlank", 4, 0, "对不起\n没有空白位"},
+    {"UnknownCode", 5, 0, "Error Command "},
+    {"NegativeCode", -1, 0, "Error Command "},
+    {"LargestCode", 0x7fffffff, 0, "Error Command "},
+    {"FoundWithWParamIgnored", 0, 7, "搜索完成\n恭喜恭喜找到结果"},
+    {"NoBlankWithAllBitsWParam", 4, ~WPARAM{0}, "对不起\n没有空白位"},
 };
-INSTANTIATE_TEST_SUITE_P(Codes, OutcomeBoxTest, ::testing::ValuesIn(kOutcomes));
+INSTANTIATE_TEST_SUITE_P(Codes, OutcomeBoxTest, ::testing::ValuesIn(kOutcomes), NameOfCase());
 
 TEST(OutcomeBox, EveryPostedCodeGivesOneBoxInPostingOrder) {
     ShellFrame shell;
@@ -113,17 +119,38 @@ TEST(MainFrame, CaptionIsDocumentTitleThenWindowTitle) {
 }
 
 struct MenuCase {
+    const char* name;
     UINT id;
-    std::vector<std::string> path;  // menu titles, then the item text
-    const char* shortcut;
+    std::vector<std::string> path;  // menu titles, then the item, as a person reads them
+    const char* key;                // the key that runs the command, Qt's portable form
     const char* prompt;
 };
 
+// A text as the menu shows it: "&" marks the mnemonic and is not drawn; "&&" draws one "&".
+std::string Shown(const QString& text) {
+    std::string shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size()) break;
+        shown += QString(text[i]).toStdString();
+    }
+    return shown;
+}
+
+// An item as a person reads it: its text, then a tab and the key label the menu draws. A menu
+// draws the text after "\t" as the key label, and the action's shortcut when there is none.
+std::string SeenItem(const QAction* action) {
+    QString text = action->text();
+    if (!text.contains(u'\t') && !action->shortcut().isEmpty()) {
+        text += u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+    }
+    return Shown(text);
+}
+
 std::vector<std::string> PathOf(QMenu* menu, QAction* target, std::vector<std::string> path) {
-    path.push_back(menu->title().toStdString());
+    path.push_back(Shown(menu->title()));
     for (QAction* action : menu->actions()) {
         if (action == target) {
-            path.push_back(action->text().toStdString());
+            path.push_back(SeenItem(action));
             return path;
         }
         if (action->menu()) {
@@ -136,7 +163,7 @@ std::vector<std::string> PathOf(QMenu* menu, QAction* target, std::vector<std::s
 
 class MenuItemTest : public ::testing::TestWithParam<MenuCase> {};
 
-TEST_P(MenuItemTest, ItemSitsInItsMenuWithItsKeysAndPrompt) {
+TEST_P(MenuItemTest, ItemReadsAsAPersonSeesItInItsMenuWithItsPrompt) {
     ShellFrame shell;
     const MenuCase& c = GetParam();
     QAction* action = shell.Action(c.id);
@@ -146,25 +173,56 @@ TEST_P(MenuItemTest, ItemSitsInItsMenuWithItsKeysAndPrompt) {
         if (path.empty()) path = PathOf(top->menu(), action, {});
     }
     EXPECT_EQ(path, c.path);
-    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText).toStdString(), c.shortcut);
     EXPECT_EQ(action->statusTip().toStdString(), c.prompt);
     EXPECT_TRUE(action->isEnabled());
 }
 
 const MenuCase kMenuItems[] = {
-    {ID_FILE_NEW, {"文件(&F)", "新建运算(&N)", "简单运算(&N)\tCtrl+N"}, "Ctrl+N", "开始一个新运算"},
-    {ID_COMPLEX_COMPUTE,
-     {"文件(&F)", "新建运算(&N)", "复杂运算\tAlt+Ctrl+Shift+Space"},
+    {"New", ID_FILE_NEW, {"文件(F)", "新建运算(N)", "简单运算(N)\tCtrl+N"}, "Ctrl+N", "开始一个新运算"},
+    {"Complex",
+     ID_COMPLEX_COMPUTE,
+     {"文件(F)", "新建运算(N)", "复杂运算\tAlt+Ctrl+Shift+Space"},
      "Ctrl+Alt+Shift+Space",
      ""},
-    {ID_APP_EXIT, {"文件(&F)", "退出(&X)\tAlt+X"}, "Alt+X", "退出应用程序"},
-    {ID_VIEW_TOOLBAR, {"查看(&V)", "工具栏(&T)"}, "", "显示或隐藏工具栏"},
-    {ID_VIEW_STATUS_BAR, {"查看(&V)", "状态栏(&S)"}, "", "显示或隐藏状态栏"},
-    {ID_VIEW_RESULT, {"查看(&V)", "仅查看结果(&R)\tCtrl+R"}, "Ctrl+R", "查看走步序列"},
-    {ID_VIEW_TREE, {"查看(&V)", "查看搜索树(&T)\tCtrl+T"}, "Ctrl+T", "查看搜索树"},
-    {ID_APP_ABOUT, {"帮助(&H)", "关于(&A)..."}, "F1", "关于"},
+    {"Exit", ID_APP_EXIT, {"文件(F)", "退出(X)\tAlt+X"}, "Alt+X", "退出应用程序"},
+    {"ToolBar", ID_VIEW_TOOLBAR, {"查看(V)", "工具栏(T)"}, "", "显示或隐藏工具栏"},
+    {"StatusBar", ID_VIEW_STATUS_BAR, {"查看(V)", "状态栏(S)"}, "", "显示或隐藏状态栏"},
+    {"Result", ID_VIEW_RESULT, {"查看(V)", "仅查看结果(R)\tCtrl+R"}, "Ctrl+R", "查看走步序列"},
+    {"Tree", ID_VIEW_TREE, {"查看(V)", "查看搜索树(T)\tCtrl+T"}, "Ctrl+T", "查看搜索树"},
+    // No key label on the item, yet F1 still runs it.
+    {"About", ID_APP_ABOUT, {"帮助(H)", "关于(A)..."}, "F1", "关于"},
 };
-INSTANTIATE_TEST_SUITE_P(Commands, MenuItemTest, ::testing::ValuesIn(kMenuItems));
+INSTANTIATE_TEST_SUITE_P(Commands, MenuItemTest, ::testing::ValuesIn(kMenuItems), NameOfCase());
+
+std::vector<MenuCase> CommandsWithKeys() {
+    std::vector<MenuCase> keyed;
+    for (const MenuCase& c : kMenuItems) {
+        if (*c.key != '\0') keyed.push_back(c);
+    }
+    return keyed;
+}
+
+// The keys of the command table on a window of their own, routed to a recorder, so a key runs
+// no real handler.
+class CommandKeyTest : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(CommandKeyTest, KeyRunsExactlyItsCommand) {
+    const MenuCase& c = GetParam();
+    QWidget window;
+    std::vector<UINT> routed;
+    CommandActions actions(&window, [&routed](UINT id, CCmdUI* ui) {
+        if (ui == nullptr) routed.push_back(id);
+        return true;
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, QKeySequence(QString::fromUtf8(c.key), QKeySequence::PortableText));
+    EXPECT_EQ(routed, std::vector<UINT>{c.id});
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandKeyTest, ::testing::ValuesIn(CommandsWithKeys()),
+                         NameOfCase());
 
 TEST(MainFrame, MenuBarHasThreeMenusWithSeparatorsWhereTheyBelong) {
     ShellFrame shell;
@@ -207,18 +265,6 @@ TEST(MainFrame, AltXClosesTheWindow) {
 }
 
 // ---- Failed creation --------------------------------------------------------------------
-
-class TraceCapture {
-public:
-    TraceCapture()
-        : m_previous(AfxSetTraceHook([this](const std::string& line) { m_lines += line; })) {}
-    ~TraceCapture() { AfxSetTraceHook(std::move(m_previous)); }
-    const std::string& Lines() const { return m_lines; }
-
-private:
-    std::string m_lines;
-    TraceHook m_previous;
-};
 
 TEST(MainFrame, ToolbarThatCannotBeCreatedFailsCreationWithItsTraceLine) {
     ShellFrame shell;

@@ -7,6 +7,7 @@
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/support/Capture.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -138,21 +139,22 @@ TEST_P(ShellCommandTest, CommandLineEndsOrOpensAsAsked) {
 }
 
 const ShellCase kShellCases[] = {
-    {"open", {"@"}, true, 0, ""},
-    {"missing", {"/no/such/file"}, false, 1, "/no/such/file\n文件不存在。"},
-    {"folder", {"@dir"}, false, 1, "这不是一个普通文件。"},
-    {"print", {"-p", "@"}, false, 0, ""},
-    {"print to", {"-pt", "@", "printer"}, false, 0, ""},
-    {"print missing", {"-p", "/no/such/file"}, false, 1, "打开文档失败。"},
-    {"print without name", {"-p"}, false, 2, ""},
-    {"unregister", {"-Unregister"}, false, 0, ""},
-    {"dde", {"-dde"}, false, 2, ""},
-    {"embedding", {"-Embedding"}, false, 2, ""},
-    {"automation", {"-Automation"}, false, 2, ""},
-    {"help", {"--help"}, false, 0, ""},
-    {"version", {"--version"}, false, 0, ""},
+    {"Open", {"@"}, true, 0, ""},
+    {"Missing", {"/no/such/file"}, false, 1, "/no/such/file\n文件不存在。"},
+    {"Folder", {"@dir"}, false, 1, "这不是一个普通文件。"},
+    {"Print", {"-p", "@"}, false, 0, ""},
+    {"PrintTo", {"-pt", "@", "printer"}, false, 0, ""},
+    {"PrintMissing", {"-p", "/no/such/file"}, false, 1, "打开文档失败。"},
+    {"PrintWithoutName", {"-p"}, false, 2, ""},
+    {"Unregister", {"-Unregister"}, false, 0, ""},
+    {"Dde", {"-dde"}, false, 2, ""},
+    {"Embedding", {"-Embedding"}, false, 2, ""},
+    {"Automation", {"-Automation"}, false, 2, ""},
+    {"Help", {"--help"}, false, 0, ""},
+    {"Version", {"--version"}, false, 0, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Switches, ShellCommandTest, ::testing::ValuesIn(kShellCases));
+INSTANTIATE_TEST_SUITE_P(Switches, ShellCommandTest, ::testing::ValuesIn(kShellCases),
+                         NameOfCase());
 
 TEST_F(Startup, RelativeNameEntersTheRecentListByFullPath) {
     QTemporaryDir files;
@@ -204,6 +206,20 @@ TEST_F(Startup, PrintOpensTheDocumentAndEndsWithoutEverShowingTheWindow) {
     EXPECT_NE(Frame()->GetActiveDocument(), nullptr);
     EXPECT_FALSE(Frame()->IsWindowVisible());
     EXPECT_EQ(watcher.Shown(), 0);
+}
+
+TEST_F(Startup, StatusBarThatCannotBeCreatedEndsWithoutAWindowButWritesTheSettings) {
+    TraceCapture trace;
+    MessageBoxCapture boxes;
+    {
+        BarRefusal refusal(AFX_IDW_STATUS_BAR);
+        EXPECT_FALSE(Start({}));
+    }
+    EXPECT_EQ(trace.Lines(), "Failed to create status bar\n");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"建立空文档失败。"});
+    EXPECT_EQ(Frame(), nullptr);
+    m_app.ExitInstance();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Profile())));
 }
 
 TEST_F(Startup, UnregisterWritesNoSettings) {

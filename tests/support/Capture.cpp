@@ -30,3 +30,17 @@ std::vector<LPARAM> PostCapture::Codes(UINT message) const {
     }
     return codes;
 }
+
+TraceCapture::TraceCapture()
+    : m_previous(AfxSetTraceHook([this](const std::string& line) { m_lines += line; })) {}
+
+TraceCapture::~TraceCapture() {
+    AfxSetTraceHook(std::move(m_previous));
+}
+
+BarRefusal::BarRefusal(UINT barId)
+    : m_previous(AfxSetBarCreateHook([barId](UINT id) { return id != barId; })) {}
+
+BarRefusal::~BarRefusal() {
+    AfxSetBarCreateHook(std::move(m_previous));
+}

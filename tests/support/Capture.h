@@ -1,8 +1,9 @@
 #pragma once
-// Test captures over the framework's seams. Each installs its hook for its own lifetime and
-// puts back the hook it found.
+// Test captures over the framework's seams and the debug trace. Each installs its hook for its
+// own lifetime and puts back the hook it found.
 
 #include "framework/Seams.h"
+#include "framework/Trace.h"
 
 #include <string>
 #include <vector>
@@ -38,4 +39,31 @@ public:
 private:
     std::vector<PostedMessage> m_posts;
     PostHook m_previous;
+};
+
+// Takes the debug trace's lines instead of standard error.
+class TraceCapture {
+public:
+    TraceCapture();
+    ~TraceCapture();
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    const std::string& Lines() const { return m_lines; }
+
+private:
+    std::string m_lines;
+    TraceHook m_previous;
+};
+
+// Makes the creation of the control bar with the id fail; other bars are made as usual.
+class BarRefusal {
+public:
+    explicit BarRefusal(UINT barId);
+    ~BarRefusal();
+    BarRefusal(const BarRefusal&) = delete;
+    BarRefusal& operator=(const BarRefusal&) = delete;
+
+private:
+    BarCreateHook m_previous;
 };

@@ -1,5 +1,7 @@
 #include "tools/BoardParser.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 namespace {
 
 struct GoodCase {
+    const char* name;
     const char* text;
     Board board;
 };
@@ -25,20 +28,22 @@ constexpr Board kOrdered{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
 INSTANTIATE_TEST_SUITE_P(
     Forms, ParseGoodBoard,
     ::testing::ValuesIn(std::vector<GoodCase>{
-        {"1 2 3/4 5 6/7 8 0", kOrdered},
-        {"1,2,3,4,5,6,7,8,0", kOrdered},
-        {"1, 2, 3 / 4, 5, 6 / 7, 8, 0", kOrdered},
-        {"  1 2 3 4 5 6 7 8 0  ", kOrdered},
-        {"123456780", kOrdered},
-        {"1\t2\n3/4 5 6/7 8 0", kOrdered},
-        {"-1 +2 3/4 5 6/7 8 0", Board{{-1, 2, 3, 4, 5, 6, 7, 8, 0}}},
-        {"2147483647 -2147483648 0/0 0 0/0 0 0",
+        {"Slashes", "1 2 3/4 5 6/7 8 0", kOrdered},
+        {"Commas", "1,2,3,4,5,6,7,8,0", kOrdered},
+        {"CommasBlanksAndSlashes", "1, 2, 3 / 4, 5, 6 / 7, 8, 0", kOrdered},
+        {"BlanksAround", "  1 2 3 4 5 6 7 8 0  ", kOrdered},
+        {"NineDigits", "123456780", kOrdered},
+        {"TabAndNewline", "1\t2\n3/4 5 6/7 8 0", kOrdered},
+        {"Signs", "-1 +2 3/4 5 6/7 8 0", Board{{-1, 2, 3, 4, 5, 6, 7, 8, 0}}},
+        {"Int32Limits", "2147483647 -2147483648 0/0 0 0/0 0 0",
          Board{{2147483647, -2147483647 - 1, 0, 0, 0, 0, 0, 0, 0}}},
-        {"000000000", Board{}},
-        {"12 0 0/0 0 0/0 0 0", Board{{12, 0, 0, 0, 0, 0, 0, 0, 0}}},
-    }));
+        {"NineZeroDigits", "000000000", Board{}},
+        {"TwoDigitValue", "12 0 0/0 0 0/0 0 0", Board{{12, 0, 0, 0, 0, 0, 0, 0, 0}}},
+    }),
+    NameOfCase());
 
 struct BadCase {
+    const char* name;
     const char* text;
     const char* error;  // a part of the message
 };
@@ -54,20 +59,24 @@ TEST_P(ParseBadBoard, SaysWhatIsWrongAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, ParseBadBoard,
     ::testing::ValuesIn(std::vector<BadCase>{
-        {"", "found 0"},
-        {"1 2 3/4 5 6/7 8", "found 8"},
-        {"1 2 3/4 5 6/7 8 0 9", "found 10"},
-        {"12345678", "found 8 digits written together"},
-        {"1234567801", "found 10 digits written together"},
-        {"1 2 x/4 5 6/7 8 0", "value 3 (row 1, column 3): \"x\" is not an integer"},
-        {"1 2 3/4 5 6/7 8 0x1", "value 9 (row 3, column 3): \"0x1\" is not an integer"},
-        {"1 2 3/4 1.5 6/7 8 0", "\"1.5\" is not an integer"},
-        {"1 2 3/4 - 6/7 8 0", "\"-\" is not an integer"},
-        {"1 2 3/4 +-5 6/7 8 0", "\"+-5\" is not an integer"},
-        {"2147483648 2 3/4 5 6/7 8 0", "value 1 (row 1, column 1): \"2147483648\" is outside"},
-        {"-2147483649 2 3/4 5 6/7 8 0", "\"-2147483649\" is outside"},
-        {"1 2 3/4 5 6/7 8 99999999999999999999", "is outside the 32-bit integer range"},
-    }));
+        {"Empty", "", "found 0"},
+        {"EightValues", "1 2 3/4 5 6/7 8", "found 8"},
+        {"TenValues", "1 2 3/4 5 6/7 8 0 9", "found 10"},
+        {"EightDigits", "12345678", "found 8 digits written together"},
+        {"TenDigits", "1234567801", "found 10 digits written together"},
+        {"Letter", "1 2 x/4 5 6/7 8 0", "value 3 (row 1, column 3): \"x\" is not an integer"},
+        {"Hexadecimal", "1 2 3/4 5 6/7 8 0x1",
+         "value 9 (row 3, column 3): \"0x1\" is not an integer"},
+        {"Decimal", "1 2 3/4 1.5 6/7 8 0", "\"1.5\" is not an integer"},
+        {"LoneMinus", "1 2 3/4 - 6/7 8 0", "\"-\" is not an integer"},
+        {"PlusMinus", "1 2 3/4 +-5 6/7 8 0", "\"+-5\" is not an integer"},
+        {"AboveInt32", "2147483648 2 3/4 5 6/7 8 0",
+         "value 1 (row 1, column 1): \"2147483648\" is outside"},
+        {"BelowInt32", "-2147483649 2 3/4 5 6/7 8 0", "\"-2147483649\" is outside"},
+        {"FarTooLarge", "1 2 3/4 5 6/7 8 99999999999999999999",
+         "is outside the 32-bit integer range"},
+    }),
+    NameOfCase());
 
 // A board written as one token says what is wrong with that token rather than counting tokens.
 struct OneTokenCase {
@@ -105,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"CutNeverSplitsACharacter", std::string(39, 'x') + "éé",
          "\"" + std::string(39, 'x') + "é…\" is not made of the digits 0-9" + kForms},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase());
 
 TEST(ParseBoard, AValueQuotedInAnErrorIsCutToAReadableLength) {
     const std::string value = "x" + std::string(131000, '1');

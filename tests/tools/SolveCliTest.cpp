@@ -2,6 +2,7 @@
 
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST(SolveCli, PrintsTheOutcomeAndEveryNode) {
 
 // The tool prints exactly what the engine produced, for each ending.
 struct EngineCase {
+    const char* name;
     const char* start;
     const char* goal;
     int status;
@@ -80,12 +82,13 @@ TEST_P(MatchesEngine, LineForLine) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, MatchesEngine,
     ::testing::ValuesIn(std::vector<EngineCase>{
-        {"1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0", kExitFound},
-        {"4 2 8/6 0 1/3 5 7", "1 2 3/4 5 6/7 8 0", kExitNotFound},  // Exhausted
-        {"5 0 1/7 3 2/8 6 4", "1 2 3/4 5 6/7 8 0", kExitNotFound},  // GaveUp
-        {"1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 8 0", kExitNotFound},  // a value the goal lacks
-        {"0 0 0/0 0 0/0 0 0", "0 0 0/0 0 0/0 0 0", kExitFound},
-    }));
+        {"WorkedExample", "1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0", kExitFound},
+        {"Exhausted", "4 2 8/6 0 1/3 5 7", "1 2 3/4 5 6/7 8 0", kExitNotFound},
+        {"GaveUp", "5 0 1/7 3 2/8 6 4", "1 2 3/4 5 6/7 8 0", kExitNotFound},
+        {"ValueMissingFromGoal", "1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 8 0", kExitNotFound},
+        {"AllZeros", "0 0 0/0 0 0/0 0 0", "0 0 0/0 0 0/0 0 0", kExitFound},
+    }),
+    NameOfCase());
 
 TEST(SolveCli, JsonHoldsTheNodesAndTheMoveSequence) {
     CliRun r = Cli({"--json", "1 2 3/4 5 6/7 0 8"});
@@ -157,6 +160,7 @@ TEST(SolveCli, OptimalJsonOfAnUnsolvablePairIsNull) {
 }
 
 struct ErrorCase {
+    const char* name;
     std::vector<std::string_view> args;
     const char* message;  // a part of the one line on standard error
 };
@@ -174,16 +178,21 @@ TEST_P(CliErrors, ExitTwoWithOneClearLineAndNothingOnStdout) {
 INSTANTIATE_TEST_SUITE_P(
     Usage, CliErrors,
     ::testing::ValuesIn(std::vector<ErrorCase>{
-        {{}, "missing START board"},
-        {{"--frob", "123456780"}, "unknown option '--frob'"},
-        {{"-1 2 3/4 5 6/7 8 0"}, "(put -- before a board that starts with a minus sign)"},
-        {{"123456780", "123456780", "123456780"}, "too many arguments"},
-        {{"1 2 3/4 5 6/7 8"}, "start board: expected 9 values"},
-        {{"123456780", "1 2 3"}, "goal board: expected 9 values"},
-        {{"1 2 x/4 5 6/7 8 0"}, "start board: value 3 (row 1, column 3): \"x\" is not an integer"},
-        {{"1 2 3/4 5 6/7 8 2147483648"}, "is outside the 32-bit integer range"},
-        {{"1 2 3/4 5 6/7 8 9"}, "start board has no blank (0)"},
-    }));
+        {"NoArguments", {}, "missing START board"},
+        {"UnknownOption", {"--frob", "123456780"}, "unknown option '--frob'"},
+        {"LeadingMinusWithoutDoubleDash",
+         {"-1 2 3/4 5 6/7 8 0"},
+         "(put -- before a board that starts with a minus sign)"},
+        {"TooManyArguments", {"123456780", "123456780", "123456780"}, "too many arguments"},
+        {"ShortStart", {"1 2 3/4 5 6/7 8"}, "start board: expected 9 values"},
+        {"ShortGoal", {"123456780", "1 2 3"}, "goal board: expected 9 values"},
+        {"NotAnInteger",
+         {"1 2 x/4 5 6/7 8 0"},
+         "start board: value 3 (row 1, column 3): \"x\" is not an integer"},
+        {"OutOfRange", {"1 2 3/4 5 6/7 8 2147483648"}, "is outside the 32-bit integer range"},
+        {"StartWithoutBlank", {"1 2 3/4 5 6/7 8 9"}, "start board has no blank (0)"},
+    }),
+    NameOfCase());
 
 // --optimal on boards that are not permutations of 0 to 8: refused before any search runs.
 struct OptimalRefusal {

@@ -1,6 +1,7 @@
 #include "tools/FastSearch.h"
 #include "tools/Sweep.h"
 #include "tools/SweepCli.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST(PermutationAt, EnumeratesEveryPermutationOnceInOrder) {
 }
 
 struct SolvableCase {
+    const char* name;
     Board start;
     Board goal;
     bool solvable;
@@ -111,13 +113,15 @@ TEST_P(Solvability, FollowsTheInversionParity) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, Solvability,
     ::testing::ValuesIn(std::vector<SolvableCase>{
-        {kGoal, kGoal, true},
-        {Board{{1, 2, 3, 4, 5, 6, 7, 0, 8}}, kGoal, true},
-        {Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},
-        {Board{{1, 2, 3, 5, 7, 6, 4, 0, 8}}, kGoal, true},
-        {Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, true},
-        {Board{{1, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},  // not a permutation
-    }));
+        {"GoalItself", kGoal, kGoal, true},
+        {"OneMoveAway", Board{{1, 2, 3, 4, 5, 6, 7, 0, 8}}, kGoal, true},
+        {"TwoTilesSwapped", Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},
+        {"WorkedExample", Board{{1, 2, 3, 5, 7, 6, 4, 0, 8}}, kGoal, true},
+        {"StartEqualsUnorderedGoal", Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}},
+         Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, true},
+        {"NotAPermutation", Board{{1, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},  // not a permutation
+    }),
+    NameOfCase());
 
 // The sweep towards the default goal, run once for every test that reads it.
 const SweepResult& DefaultGoalSweep() {
@@ -216,6 +220,7 @@ TEST(SweepCli, JsonHasTheAgreedKeys) {
 }
 
 struct SweepErrorCase {
+    const char* name;
     std::vector<std::string_view> args;
     const char* message;
 };
@@ -233,14 +238,15 @@ TEST_P(SweepCliErrors, ExitTwoWithAClearLine) {
 INSTANTIATE_TEST_SUITE_P(
     Usage, SweepCliErrors,
     ::testing::ValuesIn(std::vector<SweepErrorCase>{
-        {{"--sweep", "--jobs"}, "'--jobs' needs a value"},
-        {{"--sweep", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256"},
-        {{"--sweep", "--jobs", "x"}, "not 'x'"},
-        {{"--sweep", "--jobs", "999"}, "from 1 to 256"},
-        {{"--sweep", "--goal"}, "'--goal' needs a value"},
-        {{"--sweep", "--goal", "1 2 3"}, "goal board: expected 9 values"},
-        {{"--sweep", "123456780"}, "'123456780' does not go with --sweep"},
-    }));
+        {"JobsWithoutValue", {"--sweep", "--jobs"}, "'--jobs' needs a value"},
+        {"ZeroJobs", {"--sweep", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256"},
+        {"JobsNotANumber", {"--sweep", "--jobs", "x"}, "not 'x'"},
+        {"TooManyJobs", {"--sweep", "--jobs", "999"}, "from 1 to 256"},
+        {"GoalWithoutValue", {"--sweep", "--goal"}, "'--goal' needs a value"},
+        {"ShortGoal", {"--sweep", "--goal", "1 2 3"}, "goal board: expected 9 values"},
+        {"BoardArgument", {"--sweep", "123456780"}, "'123456780' does not go with --sweep"},
+    }),
+    NameOfCase());
 
 // Solvability is a matter of permutations of 0 to 8 only.
 struct SolvableLineCase {
@@ -273,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"TwoBlanks", Board{{1, 2, 3, 4, 5, 6, 7, 0, 0}}, "\nsolvable    n/a\n",
          "\"solvable\":null,"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase());
 
 // "--name=value" works for every option that takes a value.
 TEST(SweepCli, OptionValuesMayFollowAnEqualsSign) {
