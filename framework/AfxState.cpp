@@ -4,7 +4,6 @@
 #include "framework/AfxApp.h"
 #include "framework/PostedMessage.h"
 #include "framework/QtText.h"
-#include "framework/UiLog.h"
 #include "framework/Wnd.h"
 
 #include <QApplication>
@@ -37,7 +36,6 @@ int ShowQtMessageBox(const MessageBoxCall& call) {
         return IDOK;
     }
     QWidget* owner = call.owner ? call.owner->GetWidget() : nullptr;
-    AfxUiLog("messagebox", call.caption + " | " + call.text);
     QMessageBox box(QMessageBox::NoIcon, ToQString(call.caption), ToQString(call.text),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);

@@ -2,7 +2,9 @@
 
 #include "framework/DC.h"
 #include "framework/Document.h"
+#include "framework/ViewAccessible.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -30,6 +32,7 @@ private:
 }  // namespace
 
 CView::~CView() {
+    if (QWidget* widget = GetWidget()) UnbindAccessibleView(*widget);
     if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
 }
 
@@ -39,7 +42,22 @@ const MessageMap* CView::GetThisMessageMap() {
 }
 
 void CView::Create(QWidget* parent) {
-    Attach(CreateViewWidget(parent), true);
+    QWidget* widget = CreateViewWidget(parent);
+    Attach(widget, true);
+    BindAccessibleView(*widget, *this);
+}
+
+QAccessibleInterface* CView::CreateAccessibleInterface(QWidget* /*widget*/) {
+    return nullptr;
+}
+
+void CView::NotifyAccessibleChange() {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr) return;
+    QAccessibleEvent reorder(widget, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+    QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 QWidget* CView::CreateViewWidget(QWidget* parent) {
