@@ -1,10 +1,10 @@
 #include "framework/View.h"
 
+#include "framework/AccessibleNotice.h"
 #include "framework/DC.h"
 #include "framework/Document.h"
 #include "framework/ViewAccessible.h"
 
-#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -54,10 +54,8 @@ QAccessibleInterface* CView::CreateAccessibleInterface(QWidget* /*widget*/) {
 void CView::NotifyAccessibleChange() {
     QWidget* widget = GetWidget();
     if (widget == nullptr) return;
-    QAccessibleEvent reorder(widget, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
-    QAccessibleEvent renamed(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    AfxNotifyAccessible(widget, QAccessible::ObjectReorder);
+    AfxNotifyAccessible(widget, QAccessible::NameChanged);
 }
 
 QWidget* CView::CreateViewWidget(QWidget* parent) {

@@ -1,5 +1,6 @@
 #include "framework/ViewAccessible.h"
 
+#include "framework/AccessibleCache.h"
 #include "framework/View.h"
 
 #include <QAccessible>
@@ -16,13 +17,6 @@ QAccessibleInterface* ViewFactory(const QString& /*key*/, QObject* object) {
     const QVariant bound = widget->property(kViewProperty);
     if (!bound.isValid()) return nullptr;
     return static_cast<CView*>(bound.value<void*>())->CreateAccessibleInterface(widget);
-}
-
-// Forgets the interface cached for the widget, so the next query asks the factories again.
-void DropCachedInterface(QWidget& widget) {
-    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&widget)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
-    }
 }
 
 }  // namespace

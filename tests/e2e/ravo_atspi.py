@@ -18,6 +18,7 @@ saw last on standard error and exits 1.
     ravo_atspi.py view NAME COUNT         the result view is named NAME and has COUNT items;
                                           prints the items, one a line
     ravo_atspi.py menu-open               a menu of the main window is open
+    ravo_atspi.py view-focused            the result view has the keyboard focus
     ravo_atspi.py tree                    prints the accessible tree of the main window
 """
 
@@ -213,6 +214,14 @@ def cmd_view(name, count):
         print(item)
 
 
+def cmd_view_focused():
+    def look():
+        view = first(window(MAIN_CAPTION), pyatspi.ROLE_LIST)
+        if not has_state(view, pyatspi.STATE_FOCUSED):
+            raise NotYet("the view is not focused")
+    poll(look)
+
+
 def cmd_menu_open():
     def look():
         bar = first(window(MAIN_CAPTION), pyatspi.ROLE_MENU_BAR)
@@ -247,6 +256,7 @@ COMMANDS = {
     "edits": cmd_edits,
     "view": cmd_view,
     "menu-open": cmd_menu_open,
+    "view-focused": cmd_view_focused,
     "tree": cmd_tree,
 }
 

@@ -133,6 +133,8 @@ atspi window "$caption" || fail "the main window did not appear on the accessibi
 main=$(x_window "A\*算法求解 - 8数码问题 A\*算法演示 1.0") || fail "no X window for the frame"
 atspi status "就绪" || fail "the status pane does not read 就绪"
 atspi view "搜索树" 0 >/dev/null || fail "the empty view is not an empty search tree"
+focus "$main"
+atspi view-focused || fail "the view does not take the keyboard focus"
 atspi toolbar >"$work/toolbar" || fail "no toolbar"
 cat >"$work/toolbar-expected" <<'EOF'
 push button|简单运算|开始一个新运算|
