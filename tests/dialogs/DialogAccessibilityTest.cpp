@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ struct GridCase {
     const char* group;
 };
 
+// ctest names the case by its printed value: the label.
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class GridAccessibleTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridAccessibleTest, RadioButtonsNamedByNumberBlankPressedInANamedGroup) {
@@ -104,6 +110,11 @@ struct EditCase {
     int id;
     const char* name;
 };
+
+// ctest names the case by its printed value: the label.
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class EditAccessibleTest : public ::testing::TestWithParam<EditCase> {};
 
@@ -147,6 +158,14 @@ void Ungroup(QDialog& dialog) {
 
 enum class Which { Simple, Advanced };
 
+const char* Label(Which which) {
+    return which == Which::Simple ? "SimpleDialog" : "AdvancedDialog";
+}
+
+void PrintTo(Which which, std::ostream* os) {
+    *os << Label(which);
+}
+
 class GroupNestingTest : public ::testing::TestWithParam<Which> {};
 
 TEST_P(GroupNestingTest, ControlsInsideGroupBoxesDrawTheSameAsOnTheDialog) {
@@ -168,9 +187,6 @@ TEST_P(GroupNestingTest, ControlsInsideGroupBoxesDrawTheSameAsOnTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, GroupNestingTest,
                          ::testing::Values(Which::Simple, Which::Advanced),
-                         [](const auto& info) {
-                             return std::string(info.param == Which::Simple ? "SimpleDialog"
-                                                                            : "AdvancedDialog");
-                         });
+                         [](const auto& info) { return std::string(Label(info.param)); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,11 @@ struct ModeCase {
     const std::vector<std::string>* items;
     std::vector<bool> onPath;
 };
+
+// ctest names the case by its printed value: the label.
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ResultAccessibleMode : public ResultAccessible,
                              public ::testing::WithParamInterface<ModeCase> {};
@@ -172,6 +178,11 @@ struct KeyCase {
     Qt::Key key;
     Where where;
 };
+
+// ctest names the case by its printed value: the label.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ResultViewKeys : public ResultAccessible, public ::testing::WithParamInterface<KeyCase> {};
 

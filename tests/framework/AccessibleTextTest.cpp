@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,11 @@ struct CleanCase {
     const char* text;
     const char* clean;
 };
+
+// ctest names the case by its printed value: the label.
+void PrintTo(const CleanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CleanCommandTextTest : public ::testing::TestWithParam<CleanCase> {};
 

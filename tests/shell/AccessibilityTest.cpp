@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,6 +42,11 @@ struct ToolCase {
     const char* description;
     Pressed pressed;  // in the start-up state: the tree is shown
 };
+
+// ctest names the case by its printed value: the label.
+void PrintTo(const ToolCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ToolButtonAccessibleTest : public ::testing::TestWithParam<ToolCase> {};
 
