@@ -103,11 +103,6 @@ void CWnd::SetAccessibleName(std::string_view name) {
     if (QWidget* w = GetWidget()) w->setAccessibleName(ToQString(name));
 }
 
-std::string CWnd::GetAccessibleName() const {
-    QWidget* w = GetWidget();
-    return w ? FromQString(w->accessibleName()) : std::string();
-}
-
 void CWnd::ShowWindow(int showCommand) {
     if (QWidget* w = GetWidget()) w->setVisible(showCommand != SW_HIDE);
 }

@@ -45,7 +45,6 @@ public:
     std::string GetWindowText() const;
     // The name assistive technology reads for the window (a screen reader says it).
     void SetAccessibleName(std::string_view name);
-    std::string GetAccessibleName() const;
     void ShowWindow(int showCommand);
     bool IsWindowVisible() const;
     void UpdateWindow();

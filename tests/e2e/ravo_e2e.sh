@@ -97,7 +97,8 @@ red_pixels() {
   convert "$shots/$1.png" -fuzz 30% -fill black +opaque "rgb(255,0,0)" -fill white \
     -opaque "rgb(255,0,0)" -format "%[fx:round(mean*w*h)]" info:
 }
-# What the view should read for a board: ravo-solve's lines turned into the view's words.
+# What the view should read for each board: ravo-solve's lines turned into the view's words,
+# and the item's state (selected where the board is on the path).
 expected_boards() {
   "$solve" "$1" | tail -n +2 | "$python" -c '
 import sys
@@ -109,16 +110,17 @@ for line in sys.stdin:
     words = ["空格" if c == "0" else c for c in cells]
     rows = "，".join(" ".join(words[r * 3:r * 3 + 3]) for r in range(3))
     where = "在路径上" if on_path == "1" else "不在路径上"
-    print("深度 %s，序号 %s，%s：%s" % (depth, index, where, rows))
+    state = "selected" if on_path == "1" else ""
+    print("深度 %s，序号 %s，%s：%s|%s" % (depth, index, where, rows, state))
 ' "$2"
 }
-# Checks the view's name and items against the expected boards (the item states dropped).
+# Checks the view's name, items and their states against the expected boards.
 check_view() {
   local name=$1 mode=$2 board=$3 count
   expected_boards "$board" "$mode" >"$work/expected-$mode"
   count=$(wc -l <"$work/expected-$mode")
   atspi view "$name" "$count" >"$work/view-$mode" || fail "the view does not read $name"
-  cut -d'|' -f1 "$work/view-$mode" | diff -u "$work/expected-$mode" - >&2 ||
+  diff -u "$work/expected-$mode" "$work/view-$mode" >&2 ||
     fail "the $name view reads other boards than ravo-solve prints"
 }
 
