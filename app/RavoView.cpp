@@ -47,11 +47,13 @@ void CRavoView::OnDraw(CDC* pDC) {
 void CRavoView::OnViewResult() {
     m_nViewMode = 0;
     Invalidate();
+    NotifyAccessibleChange();
 }
 
 void CRavoView::OnViewTree() {
     m_nViewMode = 1;
     Invalidate();
+    NotifyAccessibleChange();
 }
 
 void CRavoView::OnUpdateViewResult(CCmdUI* pCmdUI) {

@@ -2,9 +2,11 @@
 // The result view: draws the document's last result as the whole search tree (the default)
 // or as the move sequence alone, and sizes its scroll range from the drawing.
 
+#include "app/ResultBoards.h"
 #include "framework/ScrollView.h"
 
 #include <cstdint>
+#include <vector>
 
 class CRavoDoc;
 
@@ -19,7 +21,13 @@ public:
     CRavoDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint) override;
     void OnDraw(CDC* pDC) override;
+
+    // What the view draws, for assistive technology (RavoViewAccessible.cpp).
+    ViewMode GetViewMode() const;
+    std::vector<ShownBoard> GetShownBoards() const;
+    QAccessibleInterface* CreateAccessibleInterface(QWidget* widget) override;
 
     void OnViewResult();
     void OnViewTree();

@@ -2,6 +2,7 @@
 
 #include "framework/AfxApp.h"
 #include "framework/DataExchange.h"
+#include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "search/SearchOutcome.h"
@@ -9,6 +10,22 @@
 #include <algorithm>
 
 CAdvancedInputDlg::CAdvancedInputDlg(CWnd* parent) : CDialog(IDD_ADVANCED_INPUT, parent) {}
+
+bool CAdvancedInputDlg::OnInitDialog() {
+    const bool focusFirst = CDialog::OnInitDialog();
+    for (int i = 0; i < kBoardCells; ++i) {
+        NameCell(kAdvancedStartEditIds[i], i);
+        NameCell(kAdvancedGoalEditIds[i], i);
+    }
+    return focusFirst;
+}
+
+void CAdvancedInputDlg::NameCell(int id, int cell) {
+    if (CWnd* edit = GetDlgItem(id)) {
+        edit->SetAccessibleName(GetGroupBoxText(id) + ' ' +
+                                CellPlaceName(cell / kBoardSide, cell % kBoardSide));
+    }
+}
 
 void CAdvancedInputDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -18,6 +18,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Names each box after its board and cell for assistive technology.
+    bool OnInitDialog() override;
     void OnOK() override;
 
     bool TransferBoards();
@@ -26,6 +28,8 @@ protected:
     bool IsInGoal(std::int32_t value) const;
 
 private:
+    void NameCell(int id, int cell);
+
     std::array<std::int32_t, kBoardCells> m_goalEntries{1, 2, 3, 4, 5, 6, 7, 8, 0};
     std::array<std::int32_t, kBoardCells> m_startEntries{1, 2, 3, 4, 5, 6, 7, 8, 0};
     Board m_start{};

@@ -2,6 +2,7 @@
 
 #include "framework/DataExchange.h"
 #include "framework/DialogTemplate.h"
+#include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 
@@ -120,5 +121,6 @@ void CSimpleInputDlg::RefreshGrid(const Board& board, Buttons& buttons) {
             buttons[k].SetCheck(BST_CHECKED);
         }
         buttons[k].SetWindowText(text);
+        buttons[k].SetAccessibleName(text.empty() ? std::string(kBlankCellName) : text);
     }
 }

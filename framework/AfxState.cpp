@@ -5,7 +5,6 @@
 #include "framework/ControlBar.h"
 #include "framework/PostedMessage.h"
 #include "framework/QtText.h"
-#include "framework/UiLog.h"
 #include "framework/Wnd.h"
 
 #include <QApplication>
@@ -39,7 +38,6 @@ int ShowQtMessageBox(const MessageBoxCall& call) {
         return IDOK;
     }
     QWidget* owner = call.owner ? call.owner->GetWidget() : nullptr;
-    AfxUiLog("messagebox", call.caption + " | " + call.text);
     QMessageBox box(QMessageBox::NoIcon, ToQString(call.caption), ToQString(call.text),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);

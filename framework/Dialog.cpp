@@ -1,7 +1,9 @@
 #include "framework/Dialog.h"
 
+#include "framework/AccessibleButton.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogTemplate.h"
+#include "framework/GroupBoxes.h"
 #include "framework/QtText.h"
 #include "framework/ResourceSet.h"
 
@@ -76,6 +78,7 @@ public:
         : QPushButton(text, parent), m_onClick(std::move(onClick)), m_onArrow(std::move(onArrow)) {
         setCheckable(true);
         setAutoExclusive(false);
+        MarkAccessibleRadio(this);
     }
 
 protected:
@@ -182,6 +185,7 @@ int CDialog::DoModal() {
     const DialogTemplate* tmpl = LoadDialogTemplate(m_templateId);
     if (tmpl == nullptr) return -1;
 
+    EnsureAccessibleButtons();
     CWnd* owner = m_parent != nullptr ? m_parent : AfxGetMainWnd();
     QWidget* ownerWidget = owner != nullptr ? owner->GetWidget() : nullptr;
     auto* dialog = new DialogWidget(*this, ownerWidget);
@@ -293,6 +297,7 @@ void CDialog::BuildControls(DialogWidget& dialog, const DialogTemplate& tmpl) {
     for (QGroupBox* box : dialog.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
         box->lower();
     }
+    NestInGroupBoxes(dialog);
 }
 
 void CDialog::PlaceDialog(DialogWidget& dialog, const DialogTemplate& tmpl) const {
@@ -423,6 +428,10 @@ std::string CDialog::GetDlgItemText(int id) const {
     if (auto* label = qobject_cast<QLabel*>(widget)) return FromQString(label->text());
     if (auto* box = qobject_cast<QGroupBox*>(widget)) return FromQString(box->title());
     return {};
+}
+
+std::string CDialog::GetGroupBoxText(int id) const {
+    return GroupTitleOf(GetDlgItemWidget(id));
 }
 
 void CDialog::OnCommand(UINT id, UINT code) {

@@ -48,6 +48,8 @@ public:
     // The text of a control (a button's caption, an edit box's contents, a static's text).
     void SetDlgItemText(int id, std::string_view text);
     std::string GetDlgItemText(int id) const;
+    // The title of the group box whose frame holds the control, or "" when none does.
+    std::string GetGroupBoxText(int id) const;
 
     // The command or notification of a control: the message map first, then nothing.
     void OnCommand(UINT id, UINT code = BN_CLICKED);

@@ -1,6 +1,7 @@
 #include "framework/ScrollView.h"
 
 #include "framework/DC.h"
+#include "framework/ScrollKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -52,7 +53,9 @@ const MessageMap* CScrollView::GetThisMessageMap() {
 }
 
 QWidget* CScrollView::CreateViewWidget(QWidget* parent) {
-    return new ScrollArea(*this, parent);
+    auto* area = new ScrollArea(*this, parent);
+    AddScrollKeys(*area);
+    return area;
 }
 
 QAbstractScrollArea* CScrollView::Area() const {

@@ -3,7 +3,6 @@
 #include "framework/LockKeys.h"
 #include "framework/QtText.h"
 #include "framework/ResourceSet.h"
-#include "framework/UiLog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -96,7 +95,6 @@ public:
     void ShowMessage(const std::string& text) {
         for (Pane& pane : m_panes) {
             if (pane.id != ID_SEPARATOR) continue;
-            if (pane.text != text) AfxUiLog("status", text);
             pane.text = text;
             if (pane.label != nullptr) pane.label->setText(ToQString(text));
             return;

@@ -1,6 +1,9 @@
 #include "framework/ToolBar.h"
 
+#include "framework/AccessibleButton.h"
+#include "framework/AccessibleText.h"
 #include "framework/CommandActions.h"
+#include "framework/QtText.h"
 #include "framework/ResourceSet.h"
 
 #include <QAction>
@@ -41,6 +44,13 @@ QPixmap LoadStrip(std::string_view path) {
     QPixmap strip(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
     if (!strip.isNull()) strip.setMask(strip.createMaskFromColor(QColor(kButtonFace)));
     return strip;
+}
+
+// The command's text without mnemonic and key label as the button's name, its prompt as the
+// description.
+void NameForAccessibility(QToolButton& button, const CommandDef& cmd) {
+    button.setAccessibleName(ToQString(CleanCommandText(cmd.text)));
+    button.setAccessibleDescription(ToQString(LoadCommandStrings(cmd.id).prompt));
 }
 
 }  // namespace
@@ -93,6 +103,7 @@ bool CToolBar::LoadToolBar(UINT id) {
     const QPixmap strip = LoadStrip(def->bitmap);
     if (strip.isNull()) return false;
 
+    EnsureAccessibleButtons();
     bar->clear();
     m_tooltips = std::make_unique<TooltipFilter>();
     const bool flat = bar->property("ravoFlat").toBool();
@@ -111,6 +122,7 @@ bool CToolBar::LoadToolBar(UINT id) {
         auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
         if (button == nullptr) continue;
         button->setAutoRaise(flat);
+        NameForAccessibility(*button, *cmd);
         if (!(GetBarStyle() & CBRS_FLYBY)) button->setStatusTip({});
         if (!(GetBarStyle() & CBRS_TOOLTIPS) || LoadCommandStrings(command).tooltip.empty()) {
             m_tooltips->Silence(button);

@@ -1,7 +1,9 @@
 #include "framework/View.h"
 
+#include "framework/AccessibleNotice.h"
 #include "framework/DC.h"
 #include "framework/Document.h"
+#include "framework/ViewAccessible.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +32,7 @@ private:
 }  // namespace
 
 CView::~CView() {
+    if (QWidget* widget = GetWidget()) UnbindAccessibleView(*widget);
     if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
 }
 
@@ -39,7 +42,20 @@ const MessageMap* CView::GetThisMessageMap() {
 }
 
 void CView::Create(QWidget* parent) {
-    Attach(CreateViewWidget(parent), true);
+    QWidget* widget = CreateViewWidget(parent);
+    Attach(widget, true);
+    BindAccessibleView(*widget, *this);
+}
+
+QAccessibleInterface* CView::CreateAccessibleInterface(QWidget* /*widget*/) {
+    return nullptr;
+}
+
+void CView::NotifyAccessibleChange() {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr) return;
+    AfxNotifyAccessible(widget, QAccessible::ObjectReorder);
+    AfxNotifyAccessible(widget, QAccessible::NameChanged);
 }
 
 QWidget* CView::CreateViewWidget(QWidget* parent) {

@@ -9,6 +9,7 @@
 
 class CDC;
 class CDocument;
+class QAccessibleInterface;
 class QWidget;
 
 class CView : public CWnd {
@@ -29,6 +30,12 @@ public:
     virtual void OnDraw(CDC* pDC) = 0;
 
     bool OnCmdMsg(UINT id, CCmdUI* ui) override;
+
+    // The interface assistive technology reads for the view's widget. The base makes none, so
+    // the widget keeps Qt's own; a view that draws its content exposes it here.
+    virtual QAccessibleInterface* CreateAccessibleInterface(QWidget* widget);
+    // Tells assistive technology that what the view shows (its children, its name) changed.
+    void NotifyAccessibleChange();
 
 protected:
     // Makes the widget of the view; the base makes a plain widget whose paints call OnDraw.

@@ -99,6 +99,10 @@ std::string CWnd::GetWindowText() const {
     return w ? FromQString(w->windowTitle()) : std::string();
 }
 
+void CWnd::SetAccessibleName(std::string_view name) {
+    if (QWidget* w = GetWidget()) w->setAccessibleName(ToQString(name));
+}
+
 void CWnd::ShowWindow(int showCommand) {
     if (QWidget* w = GetWidget()) w->setVisible(showCommand != SW_HIDE);
 }

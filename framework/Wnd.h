@@ -43,6 +43,8 @@ public:
 
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
+    // The name assistive technology reads for the window (a screen reader says it).
+    void SetAccessibleName(std::string_view name);
     void ShowWindow(int showCommand);
     bool IsWindowVisible() const;
     void UpdateWindow();

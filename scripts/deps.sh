@@ -10,6 +10,10 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils
+  # the end-to-end test: a window manager and the accessibility bus it reads the program through
+  openbox dbus dbus-x11 at-spi2-core python3-pyatspi
+  # Qt's own texts (the standard buttons) in Simplified Chinese
+  qt6-translations-l10n
 )
 
 # The fuzz targets need clang and its libFuzzer runtime.

@@ -3,6 +3,7 @@
 // the tab stop and group flags), and each template's data must match its rows in order.
 
 #include "framework/DialogTemplate.h"
+#include "framework/ResourceSet.h"
 
 #include "tests/dialogs/TemplateCases.h"
 #include "tests/support/CaseName.h"

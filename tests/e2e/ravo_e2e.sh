@@ -1,155 +1,213 @@
 #!/usr/bin/env bash
-# Starts the real ravo under Xvfb and uses it as a person would: keys, clicks, screenshots.
-# Window captions are read with xdotool; the texts of message boxes and of the status bar's
-# message pane come from the program's UI log (RAVO_UI_LOG). Screenshots land in
-# $RAVO_E2E_SHOTS (default: a temporary folder, removed at the end).
+# Starts the real ravo under Xvfb with a window manager, inside a private D-Bus session with the
+# accessibility bus, and uses it as a person with a screen reader would: keys and clicks go in
+# with xdotool, and every text checked (captions, box texts, status panes, names and states of
+# buttons, the boards of the result view) is read through AT-SPI by ravo_atspi.py. Screenshots
+# are kept for the colours (the red path). They land in $RAVO_E2E_SHOTS (default: a temporary
+# folder, removed at the end).
 set -euo pipefail
 
-ravo=${1:?usage: ravo_e2e.sh PATH-TO-RAVO}
+ravo=${1:?usage: ravo_e2e.sh PATH-TO-RAVO PATH-TO-RAVO-SOLVE}
+solve=${2:?usage: ravo_e2e.sh PATH-TO-RAVO PATH-TO-RAVO-SOLVE}
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Everything below runs in a D-Bus session of its own, which ends with the script.
+if [ -z "${RAVO_E2E_SESSION:-}" ]; then
+  export RAVO_E2E_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
 work=$(mktemp -d)
 shots=${RAVO_E2E_SHOTS:-$work/shots}
 mkdir -p "$shots"
-xvfb_pid=""
-ravo_pid=""
+pids=()
 
 cleanup() {
-  [ -n "$ravo_pid" ] && kill "$ravo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  local pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   if [ -z "${RAVO_E2E_SHOTS:-}" ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  echo "--- UI log:" >&2
-  cat "$work/ui.log" >&2 || true
+  shot failure 2>/dev/null || true
+  echo "--- accessible tree:" >&2
+  atspi tree >&2 || true
+  echo "--- ravo's standard error:" >&2
+  cat "$work/stderr" >&2 || true
   exit 1
 }
 
-# ---- A display of our own ----------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
+# The Python that has pyatspi (Debian's own, also where another python3 comes first in PATH).
+python=""
+for candidate in /usr/bin/python3 python3; do
+  if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
 done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+[ -n "$python" ] || { echo "FAIL: no python3 with pyatspi (python3-pyatspi)" >&2; exit 1; }
+atspi() { "$python" "$here/ravo_atspi.py" "$@"; }
+
+# Waits until the file has a line; at most 10 s.
+wait_file() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# ---- A display, a window manager and the accessibility bus of our own ---------------------
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+wait_file "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export RAVO_UI_LOG="$work/ui.log"
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+# The window manager is ready once it names its check window on the root window.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for _ in $(seq 100); do wm_ready && break; sleep 0.1; done
+wm_ready || fail "openbox did not start"
+"${RAVO_ATSPI_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1
 # libxkbcommon-x11 calls strndup on key names that are not NUL-terminated, which is correct
 # but trips AddressSanitizer's strict string checks inside that library.
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
 fi
-: >"$RAVO_UI_LOG"
 
 # ---- Helpers ------------------------------------------------------------------------------
-# Waits until a window with the exact name is mapped; prints its id.
-wait_window() {
+# The X window with the exact name (the window manager's focus needs it); prints its id.
+x_window() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
 }
-# Waits until no window with the exact name is visible.
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$1' did not close"
-}
 focus() { xdotool windowfocus --sync "$1"; }
-# Waits until the UI log holds the line.
-wait_log() {
-  for _ in $(seq 100); do
-    grep -qxF "$1" "$RAVO_UI_LOG" && return 0
-    sleep 0.1
-  done
-  fail "the UI log never showed: $1"
-}
 shot() { import -window root "$shots/$1.png"; }
-# Whether two images have the same pixels (the files differ in their time stamps anyway).
-same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 # Red pixels in a screenshot (anti-aliased red digits count too).
 red_pixels() {
   convert "$shots/$1.png" -fuzz 30% -fill black +opaque "rgb(255,0,0)" -fill white \
     -opaque "rgb(255,0,0)" -format "%[fx:round(mean*w*h)]" info:
 }
-# Yellow pixels (the question mark of the About button).
-yellow_pixels() {
-  convert "$shots/$1.png" -fill black +opaque "rgb(255,255,0)" -fill white \
-    -opaque "rgb(255,255,0)" -format "%[fx:round(mean*w*h)]" info:
+# What the view should read for each board: ravo-solve's lines turned into the view's words,
+# and the item's state (selected where the board is on the path).
+expected_boards() {
+  "$solve" "$1" | tail -n +2 | "$python" -c '
+import sys
+mode = sys.argv[1]
+for line in sys.stdin:
+    depth, index, _state, on_path, *cells = line.split()
+    if mode == "result" and on_path != "1":
+        continue
+    words = ["空格" if c == "0" else c for c in cells]
+    rows = "，".join(" ".join(words[r * 3:r * 3 + 3]) for r in range(3))
+    where = "在路径上" if on_path == "1" else "不在路径上"
+    state = "selected" if on_path == "1" else ""
+    print("深度 %s，序号 %s，%s：%s|%s" % (depth, index, where, rows, state))
+' "$2"
+}
+# Checks the view's name, items and their states against the expected boards.
+check_view() {
+  local name=$1 mode=$2 board=$3 count
+  expected_boards "$board" "$mode" >"$work/expected-$mode"
+  count=$(wc -l <"$work/expected-$mode")
+  atspi view "$name" "$count" >"$work/view-$mode" || fail "the view does not read $name"
+  diff -u "$work/expected-$mode" "$work/view-$mode" >&2 ||
+    fail "the $name view reads other boards than ravo-solve prints"
 }
 
-caption="A\*算法求解 - 8数码问题 A\*算法演示 1.0"
-box="8数码问题_A\*算法"
+caption="A*算法求解 - 8数码问题 A*算法演示 1.0"
+box="8数码问题_A*算法"
 
-# ---- Start: the caption, "就绪", no dialog ------------------------------------------------
+# ---- Start: the caption, "就绪", an empty view, the toolbar -------------------------------
 "$ravo" 2>"$work/stderr" &
 ravo_pid=$!
-main=$(wait_window "$caption") || fail "the main window did not appear"
-[ "$(xdotool getwindowname "$main")" = "A*算法求解 - 8数码问题 A*算法演示 1.0" ] ||
-  fail "caption: $(xdotool getwindowname "$main")"
-wait_log "status: 就绪"
+pids+=("$ravo_pid")
+atspi window "$caption" || fail "the main window did not appear on the accessibility bus"
+main=$(x_window "A\*算法求解 - 8数码问题 A\*算法演示 1.0") || fail "no X window for the frame"
+atspi status "就绪" || fail "the status pane does not read 就绪"
+atspi view "搜索树" 0 >/dev/null || fail "the empty view is not an empty search tree"
+focus "$main"
+atspi view-focused || fail "the view does not take the keyboard focus"
+atspi toolbar >"$work/toolbar" || fail "no toolbar"
+cat >"$work/toolbar-expected" <<'EOF'
+push button|简单运算|开始一个新运算|
+push button|仅查看结果|查看走步序列|
+push button|查看搜索树|查看搜索树|checked,pressed
+push button|关于|关于|
+EOF
+diff -u "$work/toolbar-expected" "$work/toolbar" >&2 || fail "toolbar names or states"
 shot main
 
 # ---- Caps Lock shows "大写" in its pane while the lock is on ---------------------------------
-eval "$(xdotool getwindowgeometry --shell "$main")"
-status_strip() { convert "$shots/$1.png" -crop "${WIDTH}x24+${X}+$((Y + HEIGHT - 24))" +repage \
-  "$shots/$1-status.png"; }
 focus "$main"
 xdotool key Caps_Lock
-sleep 0.3
-shot caps-on
+atspi pane "大写" on || fail "Caps Lock showed nothing"
 xdotool key Caps_Lock
-sleep 0.3
-shot caps-off
-status_strip main && status_strip caps-on && status_strip caps-off
-same_pixels "$shots/main-status.png" "$shots/caps-on-status.png" && fail "Caps Lock showed nothing"
-same_pixels "$shots/main-status.png" "$shots/caps-off-status.png" || fail "the Caps pane stayed"
+atspi pane "大写" off || fail "the Caps pane stayed"
 
-# ---- Ctrl+N: slide a tile, OK, the "搜索完成" box --------------------------------------------
+# ---- Ctrl+N: the grids read as radio buttons; slide a tile; OK; the "搜索完成" box ----------
 focus "$main"
 xdotool key ctrl+n
-simple=$(wait_window "运算初值与结果") || fail "Ctrl+N opened no dialog"
+atspi window "运算初值与结果" || fail "Ctrl+N opened no dialog"
+simple=$(x_window "运算初值与结果") || fail "no X window for the simple dialog"
+for group in 初值 结果; do
+  atspi grid "运算初值与结果" "$group" >"$work/grid-$group" || fail "no grid named $group"
+  [ "$(cut -d'|' -f1-3 "$work/grid-$group" | tr '\n' ' ')" = \
+    "radio button|1| radio button|2| radio button|3| radio button|4| radio button|5| radio button|6| radio button|7| radio button|8| radio button|空格|checked,pressed " ] ||
+    fail "grid $group: $(cat "$work/grid-$group")"
+done
 shot simple-before
-# The start board's tile 8 sits left of the blank: a click slides it.
-eval "$(xdotool getwindowgeometry --shell "$simple")"
-xdotool mousemove --sync $((X + 100)) $((Y + 117)) click 1
-shot simple
-same_pixels "$shots/simple-before.png" "$shots/simple.png" && fail "the click moved no tile"
+# Tile 8 of the start board sits left of the blank: a click on it slides it.
+read -r x y < <(grep '^radio button|8|' "$work/grid-初值" | cut -d'|' -f4)
+xdotool mousemove --sync "$x" "$y" click 1
+atspi grid "运算初值与结果" 初值 >"$work/grid-after" || fail "the grid went away"
+[ "$(cut -d'|' -f2 "$work/grid-after" | tr '\n' ' ')" = "1 2 3 4 5 6 7 空格 8 " ] ||
+  fail "the click did not slide tile 8: $(cat "$work/grid-after")"
+grep -q '^radio button|空格|checked,pressed|' "$work/grid-after" || fail "the new blank is not pressed"
 focus "$simple"
 xdotool key Return
-wait_log "messagebox: 8数码问题_A*算法 | 搜索完成\n恭喜恭喜找到结果"
-found=$(wait_window "$box") || fail "no outcome box"
+atspi box "$box" '搜索完成\n恭喜恭喜找到结果' || fail "no 搜索完成 box"
+found=$(x_window "8数码问题_A\*算法") || fail "no X window for the box"
 focus "$found"
 xdotool key Return
-wait_gone "$box"
+atspi gone "$box" || fail "the box did not close"
 shot tree
 # The empty window's only red is in the toolbar's images.
 baseline=$(red_pixels main)
 [ "$(red_pixels tree)" -gt $((baseline + 100)) ] || fail "no red path in the search tree"
 
-# ---- Ctrl+R and Ctrl+T switch the drawing ---------------------------------------------------
+# ---- The whole result read out: the tree, then the move sequence, then the tree again -------
+start="1 2 3/4 5 6/7 0 8"
+check_view "搜索树" tree "$start"
 focus "$main"
 xdotool key ctrl+r
-sleep 0.3
+check_view "移动序列" result "$start"
+atspi toolbar | grep -x 'push button|仅查看结果|查看走步序列|checked,pressed' >/dev/null ||
+  fail "仅查看结果 is not pressed after Ctrl+R"
 shot result
-# The move sequence alone is drawn in black: only the tree marks the path in red.
 [ "$(red_pixels result)" -lt "$(red_pixels tree)" ] || fail "Ctrl+R still shows the red tree"
-same_pixels "$shots/tree.png" "$shots/result.png" && fail "Ctrl+R changed nothing"
 xdotool key ctrl+t
-sleep 0.3
-shot tree-again
-same_pixels "$shots/result.png" "$shots/tree-again.png" && fail "Ctrl+T changed nothing"
-[ "$(red_pixels tree-again)" -gt $((baseline + 100)) ] || fail "Ctrl+T did not bring the tree back"
+check_view "搜索树" tree "$start"
+atspi toolbar | grep -x 'push button|查看搜索树|查看搜索树|checked,pressed' >/dev/null ||
+  fail "查看搜索树 is not pressed after Ctrl+T"
 
-# ---- The complex dialog refuses a board without a blank and stays open ---------------------
+# ---- The complex dialog names its boxes, refuses a board without a blank and stays open -------
 focus "$main"
 xdotool key ctrl+alt+shift+space
-advanced=$(wait_window "高级输入对话框") || fail "Ctrl+Alt+Shift+Space opened no dialog"
+atspi window "高级输入对话框" || fail "Ctrl+Alt+Shift+Space opened no dialog"
+advanced=$(x_window "高级输入对话框") || fail "no X window for the advanced dialog"
+atspi edits "高级输入对话框" >"$work/edits" || fail "the edit boxes are not there"
+grep -qx "初状态 第1行第2列" "$work/edits" || fail "edit names: $(cat "$work/edits")"
+grep -qx "末状态 第3行第3列" "$work/edits" || fail "edit names: $(cat "$work/edits")"
 focus "$advanced"
 for digit in 1 2 3 4 5 6 7 8 9; do
   xdotool key ctrl+a
@@ -157,44 +215,37 @@ for digit in 1 2 3 4 5 6 7 8 9; do
   xdotool key Tab
 done
 xdotool key --repeat 9 Tab
-shot advanced
 xdotool key space
-wait_log "messagebox: 8数码问题_A*算法 | 对不起\n没有空白位"
-noblank=$(wait_window "$box") || fail "no box for the missing blank"
+atspi box "$box" '对不起\n没有空白位' || fail "no box for the missing blank"
+noblank=$(x_window "8数码问题_A\*算法") || fail "no X window for the box"
 focus "$noblank"
 xdotool key Return
-wait_gone "$box"
-xdotool search --onlyvisible --name "^高级输入对话框\$" >/dev/null || fail "the dialog closed"
+atspi gone "$box" || fail "the box did not close"
+atspi window "高级输入对话框" || fail "the dialog closed"
 focus "$advanced"
 xdotool key Escape
-wait_gone "高级输入对话框"
+atspi gone "高级输入对话框" || fail "Esc did not close the dialog"
 
 # ---- F1: the About box -----------------------------------------------------------------------
 focus "$main"
 xdotool key F1
-about=$(wait_window "关于") || fail "F1 opened no About box"
-shot about
+atspi window "关于" || fail "F1 opened no About box"
+about=$(x_window "关于") || fail "no X window for the About box"
 focus "$about"
 xdotool key Return
-wait_gone "关于"
+atspi gone "关于" || fail "the About box did not close"
 
 # ---- View > Toolbar hides and shows the toolbar ----------------------------------------------
-shot with-toolbar
-[ "$(yellow_pixels with-toolbar)" -gt 5 ] || fail "the toolbar's About button is not visible"
 focus "$main"
 xdotool key alt+v
-sleep 0.3
+atspi menu-open || fail "Alt+V opened no menu"
 xdotool key Return
-sleep 0.3
-shot without-toolbar
-[ "$(yellow_pixels without-toolbar)" -eq 0 ] || fail "View > Toolbar did not hide the toolbar"
+atspi toolbar-showing no || fail "View > Toolbar did not hide the toolbar"
 focus "$main"
 xdotool key alt+v
-sleep 0.3
+atspi menu-open || fail "Alt+V opened no menu"
 xdotool key Return
-sleep 0.3
-shot toolbar-back
-[ "$(yellow_pixels toolbar-back)" -gt 5 ] || fail "View > Toolbar did not show the toolbar again"
+atspi toolbar-showing yes || fail "View > Toolbar did not show the toolbar again"
 
 # ---- Alt+X quits; the settings file exists ----------------------------------------------------
 focus "$main"
@@ -205,7 +256,6 @@ for _ in $(seq 100); do
 done
 kill -0 "$ravo_pid" 2>/dev/null && fail "Alt+X did not end the program"
 wait "$ravo_pid" || fail "ravo ended with status $?"
-ravo_pid=""
 settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/8数码问题 A*算法 演示程序 1.0.ini"
 [ -f "$settings" ] || fail "no settings file after the exit"
 echo "e2e: all steps passed"

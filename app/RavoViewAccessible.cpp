@@ -1,0 +1,25 @@
+// The result view's side towards assistive technology: the boards it draws, and the notice
+// when they change.
+
+#include "app/RavoDoc.h"
+#include "app/RavoView.h"
+#include "app/ResultAccessible.h"
+
+void CRavoView::OnUpdate(CView* sender, LPARAM hint) {
+    CScrollView::OnUpdate(sender, hint);
+    NotifyAccessibleChange();
+}
+
+ViewMode CRavoView::GetViewMode() const {
+    return m_nViewMode == 0 ? ViewMode::Result : ViewMode::Tree;
+}
+
+std::vector<ShownBoard> CRavoView::GetShownBoards() const {
+    const CRavoDoc* doc = GetDocument();
+    if (doc == nullptr) return {};
+    return BoardsInDrawingOrder(doc->m_listNodes, GetViewMode());
+}
+
+QAccessibleInterface* CRavoView::CreateAccessibleInterface(QWidget* widget) {
+    return new ResultAccessible(*this, widget);
+}

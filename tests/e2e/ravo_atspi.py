@@ -1,0 +1,273 @@
+"""Reads the running ravo through the desktop accessibility bus (AT-SPI), as a screen reader does.
+
+Each command waits (polling, with a bounded timeout) until what it looks for is there, prints
+what the end-to-end test needs on standard output, and exits 0; on a timeout it prints what it
+saw last on standard error and exits 1.
+
+    ravo_atspi.py window CAPTION          a frame or dialog with the caption is showing
+    ravo_atspi.py gone CAPTION            no frame or dialog with the caption is showing
+    ravo_atspi.py status TEXT             the status bar's message pane reads TEXT
+    ravo_atspi.py pane TEXT on|off        some status pane reads TEXT (on) or none does (off)
+    ravo_atspi.py box CAPTION TEXT        a message box with the caption says TEXT (\\n for line
+                                          breaks) and its one button reads "确定"
+    ravo_atspi.py toolbar                 prints each toolbar button: role|name|description|states
+    ravo_atspi.py toolbar-showing yes|no  the toolbar is (or is not) showing
+    ravo_atspi.py grid CAPTION GROUP      prints the buttons of the group box GROUP of the dialog:
+                                          role|name|states, and x y of each button's centre
+    ravo_atspi.py edits CAPTION           prints the names of the dialog's edit boxes
+    ravo_atspi.py view NAME COUNT         the result view is named NAME and has COUNT items;
+                                          prints the items, one a line
+    ravo_atspi.py menu-open               a menu of the main window is open
+    ravo_atspi.py view-focused            the result view has the keyboard focus
+    ravo_atspi.py tree                    prints the accessible tree of the main window
+"""
+
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0
+POLL = 0.1
+MAIN_CAPTION = "A*算法求解 - 8数码问题 A*算法演示 1.0"
+
+
+class NotYet(Exception):
+    """What was looked for is not there (yet); the text says what was seen instead."""
+
+
+def children(acc):
+    result = []
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            result.append(child)
+    return result
+
+
+def walk(acc):
+    yield acc
+    for child in children(acc):
+        yield from walk(child)
+
+
+def has_state(acc, state):
+    return acc.getState().contains(state)
+
+
+def state_words(acc):
+    words = []
+    for name, state in (("checked", pyatspi.STATE_CHECKED), ("pressed", pyatspi.STATE_PRESSED),
+                        ("selected", pyatspi.STATE_SELECTED)):
+        if has_state(acc, state):
+            words.append(name)
+    return ",".join(words)
+
+
+def the_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app.name == "ravo":
+            app.clearCache()
+            return app
+    raise NotYet("no application named ravo on the bus")
+
+
+def windows(app):
+    return [w for w in children(app) if w.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+
+
+def window(caption):
+    app = the_app()
+    for w in windows(app):
+        if w.name == caption and has_state(w, pyatspi.STATE_SHOWING):
+            return w
+    raise NotYet("showing windows: " + repr([w.name for w in windows(app)]))
+
+
+def poll(look):
+    """Calls look() until it stops raising NotYet; exits 1 after the timeout."""
+    end = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            return look()
+        except (NotYet, LookupError, RuntimeError) as seen:
+            last = seen
+        except Exception as seen:  # the bus answers with GLib errors while windows come and go
+            last = seen
+        if time.monotonic() > end:
+            print("timed out; last seen: %s" % last, file=sys.stderr)
+            sys.exit(1)
+        time.sleep(POLL)
+
+
+def first(acc, role, name=None):
+    for node in walk(acc):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    raise NotYet("no %s named %r" % (role, name))
+
+
+def cmd_window(caption):
+    poll(lambda: window(caption))
+
+
+def cmd_gone(caption):
+    def look():
+        try:
+            window(caption)
+        except NotYet:
+            return
+        raise NotYet("%r still showing" % caption)
+    poll(look)
+
+
+def labels_of(acc, role):
+    return [node.name for node in walk(acc) if node.getRole() == role]
+
+
+def cmd_status(text):
+    def look():
+        bar = first(window(MAIN_CAPTION), pyatspi.ROLE_STATUS_BAR)
+        panes = labels_of(bar, pyatspi.ROLE_LABEL)
+        if not panes or panes[0] != text:
+            raise NotYet("status panes: %r" % panes)
+    poll(look)
+
+
+def cmd_pane(text, on):
+    def look():
+        bar = first(window(MAIN_CAPTION), pyatspi.ROLE_STATUS_BAR)
+        panes = labels_of(bar, pyatspi.ROLE_LABEL)
+        if (text in panes) != (on == "on"):
+            raise NotYet("status panes: %r" % panes)
+    poll(look)
+
+
+def cmd_box(caption, text):
+    text = text.replace("\\n", "\n")
+
+    def look():
+        box = window(caption)
+        said = labels_of(box, pyatspi.ROLE_LABEL)
+        buttons = [b.name for b in walk(box) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        if text not in said or buttons != ["确定"]:
+            raise NotYet("box labels %r, buttons %r" % (said, buttons))
+    poll(look)
+
+
+def toolbar():
+    return first(window(MAIN_CAPTION), pyatspi.ROLE_TOOL_BAR)
+
+
+def cmd_toolbar():
+    def look():
+        return [b for b in children(toolbar())
+                if b.getRole() != pyatspi.ROLE_FILLER and has_state(b, pyatspi.STATE_SHOWING)]
+    for b in poll(look):
+        print("%s|%s|%s|%s" % (b.getRoleName(), b.name, b.description, state_words(b)))
+
+
+def cmd_toolbar_showing(wanted):
+    def look():
+        showing = has_state(toolbar(), pyatspi.STATE_SHOWING)
+        if showing != (wanted == "yes"):
+            raise NotYet("toolbar showing: %s" % showing)
+    poll(look)
+
+
+def centre(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def cmd_grid(caption, group):
+    def look():
+        box = first(window(caption), pyatspi.ROLE_PANEL, group)
+        buttons = [b for b in children(box) if b.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+        if len(buttons) != 9:
+            raise NotYet("%d radio buttons in %r" % (len(buttons), group))
+        return buttons
+    for b in poll(look):
+        x, y = centre(b)
+        print("%s|%s|%s|%d %d" % (b.getRoleName(), b.name, state_words(b), x, y))
+
+
+def cmd_edits(caption):
+    def look():
+        edits = [e.name for e in walk(window(caption)) if e.getRole() == pyatspi.ROLE_TEXT]
+        if len(edits) != 18:
+            raise NotYet("edit boxes: %r" % edits)
+        return edits
+    for name in poll(look):
+        print(name)
+
+
+def cmd_view(name, count):
+    def look():
+        view = first(window(MAIN_CAPTION), pyatspi.ROLE_LIST)
+        items = [item.name + "|" + state_words(item) for item in children(view)]
+        if view.name != name or len(items) != int(count):
+            raise NotYet("view %r with %d items" % (view.name, len(items)))
+        return items
+    for item in poll(look):
+        print(item)
+
+
+def cmd_view_focused():
+    def look():
+        view = first(window(MAIN_CAPTION), pyatspi.ROLE_LIST)
+        if not has_state(view, pyatspi.STATE_FOCUSED):
+            raise NotYet("the view is not focused")
+    poll(look)
+
+
+def cmd_menu_open():
+    def look():
+        bar = first(window(MAIN_CAPTION), pyatspi.ROLE_MENU_BAR)
+        for node in walk(bar):
+            if node.getRole() == pyatspi.ROLE_POPUP_MENU and has_state(node, pyatspi.STATE_SHOWING):
+                return
+        raise NotYet("no menu open")
+    poll(look)
+
+
+def dump(acc, depth):
+    print("%s[%s] %r %s" % ("  " * depth, acc.getRoleName(), acc.name, state_words(acc)))
+    if acc.getRole() in (pyatspi.ROLE_MENU_BAR,):
+        return
+    for child in children(acc):
+        dump(child, depth + 1)
+
+
+def cmd_tree():
+    dump(poll(lambda: window(MAIN_CAPTION)), 0)
+
+
+COMMANDS = {
+    "window": cmd_window,
+    "gone": cmd_gone,
+    "status": cmd_status,
+    "pane": cmd_pane,
+    "box": cmd_box,
+    "toolbar": cmd_toolbar,
+    "toolbar-showing": cmd_toolbar_showing,
+    "grid": cmd_grid,
+    "edits": cmd_edits,
+    "view": cmd_view,
+    "menu-open": cmd_menu_open,
+    "view-focused": cmd_view_focused,
+    "tree": cmd_tree,
+}
+
+
+def main(argv):
+    if len(argv) < 2 or argv[1] not in COMMANDS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    COMMANDS[argv[1]](*argv[2:])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
