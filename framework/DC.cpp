@@ -82,16 +82,15 @@ COLORREF CDC::SetTextColor(COLORREF color) {
 }
 
 void CDC::Rectangle(int left, int top, int right, int bottom) {
-    if (right - left < 2 || bottom - top < 2) {
-        // Too small for an inside: the outline is all there is.
-        if (right > left && bottom > top) {
-            m_painter.fillRect(left, top, right - left, bottom - top, m_painter.pen().color());
-        }
-        return;
+    if (right <= left || bottom <= top) return;
+    // The outline as a filled block with the inside filled over it: the same pixels as a
+    // one-pixel pen outline, but the same wherever the device's edge or the clip cuts it
+    // (a clipped outline can lose its corner pixel).
+    m_painter.fillRect(left, top, right - left, bottom - top, m_painter.pen().color());
+    if (right - left > 2 && bottom - top > 2) {
+        m_painter.fillRect(left + 1, top + 1, right - left - 2, bottom - top - 2,
+                           m_painter.brush());
     }
-    // A one-pixel outline of drawRect(x, y, w, h) covers x..x+w: the last pixel is
-    // right - 1 and bottom - 1.
-    m_painter.drawRect(left, top, right - left - 1, bottom - top - 1);
 }
 
 void CDC::TextOut(int x, int y, std::string_view text) {
