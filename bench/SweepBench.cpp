@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <thread>
 
 namespace {
@@ -27,6 +29,10 @@ BENCHMARK(EngineCappedSearch)->Repetitions(5)->ReportAggregatesOnly(true);
 void WholeSweep(benchmark::State& state) {
     const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     for (auto _ : state) benchmark::DoNotOptimize(RunSweep(kGoal, jobs));
+    // The process's peak resident memory so far, the sweep's threads included.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(WholeSweep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
