@@ -152,7 +152,9 @@ TEST_P(ScrollPixels, EveryStepShowsTheWholeDrawingCutToTheWindow) {
     ASSERT_EQ(Window(), Expected(nodes)) << "before the first step";
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step& step = GetParam().steps[i];
-        if (step.action) ASSERT_GT(BarOf(step.bar)->maximum(), 0) << "step " << i;
+        if (step.action) {
+            ASSERT_GT(BarOf(step.bar)->maximum(), 0) << "step " << i;
+        }
         Do(step);
         const CPoint pos = View().GetScrollPosition();
         ASSERT_EQ(Window(), Expected(nodes))
