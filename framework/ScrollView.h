@@ -2,8 +2,8 @@
 // A view whose drawing is larger than its window: scroll bars over a QAbstractScrollArea, and
 // OnDraw called with the origin moved by the scroll position, so the view draws in the
 // coordinates of the whole scrollable area. A scroll moves the pixels already drawn and
-// repaints only the strip that comes into view; the device context tells OnDraw which part
-// that is (RectVisible), and clips the drawing to it.
+// repaints only the strip that comes into view: the paint is clipped to it, and the device
+// context tells OnDraw which part that is (RectVisible), so it may skip the rest.
 //
 // SetScrollSizes may be called from OnDraw (a view that sizes itself from its drawing). The
 // bars are then updated once the paint is over, and a range that did not change changes
