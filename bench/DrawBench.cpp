@@ -1,13 +1,23 @@
-// Drawing the largest tree (a GaveUp result of 286 nodes) into an offscreen image: the view's
-// own drawing against a bare QPainter loop that draws the same boxes and texts.
+// Drawing the largest tree (a GaveUp result of 286 nodes): the view's own drawing into an
+// offscreen image, the result view in the program's window size repainted whole at the top
+// left and scrolled down by one line, against a bare QPainter loop that draws the same boxes
+// and texts into an image of the whole tree.
 
+#include "app/RavoDoc.h"
+#include "app/RavoView.h"
 #include "app/ResultDrawing.h"
 #include "framework/DC.h"
+#include "framework/DocTemplate.h"
+#include "framework/FrameWnd.h"
+#include "res/ResourceIds.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +85,89 @@ void BareQPainter(benchmark::State& state) {
 }
 BENCHMARK(BareQPainter)->Unit(benchmark::kMicrosecond);
 
+// The result view as the program ties it, in the program's default window size, showing the
+// largest tree at the top left. It counts its drawing passes.
+class CountingView : public CRavoView {
+public:
+    void OnDraw(CDC* pDC) override {
+        ++draws;
+        CRavoView::OnDraw(pDC);
+    }
+    int draws = 0;
+};
+
+class ShownTree {
+public:
+    ShownTree()
+        : m_template(
+              IDR_MAINFRAME, [] { return std::make_unique<CRavoDoc>(); },
+              [] { return std::make_unique<CFrameWnd>(); },
+              [] { return std::make_unique<CountingView>(); }) {
+        m_template.OpenDocumentFile(nullptr);
+        m_template.GetFrame()->GetWidget()->resize(800, 600);
+        auto* doc = static_cast<CRavoDoc*>(m_template.GetFirstDoc());
+        doc->ReplaceResults(LargestTree());
+        doc->UpdateAllViews(nullptr, 0);
+        Settle();
+    }
+
+    CountingView& View() const {
+        return *static_cast<CountingView*>(m_template.GetFrame()->GetActiveView());
+    }
+    QAbstractScrollArea& Area() const {
+        return *static_cast<QAbstractScrollArea*>(View().GetWidget());
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+
+private:
+    CSingleDocTemplate m_template;
+};
+
+// Only the program's first New opens no dialog, so one window serves every run.
+ShownTree& TheTree() {
+    static ShownTree tree;
+    return tree;
+}
+
+void ViewFullRepaint(benchmark::State& state) {
+    ShownTree& tree = TheTree();
+    tree.Area().verticalScrollBar()->setValue(0);
+    ShownTree::Settle();
+    QWidget* viewport = tree.Area().viewport();
+    const int before = tree.View().draws;
+    for (auto _ : state) viewport->repaint();
+    state.counters["draws"] = benchmark::Counter(tree.View().draws - before,
+                                                 benchmark::Counter::kAvgIterations);
+    state.counters["width"] = viewport->width();
+    state.counters["height"] = viewport->height();
+}
+BENCHMARK(ViewFullRepaint)->Unit(benchmark::kMicrosecond);
+
+void ViewLineScrolled(benchmark::State& state) {
+    ShownTree& tree = TheTree();
+    QScrollBar* bar = tree.Area().verticalScrollBar();
+    const int before = tree.View().draws;
+    for (auto _ : state) {
+        if (bar->value() == bar->maximum()) {
+            state.PauseTiming();
+            bar->setValue(0);
+            ShownTree::Settle();
+            state.ResumeTiming();
+        }
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCoreApplication::sendPostedEvents();
+    }
+    state.counters["draws"] = benchmark::Counter(tree.View().draws - before,
+                                                 benchmark::Counter::kAvgIterations);
+    state.counters["line"] = bar->singleStep();
+}
+BENCHMARK(ViewLineScrolled)->Unit(benchmark::kMicrosecond);
+
 // Both loops must paint the same pixels, or the comparison means nothing.
 bool SamePixels() {
     const NodeList nodes = LargestTree();
@@ -89,7 +182,8 @@ bool SamePixels() {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
     if (!SamePixels()) {
         std::fprintf(stderr, "draw_bench: the bare loop does not paint what the view paints\n");
         return 1;

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -22,14 +23,15 @@ public:
 protected:
     bool viewportEvent(QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            m_view.Paint();
+            m_view.Paint(static_cast<QPaintEvent*>(event)->rect());
             return true;
         }
         if (event->type() == QEvent::Resize) m_view.UpdateBars();
         return QAbstractScrollArea::viewportEvent(event);
     }
 
-    void scrollContentsBy(int /*dx*/, int /*dy*/) override { viewport()->update(); }
+    // Moves the pixels already drawn; only the strip that comes into view is repainted.
+    void scrollContentsBy(int dx, int dy) override { viewport()->scroll(dx, dy); }
 
 private:
     CScrollView& m_view;
@@ -140,9 +142,10 @@ void CScrollView::Invalidate() {
     if (QAbstractScrollArea* area = Area()) area->viewport()->update();
 }
 
-void CScrollView::Paint() {
+void CScrollView::Paint(const QRect& exposed) {
     QPainter painter(Area()->viewport());
     CDC dc(painter);
+    dc.SetPaintRect(exposed.left(), exposed.top(), exposed.right() + 1, exposed.bottom() + 1);
     dc.ShiftOrigin(GetScrollPosition());
     m_sizes->painting = true;
     OnDraw(&dc);

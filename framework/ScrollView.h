@@ -1,7 +1,9 @@
 #pragma once
 // A view whose drawing is larger than its window: scroll bars over a QAbstractScrollArea, and
 // OnDraw called with the origin moved by the scroll position, so the view draws in the
-// coordinates of the whole scrollable area.
+// coordinates of the whole scrollable area. A scroll moves the pixels already drawn and
+// repaints only the strip that comes into view: the paint is clipped to it, and the device
+// context tells OnDraw which part that is (RectVisible), so it may skip the rest.
 //
 // SetScrollSizes may be called from OnDraw (a view that sizes itself from its drawing). The
 // bars are then updated once the paint is over, and a range that did not change changes
@@ -13,6 +15,7 @@
 #include <memory>
 
 class QAbstractScrollArea;
+class QRect;
 
 inline constexpr int MM_TEXT = 1;
 // Leaves the page and line sizes to the view: a page is a tenth of the total, a line a tenth
@@ -47,7 +50,8 @@ private:
     class ScrollArea;
     friend class ScrollArea;
 
-    void Paint();
+    // Draws the part of the viewport that needs it (viewport pixels).
+    void Paint(const QRect& exposed);
     void UpdateBars();
     QAbstractScrollArea* Area() const;
 

@@ -98,4 +98,18 @@ TEST(DC, ShiftedOriginMovesTheDrawing) {
     EXPECT_EQ(image.pixelColor(30, 30), kGrey);
 }
 
+// A rectangle cut by the device's edge keeps every pixel that is on the device: a scrolled
+// window repaints boxes that stick out of it, and must show what a whole drawing shows.
+TEST(DC, RectangleCutByTheEdgeKeepsItsWholeOutline) {
+    QImage image = GreyImage();
+    {
+        QPainter painter(&image);
+        CDC dc(painter);
+        dc.ShiftOrigin(CPoint{59, 0});
+        dc.Rectangle(39, 9, 60, 30);
+    }
+    EXPECT_EQ(CountPixels(image, QRect(0, 9, 1, 21), IsBlack), 21) << "the right edge";
+    EXPECT_EQ(image.pixelColor(1, 20), kGrey);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The scroll view: default page and line sizes, bars that follow the range, the origin of
-// OnDraw moved by the scroll position, and a range set from inside a paint that settles.
+// OnDraw moved by the scroll position, a scroll that repaints only what comes into view, and
+// a range set from inside a paint that settles.
 
 #include "framework/ScrollView.h"
 
@@ -21,16 +22,25 @@
 
 namespace {
 
-// Draws one rectangle at a logical point and, when asked, sizes itself from its drawing.
+// Draws one rectangle at a logical point and, when asked, sizes itself from its drawing. It
+// notes whether the top and the bottom row of pixels of its window were being repainted.
 class SizedView : public CScrollView {
 public:
     void OnDraw(CDC* pDC) override {
         ++draws;
         pDC->Rectangle(500, 400, 520, 420);
         if (drawSize) SetScrollSizes(MM_TEXT, *drawSize);
+        const CPoint pos = GetScrollPosition();
+        const QWidget* viewport = static_cast<QAbstractScrollArea*>(GetWidget())->viewport();
+        const int right = pos.x + viewport->width();
+        const int bottom = pos.y + viewport->height();
+        topRowRepainted = pDC->RectVisible(pos.x, pos.y, right, pos.y + 1);
+        bottomRowRepainted = pDC->RectVisible(pos.x, bottom - 1, right, bottom);
     }
     int draws = 0;
     std::optional<CSize> drawSize;
+    bool topRowRepainted = false;
+    bool bottomRowRepainted = false;
 };
 
 class ScrollView : public ::testing::Test {
@@ -157,6 +167,22 @@ TEST_F(ScrollView, RangeSetInsideAPaintSettlesAfterOneMorePaint) {
     EXPECT_LE(Settle(), 2);
     EXPECT_FALSE(V()->isVisible());
     EXPECT_EQ(Settle(), 0);
+}
+
+TEST_F(ScrollView, LineScrollRepaintsOnlyTheStripThatComesIntoView) {
+    m_view->SetScrollSizes(MM_TEXT, {1000, 1000});
+    Settle();
+    V()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(Settle(), 1);
+    EXPECT_FALSE(m_view->topRowRepainted) << "moved, not drawn again";
+    EXPECT_TRUE(m_view->bottomRowRepainted);
+    V()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ASSERT_EQ(Settle(), 1);
+    EXPECT_TRUE(m_view->topRowRepainted);
+    EXPECT_FALSE(m_view->bottomRowRepainted);
+    m_view->Invalidate();
+    ASSERT_EQ(Settle(), 1);
+    EXPECT_TRUE(m_view->topRowRepainted && m_view->bottomRowRepainted) << "all of it";
 }
 
 TEST_F(ScrollView, InvalidateThroughTheWindowRepaintsTheDrawing) {
