@@ -2,12 +2,14 @@
 
 #include "app/RavoApp.h"
 #include "bench/FirstPaint.h"
+#include "framework/QtTranslation.h"
 #include "framework/WinApp.h"
 
 CRavoApp theApp;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    AfxLoadQtTranslation();  // as the program's main does
     ExitAfterFirstPaint probe;
     application.installEventFilter(&probe);
     return AfxWinMain(argc, argv);

@@ -92,7 +92,9 @@ std::optional<std::vector<Board>> DistanceTable::Path(const Board& start) const 
     std::vector<Board> path{start};
     while (*left > 0) {
         bool stepped = false;
-        ForEachMove(path.back(), [&](const Board& next) {
+        // A copy: the path grows, and may move, while its last board's moves are visited.
+        const Board current = path.back();
+        ForEachMove(current, [&](const Board& next) {
             if (stepped || Distance(next) != *left - 1) return;
             path.push_back(next);
             stepped = true;
