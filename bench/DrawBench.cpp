@@ -9,6 +9,8 @@
 #include "framework/DC.h"
 #include "framework/DocTemplate.h"
 #include "framework/FrameWnd.h"
+#include "framework/ResourceSet.h"
+#include "res/RavoResources.h"
 #include "res/ResourceIds.h"
 
 #include <QAbstractScrollArea>
@@ -23,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -128,10 +131,17 @@ private:
     CSingleDocTemplate m_template;
 };
 
-// Only the program's first New opens no dialog, so one window serves every run.
-ShownTree& TheTree() {
-    static ShownTree tree;
+// Only the program's first New opens no dialog, so one window serves every run. It goes before
+// the application does (main resets it): widgets cannot outlive their application.
+std::unique_ptr<ShownTree>& TreeSlot() {
+    static std::unique_ptr<ShownTree> tree;
     return tree;
+}
+
+ShownTree& TheTree() {
+    std::unique_ptr<ShownTree>& tree = TreeSlot();
+    if (!tree) tree = std::make_unique<ShownTree>();
+    return *tree;
 }
 
 void ViewFullRepaint(benchmark::State& state) {
@@ -184,6 +194,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    AfxSetResourceSet(&RavoResources());  // the window is the program's, menu bar included
     if (!SamePixels()) {
         std::fprintf(stderr, "draw_bench: the bare loop does not paint what the view paints\n");
         return 1;
@@ -191,5 +202,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TreeSlot().reset();
     return 0;
 }
