@@ -1,6 +1,6 @@
 #pragma once
-// Window style bits shared by dialog templates and control bars (the values of the classic
-// platform, so resource tables read alike).
+// Window style bits shared by dialog templates and control bars. The numbers are fixed: the
+// program's resource tables are written with them.
 
 #include "framework/AfxTypes.h"
 
