@@ -17,19 +17,21 @@ namespace {
 
 constexpr std::int64_t kChunk = 4096;
 
-void Compare(ShortestComparison& into, const DistanceTable& table, const Board& start,
-             const SearchSummary& s) {
-    const std::optional<std::int32_t> shortest = table.Distance(start);
-    if (!shortest) return;
-    ++into.optimalHist[*shortest];
-    if (s.outcome == SearchOutcome::Found) ++into.excessHist[s.pathLength - *shortest];
+void Compare(ShortestComparison& into, std::int32_t shortest, const SearchSummary& s) {
+    ++into.optimalHist[shortest];
+    if (s.outcome == SearchOutcome::Found) ++into.excessHist[s.pathLength - shortest];
 }
 
-void Count(SweepResult& into, const Board& start, const Board& goal, const SearchSummary& s,
+// A start is solvable exactly when the distance table (there for a permutation goal) reaches
+// it, so one look-up serves the count and the comparison.
+void Count(SweepResult& into, const Board& start, const SearchSummary& s,
            const DistanceTable* table) {
     ++into.boards;
-    if (table) Compare(*into.comparison, *table, start, s);
-    if (IsSolvable(start, goal)) ++into.solvable;
+    const std::optional<std::int32_t> shortest = table ? table->Distance(start) : std::nullopt;
+    if (shortest) {
+        ++into.solvable;
+        Compare(*into.comparison, *shortest, s);
+    }
     ++into.nodesHist[s.nodes];
     switch (s.outcome) {
         case SearchOutcome::Found:
@@ -72,8 +74,7 @@ void Work(const Board& goal, const DistanceTable* table, std::atomic<std::int64_
         const std::int64_t end = std::min(begin + kChunk, kPermutationCount);
         for (std::int64_t i = begin; i < end; ++i) {
             const Board start = PermutationAt(i);
-            Count(result, start, goal, fast ? fast->Search(start) : EngineSummary(start, goal),
-                  table);
+            Count(result, start, fast ? fast->Search(start) : EngineSummary(start, goal), table);
         }
         done += end - begin;
     }
