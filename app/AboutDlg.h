@@ -1,7 +1,7 @@
 #pragma once
 // The About box (dialog template 100). It exchanges no data.
 
-#include "framework/Dialog.h"
+#include "framework/dlg/Dialog.h"
 
 class CAboutDlg : public CDialog {
 public:

@@ -1,7 +1,7 @@
 #include "app/MainFrm.h"
 
-#include "framework/AfxString.h"
-#include "framework/Trace.h"
+#include "framework/base/AfxString.h"
+#include "framework/base/Trace.h"
 #include "res/ResourceIds.h"
 #include "search/SearchOutcome.h"
 

@@ -2,9 +2,9 @@
 // The main frame: creates the toolbar and the status bar and turns every posted
 // WM_SEARCH_OUTCOME into a message box.
 
-#include "framework/FrameWnd.h"
-#include "framework/StatusBar.h"
-#include "framework/ToolBar.h"
+#include "framework/docview/FrameWnd.h"
+#include "framework/wnd/StatusBar.h"
+#include "framework/wnd/ToolBar.h"
 
 class CMainFrame : public CFrameWnd {
 public:

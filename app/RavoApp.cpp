@@ -4,9 +4,10 @@
 #include "app/MainFrm.h"
 #include "app/RavoDoc.h"
 #include "app/RavoView.h"
-#include "framework/CommandLineInfo.h"
-#include "framework/DocTemplate.h"
-#include "framework/ResourceSet.h"
+#include "framework/app/CommandLineInfo.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/base/ResourceSet.h"
+#include "framework/wnd/MainWnd.h"
 #include "res/RavoResources.h"
 #include "res/ResourceIds.h"
 

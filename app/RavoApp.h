@@ -2,7 +2,7 @@
 // The application: start-up ties the document, the main frame and the view together in one
 // single-document template and lets the framework's New create the window.
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 class CRavoApp : public CWinApp {
 public:

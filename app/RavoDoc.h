@@ -2,7 +2,7 @@
 // The result document: starts the computations (New with the simple dialog, the complex
 // command with the advanced one) and keeps the node list of the last one, which it owns.
 
-#include "framework/Document.h"
+#include "framework/docview/Document.h"
 #include "search/PuzzleSolver.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "app/RavoView.h"
 
 #include "app/RavoDoc.h"
-#include "app/ResultDrawing.h"
-#include "framework/CmdUI.h"
+#include "draw/ResultDrawing.h"
+#include "framework/msg/CmdUI.h"
 #include "res/ResourceIds.h"
 
 #include <cassert>

@@ -2,8 +2,8 @@
 // The result view: draws the document's last result as the whole search tree (the default)
 // or as the move sequence alone, and sizes its scroll range from the drawing.
 
-#include "app/ResultBoards.h"
-#include "framework/ScrollView.h"
+#include "draw/ResultBoards.h"
+#include "framework/docview/ScrollView.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/ResultAccessible.h"
 
 #include "app/RavoView.h"
-#include "app/ResultBoards.h"
+#include "draw/ResultBoards.h"
 
 #include <QString>
 

@@ -1,7 +1,8 @@
 // Starts the Qt application and hands over to the framework, which runs the application object.
 
-#include "framework/QtTranslation.h"
-#include "framework/WinApp.h"
+#include "framework/app/ConsoleSwitches.h"
+#include "framework/app/QtTranslation.h"
+#include "framework/app/WinApp.h"
 
 #include <QApplication>
 

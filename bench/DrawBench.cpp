@@ -5,11 +5,11 @@
 
 #include "app/RavoDoc.h"
 #include "app/RavoView.h"
-#include "app/ResultDrawing.h"
-#include "framework/DC.h"
-#include "framework/DocTemplate.h"
-#include "framework/FrameWnd.h"
-#include "framework/ResourceSet.h"
+#include "draw/ResultDrawing.h"
+#include "framework/wnd/DC.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/docview/FrameWnd.h"
+#include "framework/base/ResourceSet.h"
 #include "res/RavoResources.h"
 #include "res/ResourceIds.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/RavoApp.h"
 #include "bench/FirstPaint.h"
-#include "framework/QtTranslation.h"
-#include "framework/WinApp.h"
+#include "framework/app/QtTranslation.h"
+#include "framework/app/WinApp.h"
 
 CRavoApp theApp;
 

@@ -1,7 +1,7 @@
 #include "dialogs/AdvancedInputDlg.h"
 
-#include "framework/AfxApp.h"
-#include "framework/DataExchange.h"
+#include "framework/wnd/AfxApp.h"
+#include "framework/dlg/DataExchange.h"
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"

@@ -3,7 +3,7 @@
 // OK accepts the entries only when the start board holds a 0 and every start value occurs on
 // the goal board; otherwise it posts NoBlank or Mismatch to the main window and stays open.
 
-#include "framework/Dialog.h"
+#include "framework/dlg/Dialog.h"
 #include "search/Board.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "dialogs/AdvancedInputDlg.h"
 #include "dialogs/SimpleInputDlg.h"
-#include "framework/AfxTypes.h"
+#include "framework/base/AfxTypes.h"
 
 namespace {
 

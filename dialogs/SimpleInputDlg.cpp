@@ -1,7 +1,7 @@
 #include "dialogs/SimpleInputDlg.h"
 
-#include "framework/DataExchange.h"
-#include "framework/DialogTemplate.h"
+#include "framework/dlg/DataExchange.h"
+#include "framework/base/DialogTemplate.h"
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"

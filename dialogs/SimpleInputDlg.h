@@ -3,8 +3,8 @@
 // board on the left and the goal board on the right. Clicking a tile next to the blank slides
 // it into the blank; any other click changes nothing.
 
-#include "framework/Button.h"
-#include "framework/Dialog.h"
+#include "framework/dlg/Button.h"
+#include "framework/dlg/Dialog.h"
 #include "search/Board.h"
 
 #include <array>

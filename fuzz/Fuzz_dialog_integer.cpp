@@ -1,7 +1,7 @@
 // The dialog's integer rule against a plain reference: blanks around, an optional sign,
 // decimal digits, a value inside the 32-bit range.
 
-#include "framework/IntegerText.h"
+#include "framework/dlg/IntegerText.h"
 
 #include <cstddef>
 #include <cstdint>

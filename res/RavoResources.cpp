@@ -13,6 +13,8 @@ const AfxResourceSet& RavoResources() {
         .loadDialogTemplate = &RavoLoadDialogTemplate,
         .productName = kProductName,
         .version = kVersionDotted,
+        .description =
+            "Solves the 8-puzzle with a greedy best-first search and draws the search tree.",
     };
     return kSet;
 }

@@ -2,8 +2,8 @@
 // The program's resource numbers: commands, strings and dialog templates. The framework's own
 // numbers (standard commands, indicators, bars, its strings) come with framework/AfxRes.h.
 
-#include "framework/AfxRes.h"
-#include "framework/AfxTypes.h"
+#include "framework/base/AfxRes.h"
+#include "framework/base/AfxTypes.h"
 
 // Resource number 128 names the menu, accelerators, toolbar, icon and document template.
 inline constexpr UINT IDR_MAINFRAME = 128;

@@ -2,7 +2,7 @@
 // The program's resource tables, one lookup per kind; RavoResources() hands them to the
 // framework as one set.
 
-#include "framework/ResourceSet.h"
+#include "framework/base/ResourceSet.h"
 
 #include <optional>
 #include <span>

@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Checks that includes point one way between the source folders.
+"""Checks that includes point one way, between the source folders and inside them.
 
-framework/ includes only framework/; res/ only res/ and framework/; search/ only search/ and
-the framework's two narrow headers, and nothing of Qt; dialogs/ nothing of app/ or tools/.
-A quoted include names its folder ("framework/Wnd.h") and never climbs out with "..".
+Every source folder has a rule: the folders its quoted includes may name, and for some the
+system headers it may not include. framework/ is split into rooms, each of which may use only
+itself and the rooms below it; nothing in framework/ names anything of the program. A quoted
+include names its folder ("framework/wnd/Wnd.h") and never climbs out with "..".
+
+Inside the checked folders no two files depend on each other round a circle: a file and its
+header count as one unit, and a unit depends on every header it includes.
 
 Usage: check_includes.py [ROOT]    (ROOT defaults to the project folder)
        check_includes.py --self-test
-Exit status 0 when every include is allowed, 1 with one line per offending include.
+Exit status 0 when every include is allowed and there is no circle, 1 with one line per
+problem.
 """
 
 import os
@@ -17,76 +22,183 @@ import tempfile
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+QT = re.compile(r"^Qt?[A-Z]")
 
-# folder -> (allowed quoted prefixes or exact headers, forbidden angle-bracket pattern)
+# The framework's rooms, lowest first: a room may include itself and the rooms before it.
+ROOMS = ["base", "msg", "access", "wnd", "dlg", "docview", "app"]
+# dlg and docview stand side by side: neither uses the other.
+ROOM_EXCEPTIONS = {"docview": {"dlg"}, "app": {"dlg"}}
+
+
+def room_rules():
+    rules = {}
+    for i, room in enumerate(ROOMS):
+        below = [r for r in ROOMS[: i + 1] if r not in ROOM_EXCEPTIONS.get(room, set())]
+        rules[f"framework/{room}"] = (tuple(f"framework/{r}/" for r in below), None)
+    return rules
+
+
+# folder -> (allowed quoted prefixes, forbidden angle-bracket pattern or None)
 RULES = {
-    "framework": (("framework/",), None),
-    "res": (("res/", "framework/"), None),
-    "search": (("search/", "framework/AfxTypes.h", "framework/AfxApp.h"), re.compile(r"^Qt?[A-Z]")),
-    "dialogs": (("dialogs/", "framework/", "res/", "search/"), None),
+    **room_rules(),
+    "res": (("res/", "framework/base/"), None),
+    "search": (("search/",), QT),
+    "draw": (("draw/", "search/", "framework/", "res/"), None),
+    "dialogs": (("dialogs/", "search/", "framework/", "res/"), None),
+    "app": (("app/", "draw/", "dialogs/", "search/", "framework/", "res/"), None),
+    "tools": (("tools/", "draw/", "search/", "framework/", "res/"), None),
+    "bench": (("bench/", "app/", "draw/", "dialogs/", "search/", "framework/", "res/", "tools/"),
+              None),
+    "fuzz": (("fuzz/", "dialogs/", "search/", "framework/", "res/", "tools/"), None),
 }
+
+
+def folder_of(relative):
+    """The rule's folder for a file, or None when no rule covers it."""
+    parts = relative.split("/")
+    if parts[0] == "framework" and len(parts) > 2:
+        return "/".join(parts[:2])
+    if parts[0] == "framework":
+        return "framework"
+    return parts[0] if parts[0] in RULES else None
 
 
 def allowed(name, prefixes):
     return any(name == p or (p.endswith("/") and name.startswith(p)) for p in prefixes)
 
 
-def check_file(path, folder, display):
-    prefixes, forbidden_system = RULES[folder]
-    problems = []
+def quoted_includes(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             m = INCLUDE.match(line)
-            if not m:
-                continue
-            kind, name = m.groups()
-            if kind == "<":
-                if forbidden_system and forbidden_system.match(name):
-                    problems.append(f"{display}:{number}: {folder}/ may not include <{name}>")
-                continue
-            if ".." in name.split("/") or not allowed(name, prefixes):
-                problems.append(f'{display}:{number}: {folder}/ may not include "{name}"')
+            if m:
+                yield number, m.group(1), m.group(2)
+
+
+def check_file(path, relative):
+    folder = folder_of(relative)
+    if folder is None:
+        return []
+    if folder == "framework":
+        return [f"{relative}: a framework file lives in one of the rooms {', '.join(ROOMS)}"]
+    prefixes, forbidden_system = RULES[folder]
+    problems = []
+    for number, kind, name in quoted_includes(path):
+        if kind == "<":
+            if forbidden_system and forbidden_system.match(name):
+                problems.append(f"{relative}:{number}: {folder}/ may not include <{name}>")
+            continue
+        if ".." in name.split("/") or not allowed(name, prefixes):
+            problems.append(f'{relative}:{number}: {folder}/ may not include "{name}"')
     return problems
+
+
+def unit_of(name):
+    return os.path.splitext(name)[0]
+
+
+def find_circles(graph):
+    """The groups of units that depend on each other round a circle (Tarjan's algorithm)."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(graph.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return groups
+
+
+def source_files(root):
+    for top in sorted({folder.split("/")[0] for folder in RULES}):
+        base = os.path.join(root, top)
+        for dirpath, dirs, files in os.walk(base):
+            dirs.sort()
+            for file in sorted(files):
+                if file.endswith(SOURCE_SUFFIXES):
+                    path = os.path.join(dirpath, file)
+                    yield path, os.path.relpath(path, root).replace(os.sep, "/")
 
 
 def check_tree(root):
     problems = []
-    for folder in RULES:
-        base = os.path.join(root, folder)
-        for dirpath, _dirs, files in os.walk(base):
-            for file in sorted(files):
-                if file.endswith(SOURCE_SUFFIXES):
-                    path = os.path.join(dirpath, file)
-                    problems += check_file(path, folder, os.path.relpath(path, root))
+    graph = {}
+    for path, relative in source_files(root):
+        problems += check_file(path, relative)
+        unit = unit_of(relative)
+        deps = graph.setdefault(unit, set())
+        for _number, kind, name in quoted_includes(path):
+            if kind == '"' and unit_of(name) != unit:
+                deps.add(unit_of(name))
+    for group in find_circles(graph):
+        problems.append("include circle: " + " -> ".join(group + group[:1]))
     return problems
 
 
 def self_test():
-    """The checker itself: a clean tree passes, each wrong arrow is found."""
+    """The checker itself: a clean tree passes, each wrong arrow and each circle is found."""
     cases = [
-        ("framework/A.cpp", '#include "framework/B.h"\n', True),
-        ("framework/A.cpp", '#include "res/Strings.h"\n', False),
-        ("framework/A.cpp", '#include "../res/Strings.h"\n', False),
-        ("res/A.cpp", '#include "framework/ResourceSet.h"\n#include "res/B.h"\n', True),
-        ("res/A.cpp", '#include "app/MainFrm.h"\n', False),
-        ("search/A.cpp", '#include "framework/AfxApp.h"\n#include <vector>\n', True),
-        ("search/A.cpp", '#include "framework/Wnd.h"\n', False),
-        ("search/A.cpp", "#include <QString>\n", False),
-        ("search/A.cpp", '#include "dialogs/SimpleInputDlg.h"\n', False),
-        ("dialogs/A.cpp", '#include "app/RavoDoc.h"\n', False),
-        ("dialogs/A.cpp", '#include "tools/BoardParser.h"\n', False),
+        ({"framework/wnd/A.cpp": '#include "framework/base/B.h"\n#include <QWidget>\n'}, True),
+        ({"framework/base/A.cpp": '#include "framework/wnd/Wnd.h"\n'}, False),
+        ({"framework/wnd/A.cpp": '#include "framework/docview/View.h"\n'}, False),
+        ({"framework/docview/A.cpp": '#include "framework/dlg/Dialog.h"\n'}, False),
+        ({"framework/dlg/A.cpp": '#include "framework/wnd/Wnd.h"\n'}, True),
+        ({"framework/A.cpp": '#include "framework/base/B.h"\n'}, False),
+        ({"framework/wnd/A.cpp": '#include "res/Strings.h"\n'}, False),
+        ({"framework/wnd/A.cpp": '#include "../res/Strings.h"\n'}, False),
+        ({"res/A.cpp": '#include "framework/base/ResourceSet.h"\n#include "res/B.h"\n'}, True),
+        ({"res/A.cpp": '#include "framework/wnd/Wnd.h"\n'}, False),
+        ({"res/A.cpp": '#include "app/MainFrm.h"\n'}, False),
+        ({"search/A.cpp": '#include "search/B.h"\n#include <vector>\n'}, True),
+        ({"search/A.cpp": '#include "framework/wnd/AfxApp.h"\n'}, False),
+        ({"search/A.cpp": "#include <QString>\n"}, False),
+        ({"search/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
+        ({"draw/A.cpp": '#include "framework/wnd/DC.h"\n#include "search/B.h"\n'}, True),
+        ({"draw/A.cpp": '#include "app/RavoView.h"\n'}, False),
+        ({"dialogs/A.cpp": '#include "app/RavoDoc.h"\n'}, False),
+        ({"dialogs/A.cpp": '#include "tools/BoardParser.h"\n'}, False),
+        ({"tools/A.cpp": '#include "app/ResultAccessible.h"\n'}, False),
+        ({"tools/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
+        ({"app/A.cpp": '#include "tools/SolveCli.h"\n'}, False),
+        ({"app/A.cpp": '#include "draw/ResultDrawing.h"\n#include "dialogs/B.h"\n'}, True),
+        ({"tools/A.h": '#include "tools/B.h"\n', "tools/B.cpp": '#include "tools/A.h"\n'},
+         False),
+        ({"tools/A.h": "", "tools/A.cpp": '#include "tools/A.h"\n#include "tools/B.h"\n',
+          "tools/B.h": "", "tools/B.cpp": '#include "tools/B.h"\n'}, True),
     ]
     failures = 0
-    for relative, text, clean in cases:
+    for files, clean in cases:
         with tempfile.TemporaryDirectory() as root:
-            path = os.path.join(root, relative)
-            os.makedirs(os.path.dirname(path))
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
+            for relative, text in files.items():
+                path = os.path.join(root, relative)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
             found = check_tree(root)
             if (not found) != clean:
                 failures += 1
-                print(f"self-test: {relative} with {text.strip()!r}: expected "
+                print(f"self-test: {files!r}: expected "
                       f"{'no problem' if clean else 'a problem'}, got {found}")
     print(f"{len(cases) - failures} passed, {failures} failed")
     return 1 if failures else 0
@@ -100,9 +212,9 @@ def main(argv):
     for line in problems:
         print(line)
     if problems:
-        print(f"{len(problems)} include(s) point the wrong way")
+        print(f"{len(problems)} problem(s): includes must point one way, without circles")
         return 1
-    print("includes point one way")
+    print("includes point one way, without circles")
     return 0
 
 

@@ -1,6 +1,6 @@
 #include "search/PuzzleNode.h"
 
-#include "framework/AfxApp.h"
+#include "framework/wnd/AfxApp.h"
 
 #include <optional>
 #include <utility>

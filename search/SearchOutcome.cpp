@@ -1,6 +1,6 @@
 #include "search/SearchOutcome.h"
 
-#include "framework/AfxApp.h"
+#include "framework/wnd/AfxApp.h"
 
 void PostSearchOutcome(SearchOutcome outcome) {
     // The result of posting is ignored: without a main window the outcome goes nowhere.

@@ -1,7 +1,7 @@
 #pragma once
 // How a search ended or why an entry was refused, as carried by WM_SEARCH_OUTCOME in LPARAM.
 
-#include "framework/AfxTypes.h"
+#include "framework/base/AfxTypes.h"
 
 #include <cstdint>
 

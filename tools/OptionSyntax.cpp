@@ -1,6 +1,5 @@
 #include "tools/OptionSyntax.h"
 
-#include "framework/TextCut.h"
 
 #include <array>
 
@@ -52,7 +51,15 @@ InfoRequest FindInfoRequest(std::span<const std::string_view> args) {
 }
 
 std::string Shorten(std::string_view text) {
-    return CutAfter(text, kQuotedCharacters);
+    // Cut where the next character would start, never inside a UTF-8 character.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == kQuotedCharacters) {
+            return std::string(text.substr(0, i)) + "…";
+        }
+    }
+    return std::string(text);
 }
 
 std::string Quote(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "tools/OutputStream.h"
 
-#include "tools/SolveCli.h"
+#include "tools/ExitStatus.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "tools/RenderPicture.h"
 
-#include "framework/OutputFile.h"
-#include "framework/Picture.h"
+#include "tools/OutputFile.h"
+#include "tools/Picture.h"
 #include "tools/OptionSyntax.h"
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #pragma once
 // ravo-solve --render: the picture of what the result view shows for a search result.
 
-#include "app/ResultDrawing.h"
+#include "draw/ResultDrawing.h"
 #include "search/PuzzleSolver.h"
 
 #include <iosfwd>

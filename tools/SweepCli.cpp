@@ -1,8 +1,8 @@
 #include "tools/SweepCli.h"
 
 #include "tools/BoardParser.h"
+#include "tools/ExitStatus.h"
 #include "tools/OptionSyntax.h"
-#include "tools/SolveCli.h"
 #include "tools/Sweep.h"
 
 #include <charconv>

@@ -2,6 +2,7 @@
 
 #include "dialogs/AdvancedInputDlg.h"
 
+#include "framework/wnd/MainWnd.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"

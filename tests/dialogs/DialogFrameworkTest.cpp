@@ -2,12 +2,12 @@
 // owner and the placement, automatic push-like radio buttons, CButton, posted messages during
 // the modal loop.
 
-#include "framework/AfxApp.h"
-#include "framework/Button.h"
-#include "framework/DataExchange.h"
-#include "framework/Dialog.h"
-#include "framework/DialogTemplate.h"
-#include "framework/ResourceSet.h"
+#include "framework/wnd/AfxApp.h"
+#include "framework/dlg/Button.h"
+#include "framework/dlg/DataExchange.h"
+#include "framework/dlg/Dialog.h"
+#include "framework/base/DialogTemplate.h"
+#include "framework/base/ResourceSet.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"

@@ -3,7 +3,7 @@
 
 #include "dialogs/AdvancedInputDlg.h"
 #include "dialogs/SimpleInputDlg.h"
-#include "framework/Dialog.h"
+#include "framework/dlg/Dialog.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/dialogs/TemplateCases.h"

@@ -1,6 +1,6 @@
 // The one integer rule of the data exchange, as a table.
 
-#include "framework/IntegerText.h"
+#include "framework/dlg/IntegerText.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

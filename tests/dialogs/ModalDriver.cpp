@@ -1,6 +1,6 @@
 #include "tests/dialogs/ModalDriver.h"
 
-#include "framework/Dialog.h"
+#include "framework/dlg/Dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

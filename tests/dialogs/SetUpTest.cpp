@@ -2,7 +2,7 @@
 
 #include "search/PuzzleSolver.h"
 
-#include "framework/DialogTemplate.h"
+#include "framework/base/DialogTemplate.h"
 #include "res/DialogIds.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/search/BoardTestUtil.h"

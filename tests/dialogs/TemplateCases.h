@@ -1,7 +1,7 @@
 #pragma once
 // The program's three dialog templates as test cases, named in words.
 
-#include "framework/AfxTypes.h"
+#include "framework/base/AfxTypes.h"
 #include "res/ResourceIds.h"
 
 struct TemplateCase {

@@ -2,8 +2,8 @@
 // templates 100, 130 and 132 as a user sees it (kind, id, text, position, size, styles with
 // the tab stop and group flags), and each template's data must match its rows in order.
 
-#include "framework/DialogTemplate.h"
-#include "framework/ResourceSet.h"
+#include "framework/base/DialogTemplate.h"
+#include "framework/base/ResourceSet.h"
 
 #include "tests/dialogs/TemplateCases.h"
 #include "tests/support/CaseName.h"

@@ -1,7 +1,7 @@
 // Command routing through the frame: the active view's map, then its document's, then the
 // frame's own, then the application's; the first handler wins. Recorded as one trace string.
 
-#include "framework/CreateContext.h"
+#include "framework/docview/CreateContext.h"
 #include "tests/support/RoutingTrace.h"
 
 #include <gtest/gtest.h>

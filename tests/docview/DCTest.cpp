@@ -1,7 +1,7 @@
 // The device context: rectangles with exclusive right and bottom edges, opaque text placed by
 // its top-left corner, the text colour.
 
-#include "framework/DC.h"
+#include "framework/wnd/DC.h"
 #include "tests/docview/PixelUtil.h"
 
 #include <QPainter>

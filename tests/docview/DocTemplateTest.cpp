@@ -1,12 +1,13 @@
 // The single-document template's New: creates document, frame and view once, reuses them,
 // calls OnNewDocument, then the initial update; and its failures and destruction order.
 
-#include "framework/DocTemplate.h"
+#include "framework/docview/DocTemplate.h"
 
-#include "framework/DC.h"
-#include "framework/Document.h"
-#include "framework/FrameWnd.h"
-#include "framework/ScrollView.h"
+#include "framework/wnd/DC.h"
+#include "framework/docview/Document.h"
+#include "framework/docview/FrameWnd.h"
+#include "framework/docview/ScrollView.h"
+#include "framework/wnd/MainWnd.h"
 #include "tests/support/Capture.h"
 #include "tests/support/FrameworkTestResources.h"
 

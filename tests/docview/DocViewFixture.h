@@ -4,8 +4,8 @@
 
 #include "app/RavoDoc.h"
 #include "app/RavoView.h"
-#include "framework/DocTemplate.h"
-#include "framework/FrameWnd.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/docview/FrameWnd.h"
 #include "tests/dialogs/ModalDriver.h"
 
 #include <gtest/gtest.h>

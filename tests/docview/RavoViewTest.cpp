@@ -4,7 +4,7 @@
 
 #include "tests/docview/DocViewFixture.h"
 
-#include "framework/CmdUI.h"
+#include "framework/msg/CmdUI.h"
 #include "res/ResourceIds.h"
 #include "tests/docview/PixelUtil.h"
 #include "tests/docview/ResultTestUtil.h"

@@ -4,7 +4,7 @@
 
 #include "tests/docview/DocViewFixture.h"
 
-#include "framework/AccessibleNotice.h"
+#include "framework/access/AccessibleNotice.h"
 #include "res/ResourceIds.h"
 #include "tests/docview/ResultTestUtil.h"
 #include "tests/support/Capture.h"

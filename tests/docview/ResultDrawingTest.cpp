@@ -1,9 +1,9 @@
 // The drawing of a result: board positions and borders, text colours per mode, the blank, the
 // skipped nodes of result mode, and the scroll range the drawing asks for.
 
-#include "app/ResultDrawing.h"
+#include "draw/ResultDrawing.h"
 
-#include "framework/DC.h"
+#include "framework/wnd/DC.h"
 #include "tests/docview/PixelUtil.h"
 #include "tests/docview/ResultTestUtil.h"
 #include "tests/support/CaseName.h"

@@ -1,6 +1,6 @@
 #include "tests/docview/ResultTestUtil.h"
 
-#include "framework/DC.h"
+#include "framework/wnd/DC.h"
 #include "tests/docview/PixelUtil.h"
 #include "tests/search/BoardTestUtil.h"
 

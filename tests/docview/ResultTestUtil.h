@@ -1,7 +1,7 @@
 #pragma once
 // Node lists for the drawing and document tests, and a drawing into an image.
 
-#include "app/ResultDrawing.h"
+#include "draw/ResultDrawing.h"
 #include "search/PuzzleSolver.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "tests/docview/DocViewFixture.h"
 
-#include "framework/DC.h"
+#include "framework/wnd/DC.h"
 #include "tests/docview/PixelUtil.h"
 #include "tests/docview/ResultTestUtil.h"
 

@@ -2,11 +2,11 @@
 // OnDraw moved by the scroll position, a scroll that repaints only what comes into view, and
 // a range set from inside a paint that settles.
 
-#include "framework/ScrollView.h"
+#include "framework/docview/ScrollView.h"
 
-#include "framework/CreateContext.h"
-#include "framework/DC.h"
-#include "framework/FrameWnd.h"
+#include "framework/docview/CreateContext.h"
+#include "framework/wnd/DC.h"
+#include "framework/docview/FrameWnd.h"
 #include "tests/support/CaseName.h"
 
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 // Clean accessible names from command texts: no mnemonic, no key label, no trailing dots.
 
-#include "framework/AccessibleText.h"
+#include "framework/access/AccessibleText.h"
 
 #include <gtest/gtest.h>
 

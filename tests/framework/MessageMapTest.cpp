@@ -1,5 +1,5 @@
-#include "framework/CmdTarget.h"
-#include "framework/CmdUI.h"
+#include "framework/msg/CmdTarget.h"
+#include "framework/msg/CmdUI.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

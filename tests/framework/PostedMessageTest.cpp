@@ -1,5 +1,6 @@
-#include "framework/AfxApp.h"
-#include "framework/Wnd.h"
+#include "framework/wnd/AfxApp.h"
+#include "framework/wnd/MainWnd.h"
+#include "framework/wnd/Wnd.h"
 
 #include "tests/support/Capture.h"
 

@@ -1,8 +1,8 @@
 // The framework reads a program's resources only through the registered set, and supplies its
 // own strings where the program has none. These tests run with the framework tests' small set.
 
-#include "framework/AfxRes.h"
-#include "framework/ResourceSet.h"
+#include "framework/base/AfxRes.h"
+#include "framework/base/ResourceSet.h"
 #include "tests/support/FrameworkTestResources.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/MainFrm.h"
-#include "framework/QtTranslation.h"
+#include "framework/app/QtTranslation.h"
 #include "res/ResourceIds.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // application, and the first handler wins; update handlers travel the same road before a menu
 // opens. Recorded as one trace string through real actions.
 
-#include "framework/CommandActions.h"
-#include "framework/DocTemplate.h"
+#include "framework/wnd/CommandActions.h"
+#include "framework/docview/DocTemplate.h"
 #include "res/ResourceIds.h"
 #include "tests/support/RoutingTrace.h"
 

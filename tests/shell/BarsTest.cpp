@@ -4,8 +4,8 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/MainFrm.h"
-#include "framework/StatusBar.h"
-#include "framework/ToolBar.h"
+#include "framework/wnd/StatusBar.h"
+#include "framework/wnd/ToolBar.h"
 #include "res/ResourceIds.h"
 #include "tests/support/CaseName.h"
 

@@ -1,7 +1,7 @@
 // The command line: only "-" starts a switch, names compare without regard to case, unknown
 // switches are ignored.
 
-#include "framework/CommandLineInfo.h"
+#include "framework/app/CommandLineInfo.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Profile settings: an INI file under the XDG config folder, read at start-up and written at
 // exit. Whatever the file holds, reading never fails the program.
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "app/MainFrm.h"
 #include "app/RavoDoc.h"
 #include "app/RavoView.h"
-#include "framework/CommandActions.h"
-#include "framework/DocTemplate.h"
+#include "framework/wnd/CommandActions.h"
+#include "framework/docview/DocTemplate.h"
 #include "res/ResourceIds.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // start-up, with a document whose New asks nothing (the real one runs a dialog from its second
 // New on).
 
-#include "framework/AfxTypes.h"
+#include "framework/base/AfxTypes.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,8 @@
 
 #include "app/MainFrm.h"
 #include "app/RavoApp.h"
-#include "framework/Wnd.h"
+#include "framework/wnd/MainWnd.h"
+#include "framework/wnd/Wnd.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/support/Capture.h"

@@ -2,8 +2,10 @@
 // Test captures over the framework's seams and the debug trace. Each installs its hook for its
 // own lifetime and puts back the hook it found.
 
-#include "framework/Seams.h"
-#include "framework/Trace.h"
+#include "framework/msg/PostedMessage.h"
+#include "framework/wnd/ControlBar.h"
+#include "framework/wnd/MessageBox.h"
+#include "framework/base/Trace.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tests/support/FrameworkTestResources.h"
 
-#include "framework/AfxRes.h"
-#include "framework/ResourceSet.h"
+#include "framework/base/AfxRes.h"
+#include "framework/base/ResourceSet.h"
 #include "tests/support/TestResources.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Tests of the program's classes run with the program's own resources.
 
-#include "framework/ResourceSet.h"
+#include "framework/base/ResourceSet.h"
 #include "res/RavoResources.h"
 #include "tests/support/TestResources.h"
 

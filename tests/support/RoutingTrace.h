@@ -8,12 +8,12 @@
 //   Ids::kAppOnly     handled only by the application
 //   Ids::kDisabled    handled only by the application, whose update handler disables it
 
-#include "framework/AfxTypes.h"
-#include "framework/CmdUI.h"
-#include "framework/Document.h"
-#include "framework/FrameWnd.h"
-#include "framework/ScrollView.h"
-#include "framework/WinApp.h"
+#include "framework/base/AfxTypes.h"
+#include "framework/msg/CmdUI.h"
+#include "framework/docview/Document.h"
+#include "framework/docview/FrameWnd.h"
+#include "framework/docview/ScrollView.h"
+#include "framework/app/WinApp.h"
 
 #include <string>
 

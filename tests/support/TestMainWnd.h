@@ -2,7 +2,8 @@
 // A main window for dialog tests: a real widget, registered as the application's main window
 // for the test's lifetime, that records every WM_SEARCH_OUTCOME delivered to it.
 
-#include "framework/Wnd.h"
+#include "framework/wnd/MainWnd.h"
+#include "framework/wnd/Wnd.h"
 #include "search/SearchOutcome.h"
 
 #include <QWidget>

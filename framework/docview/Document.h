@@ -1,0 +1,75 @@
+#pragma once
+// A document: the data one frame and its views show. It keeps the list of its views, tells
+// them about changes (UpdateAllViews) and routes commands to its own message map.
+
+#include "framework/msg/CmdTarget.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CArchive;
+class CDocument;
+class CView;
+
+// The part of a view that its document talks to: the document tells it about changes and keeps
+// it told which document it shows. CView is one; the document knows no more of it than this.
+class CDocumentView {
+public:
+    // The document changed; `sender` is the view that changed it, or nullptr.
+    virtual void OnUpdate(CView* sender, LPARAM hint) = 0;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+protected:
+    explicit CDocumentView(CView* self) : m_self(self) {}
+    ~CDocumentView() = default;
+
+private:
+    friend class CDocument;
+    CView* const m_self;
+    CDocument* m_pDocument = nullptr;
+};
+
+class CDocument : public CCmdTarget {
+public:
+    CDocument() = default;
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+    // Called by the template's New. The base empties the document (DeleteContents), clears
+    // the path name and the modified flag, and returns true.
+    virtual bool OnNewDocument();
+    // Called by the template's Open: empties the document and reads the file through
+    // Serialize. False, with a message box, when the file cannot be read.
+    virtual bool OnOpenDocument(std::string_view pathName);
+    // Removes the document's data; the base has none.
+    virtual void DeleteContents() {}
+    // Writes or reads the document's data; the base has none.
+    virtual void Serialize(CArchive& ar);
+
+    // Calls OnUpdate of every view except the sender.
+    void UpdateAllViews(CView* sender, LPARAM hint = 0);
+
+    // Attaches the view to this document (taking it from the one it showed before).
+    void AddView(CDocumentView* view);
+    void RemoveView(CDocumentView* view);
+    std::vector<CView*> GetViews() const;
+
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    bool IsModified() const { return m_modified; }
+
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(std::string_view title);
+    const std::string& GetPathName() const { return m_pathName; }
+
+private:
+    std::vector<CDocumentView*> m_views;
+    std::string m_title;
+    std::string m_pathName;
+    bool m_modified = false;
+};
