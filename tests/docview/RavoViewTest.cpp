@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RavoView, StartsEmptyInTreeModeWithRange100x100) {
     EXPECT_TRUE(Doc().m_listNodes.empty());
-    EXPECT_EQ(View().m_nViewMode, 1);
+    EXPECT_EQ(View().m_nViewMode, ViewMode::Tree);
     EXPECT_EQ(View().GetTotalSize(), (CSize{100, 100}));
     EXPECT_GT(View().draws, 0);
     const QImage screen = Screen();
@@ -79,7 +79,7 @@ TEST_F(RavoView, DrawsOnScreenWhatItDrawsInAnImage) {
 struct ModeStep {
     const char* name;
     UINT command;
-    int mode;
+    ViewMode mode;
 };
 
 class ModeCommands : public RavoView, public ::testing::WithParamInterface<ModeStep> {};
@@ -98,8 +98,8 @@ TEST_P(ModeCommands, SetTheModeAndAlwaysRepaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ModeCommands,
-                         ::testing::Values(ModeStep{"Result", ID_VIEW_RESULT, 0},
-                                           ModeStep{"Tree", ID_VIEW_TREE, 1}),
+                         ::testing::Values(ModeStep{"Result", ID_VIEW_RESULT, ViewMode::Result},
+                                           ModeStep{"Tree", ID_VIEW_TREE, ViewMode::Tree}),
                          NameOfCase());
 
 struct CheckCase {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CheckMarks, ::testing::ValuesIn(kCheckCases), Na
 TEST_F(RavoView, ModeCarriesOverToTheNextComputation) {
     Command(ID_VIEW_RESULT);
     New(PressOk());
-    EXPECT_EQ(View().m_nViewMode, 0);
+    EXPECT_EQ(View().m_nViewMode, ViewMode::Result);
 }
 
 }  // namespace
