@@ -90,10 +90,17 @@ std::optional<std::string> DocumentProblem(const std::string& path) {
         error != std::errc::not_a_directory) {
         return error.message();
     }
-    if (!std::filesystem::exists(status)) return "文件不存在。";
-    if (!std::filesystem::is_regular_file(status)) return "这不是一个普通文件。";
-    if (!std::ifstream(path, std::ios::binary).is_open()) return "没有读取这个文件的权限。";
-    return std::nullopt;
+    UINT reason = 0;
+    if (!std::filesystem::exists(status)) {
+        reason = AFX_IDP_FILE_NOT_FOUND;
+    } else if (!std::filesystem::is_regular_file(status)) {
+        reason = AFX_IDP_FILE_NOT_REGULAR;
+    } else if (!std::ifstream(path, std::ios::binary).is_open()) {
+        reason = AFX_IDP_FILE_NOT_READABLE;
+    } else {
+        return std::nullopt;
+    }
+    return std::string(LoadResString(reason).value_or(""));
 }
 
 }  // namespace

@@ -28,3 +28,7 @@ inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61701;
 inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 61702;
 inline constexpr UINT AFX_IDP_PARSE_INT = 61704;
+// Why a document named on the command line cannot be opened.
+inline constexpr UINT AFX_IDP_FILE_NOT_FOUND = 61705;
+inline constexpr UINT AFX_IDP_FILE_NOT_REGULAR = 61706;
+inline constexpr UINT AFX_IDP_FILE_NOT_READABLE = 61707;

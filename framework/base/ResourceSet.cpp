@@ -17,6 +17,9 @@ constexpr StringEntry kFrameworkStrings[] = {
     {AFX_IDP_FAILED_TO_OPEN_DOC, "打开文档失败。"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "建立空文档失败。"},
     {AFX_IDP_PARSE_INT, "请键入一个整数。"},
+    {AFX_IDP_FILE_NOT_FOUND, "文件不存在。"},
+    {AFX_IDP_FILE_NOT_REGULAR, "这不是一个普通文件。"},
+    {AFX_IDP_FILE_NOT_READABLE, "没有读取这个文件的权限。"},
 };
 
 static_assert(IsStringTableSorted(kFrameworkStrings),

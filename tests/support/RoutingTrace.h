@@ -7,6 +7,8 @@
 //   Ids::kFromFrame   handled from the frame on
 //   Ids::kAppOnly     handled only by the application
 //   Ids::kDisabled    handled only by the application, whose update handler disables it
+// Test files of one program give their `Ids` different names: two types of one name in
+// anonymous namespaces of two files look the same to the sanitizer's type check.
 
 #include "framework/base/AfxTypes.h"
 #include "framework/msg/CmdUI.h"

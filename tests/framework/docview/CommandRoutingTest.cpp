@@ -12,7 +12,7 @@
 namespace {
 
 // Plain numbers: the framework routes any id, whether or not a command table knows it.
-struct Ids {
+struct RoutingIds {
     static constexpr UINT kEverywhere = 1;
     static constexpr UINT kFromDoc = 2;
     static constexpr UINT kFromFrame = 3;
@@ -28,7 +28,7 @@ protected:
         AfxSetAppTarget(&m_app);
         CCreateContext context;
         context.m_pCurrentDoc = &m_doc;
-        context.m_newView = [] { return std::make_unique<TraceView<Ids>>(); };
+        context.m_newView = [] { return std::make_unique<TraceView<RoutingIds>>(); };
         ASSERT_TRUE(m_frame.LoadFrame(0, &context));
         m_frame.InitialUpdateFrame(&m_doc, FrameShow::Hidden);
     }
@@ -39,30 +39,30 @@ protected:
         return RouteTrace();
     }
 
-    TraceApp<Ids> m_app;
-    TraceDoc<Ids> m_doc;
-    TraceFrame<Ids> m_frame;
+    TraceApp<RoutingIds> m_app;
+    TraceDoc<RoutingIds> m_doc;
+    TraceFrame<RoutingIds> m_frame;
 };
 
 TEST_F(CommandRouting, FirstHandlerOnViewDocumentFrameApplicationWins) {
-    for (UINT id : {Ids::kEverywhere, Ids::kFromDoc, Ids::kFromFrame, Ids::kAppOnly, kNobody}) {
+    for (UINT id : {RoutingIds::kEverywhere, RoutingIds::kFromDoc, RoutingIds::kFromFrame, RoutingIds::kAppOnly, kNobody}) {
         Route(id);
     }
     EXPECT_EQ(RouteTrace(), "view|doc|frame|app|none|");
 }
 
 TEST_F(CommandRouting, UpdateHandlersTravelTheSameRoute) {
-    CCmdUI ui(Ids::kEverywhere);
-    EXPECT_TRUE(m_frame.OnCmdMsg(Ids::kEverywhere, &ui));
+    CCmdUI ui(RoutingIds::kEverywhere);
+    EXPECT_TRUE(m_frame.OnCmdMsg(RoutingIds::kEverywhere, &ui));
     EXPECT_EQ(RouteTrace(), "doc-update|") << "the view has a command entry but no update entry";
     EXPECT_EQ(ui.GetCheck(), 1);
-    CCmdUI none(Ids::kFromFrame);
-    EXPECT_FALSE(m_frame.OnCmdMsg(Ids::kFromFrame, &none)) << "commands are not update handlers";
+    CCmdUI none(RoutingIds::kFromFrame);
+    EXPECT_FALSE(m_frame.OnCmdMsg(RoutingIds::kFromFrame, &none)) << "commands are not update handlers";
 }
 
 TEST_F(CommandRouting, WithoutApplicationTheRouteEndsAtTheFrame) {
     AfxSetAppTarget(nullptr);
-    Route(Ids::kAppOnly);
+    Route(RoutingIds::kAppOnly);
     EXPECT_EQ(RouteTrace(), "none|");
 }
 
