@@ -72,6 +72,7 @@ void WriteOutcome(CHtmlWriter& html, const SearchFacts& facts) {
     std::string_view box = text;
     while (!box.empty()) {
         const std::size_t end = box.find('\n');
+        if (box.size() < text.size()) html.Text(" ");
         html.Start("span", {{"class", "line"}});
         html.Text(box.substr(0, end));
         html.End();
@@ -128,11 +129,11 @@ void WriteControls(CHtmlWriter& html) {
 
 // What the marks and the notes of the drawing mean.
 void WriteLegend(CHtmlWriter& html) {
-    html.Start("ul", {{"class", "legend"}});
+    html.Start("p", {{"class", "legend"}});
     const std::pair<std::string_view, std::string_view> keys[] = {
         {"key expanding", kExpandingLegend}, {"key chosen", kChosenLegend}, {"", kHeightLegend}};
     for (const auto& [key, text] : keys) {
-        html.Start("li");
+        html.Start("span");
         if (!key.empty()) {
             html.Start("span", {{"class", key}});
             html.End();

@@ -77,8 +77,14 @@
     var newest = boards[step - 1];
     var depth = depthOf(newest);
     boards.forEach(function (board, i) {
-      if (i < step) board.removeAttribute('display');
-      else board.setAttribute('display', 'none');
+      // Hidden from sight and from assistive technology alike.
+      if (i < step) {
+        board.removeAttribute('display');
+        board.removeAttribute('aria-hidden');
+      } else {
+        board.setAttribute('display', 'none');
+        board.setAttribute('aria-hidden', 'true');
+      }
       board.classList.toggle('new', i < step && depth > 0 && depthOf(board) === depth);
     });
     placeMark('expanding', depth > 0 ? pathBoardAt(depth - 1) : null);
