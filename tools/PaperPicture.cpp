@@ -62,7 +62,8 @@ std::vector<PageRows> SplitRows(int rows, int firstPage, int perPage) {
     std::vector<PageRows> pages;
     int first = 0;
     do {
-        const int room = std::max(1, pages.empty() ? firstPage : perPage);
+        // A caption can leave the first page no room; every other page has room for a row.
+        const int room = pages.empty() ? std::max(0, firstPage) : std::max(1, perPage);
         const int end = std::min(rows, first + room);
         pages.push_back({first, end});
         first = end;

@@ -19,8 +19,8 @@ struct PageRows {
     int end;
 };
 
-// Splits the rows into pages: the first page holds up to firstPage rows, every other up to
-// perPage; a page holds at least one row.
+// Splits the rows into pages: the first page holds up to firstPage rows (maybe none), every
+// other up to perPage, and at least one.
 std::vector<PageRows> SplitRows(int rows, int firstPage, int perPage);
 
 // The PDF; on failure nothing, with the reason in *error.

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Room between the caption's lines: glyphs of another font (Chinese ones) reach above and
+// below the line the default font measures.
+constexpr int kCaptionLeading = 6;
+
 // The caption ends a margin above the drawing, which has its own margin on top.
 int CaptionBand(const CaptionBlock& caption) {
     return caption.lines.empty() ? 0 : kDrawingMargin + caption.Height();
@@ -20,7 +24,7 @@ CaptionBlock MeasureCaption(const std::vector<std::string>& lines, const CPictur
     CaptionBlock caption{lines, 0, 0};
     for (const std::string& line : lines) {
         const CSize extent = fonts.TextExtent(line);
-        caption.lineHeight = std::max(caption.lineHeight, extent.cy);
+        caption.lineHeight = std::max(caption.lineHeight, extent.cy + kCaptionLeading);
         caption.width = std::max(caption.width, extent.cx);
     }
     return caption;
@@ -29,7 +33,7 @@ CaptionBlock MeasureCaption(const std::vector<std::string>& lines, const CPictur
 void DrawCaption(CDC& dc, const CaptionBlock& caption, int left, int top) {
     dc.SetTextColor(kBlack);
     for (const std::string& line : caption.lines) {
-        dc.TextOut(left, top, line);
+        dc.TextOut(left, top + kCaptionLeading / 2, line);
         top += caption.lineHeight;
     }
 }

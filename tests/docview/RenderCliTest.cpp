@@ -6,6 +6,7 @@
 
 #include "tests/docview/ResultTestUtil.h"
 #include "tests/search/BoardTestUtil.h"
+#include "tests/tools/RenderTestUtil.h"
 #include "tests/support/CaseName.h"
 
 #include <QDir>
@@ -21,20 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunSolveCli(views, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct PictureCase {
     std::string name;
