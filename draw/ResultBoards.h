@@ -24,6 +24,3 @@ std::string BoardText(const Board& cells);
 
 // "深度 1，序号 0，在路径上：1 2 3，4 5 6，7 空格 8" (the board as BoardText).
 std::string DescribeBoard(const ShownBoard& board);
-
-// The name of the drawing in the mode: "搜索树" or "移动序列".
-std::string_view ViewModeName(ViewMode mode);

@@ -16,6 +16,16 @@ std::optional<Paper> ParsePaper(std::string_view word) {
     return std::nullopt;
 }
 
+// "tree or result": the words --mode takes.
+std::string ModeWords() {
+    std::string words;
+    for (const ViewModeRow& row : ViewModes()) {
+        if (!words.empty()) words += " or ";
+        words += row.word;
+    }
+    return words;
+}
+
 std::string NeedsRender(std::string_view option) {
     return "option '" + std::string(option) + "' needs '--render FILE'";
 }
@@ -71,12 +81,6 @@ bool TakeRenderOption(std::span<const std::string_view> args, std::size_t& i,
     return true;
 }
 
-std::optional<ViewMode> ParseViewMode(std::string_view word) {
-    if (word == "tree") return ViewMode::Tree;
-    if (word == "result") return ViewMode::Result;
-    return std::nullopt;
-}
-
 std::optional<std::string> CheckRenderOptions(RenderOptions& options) {
     if (!options.path) return FirstWithoutRender(options);
     const std::optional<RenderKind> kind = RenderKindOf(*options.path);
@@ -85,10 +89,8 @@ std::optional<std::string> CheckRenderOptions(RenderOptions& options) {
                " (name it .png, .svg, .pdf or .html, or - for a PNG on standard output)";
     }
     if (options.modeWord) {
-        const std::optional<ViewMode> mode = ParseViewMode(*options.modeWord);
-        if (!mode) {
-            return "unknown mode " + Quote(*options.modeWord) + " (use tree or result)";
-        }
+        const std::optional<ViewMode> mode = ViewModeOfWord(*options.modeWord);
+        if (!mode) return "unknown mode " + Quote(*options.modeWord) + " (use " + ModeWords() + ")";
         options.mode = *mode;
     }
     return ReadScaleAndPaper(options, *kind);

@@ -30,9 +30,6 @@ struct RenderOptions {
 bool TakeRenderOption(std::span<const std::string_view> args, std::size_t& i,
                       RenderOptions& options, std::optional<std::string>& failure);
 
-// "tree" or "result"; nothing for any other word.
-std::optional<ViewMode> ParseViewMode(std::string_view word);
-
 // Checks the options together and reads their values: why they cannot go together, or
 // nothing.
 std::optional<std::string> CheckRenderOptions(RenderOptions& options);

@@ -133,7 +133,7 @@ void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content) {
     const CSize range = layout ? PageExtent(*layout) : CSize{};
     html.Start("svg", {{"id", "drawing"},
                        {"role", "list"},
-                       {"aria-label", ViewModeName(content.mode)},
+                       {"aria-label", RowOf(content.mode).spokenName},
                        {"width", Number(range.cx)},
                        {"height", Number(range.cy)},
                        {"viewBox", "0 0 " + Number(range.cx) + " " + Number(range.cy)},

@@ -17,7 +17,7 @@ std::optional<std::string> PagePart(const char* resource) {
 }
 
 std::string Title(const ReplayContent& content) {
-    return Labelled(kReplayTitle, ViewModeName(content.mode));
+    return Labelled(kReplayTitle, RowOf(content.mode).spokenName);
 }
 
 bool WriteHead(CHtmlWriter& html, const ReplayContent& content, const std::string& css) {

@@ -3,9 +3,9 @@
 // changes nothing else, --scale enlarges a PNG by a whole factor.
 
 #include "draw/ResultLayout.h"
-#include "tests/docview/PixelUtil.h"
-#include "tests/docview/ResultTestUtil.h"
-#include "tests/search/BoardTestUtil.h"
+#include "tests/support/PixelUtil.h"
+#include "tests/support/ResultTestUtil.h"
+#include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/RenderTestUtil.h"
 #include "tools/ExitStatus.h"

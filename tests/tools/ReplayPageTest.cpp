@@ -4,7 +4,7 @@
 
 #include "draw/ResultBoards.h"
 #include "search/PuzzleSolver.h"
-#include "tests/search/BoardTestUtil.h"
+#include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/RenderTestUtil.h"
 #include "tools/ExitStatus.h"
