@@ -8,7 +8,9 @@ std::string CellWord(std::int32_t value) {
     return value == 0 ? std::string(kBlankCellName) : std::to_string(value);
 }
 
-std::string CellsText(const Board& cells) {
+}  // namespace
+
+std::string BoardText(const Board& cells) {
     std::string text;
     for (int row = 0; row < kBoardSide; ++row) {
         if (row > 0) text += "，";
@@ -19,8 +21,6 @@ std::string CellsText(const Board& cells) {
     }
     return text;
 }
-
-}  // namespace
 
 std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mode) {
     std::vector<ShownBoard> boards;
@@ -34,5 +34,5 @@ std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mod
 
 std::string DescribeBoard(const ShownBoard& board) {
     return "深度 " + std::to_string(board.depth) + "，序号 " + std::to_string(board.index) +
-           (board.onPath ? "，在路径上：" : "，不在路径上：") + CellsText(board.cells);
+           (board.onPath ? "，在路径上：" : "，不在路径上：") + BoardText(board.cells);
 }

@@ -19,5 +19,8 @@ struct ShownBoard {
 // Tree: every node of the list; result: the nodes of the path. List order either way.
 std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mode);
 
-// "深度 1，序号 0，在路径上：1 2 3，4 5 6，7 空格 8" (rows apart with "，", the blank as "空格").
+// "1 2 3，4 5 6，7 空格 8": the rows apart with "，", the blank as "空格".
+std::string BoardText(const Board& cells);
+
+// "深度 1，序号 0，在路径上：1 2 3，4 5 6，7 空格 8" (the board as BoardText).
 std::string DescribeBoard(const ShownBoard& board);

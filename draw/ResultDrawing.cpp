@@ -1,33 +1,20 @@
 #include "draw/ResultDrawing.h"
 
+#include "draw/ResultLayout.h"
 #include "framework/wnd/DC.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kCellPitch = 20;
-constexpr int kBoardPitch = 70;
-constexpr int kMargin = 10;
-constexpr int kGapAfterBoard = 10;
-constexpr int kRangeMarginX = 80;
-constexpr int kRangeMarginY = 10;
-
-constexpr COLORREF kPathColor = RGB(255, 0, 0);
-constexpr COLORREF kOtherColor = RGB(0, 0, 0);
-
-std::string CellText(std::int32_t value) {
-    if (value == 0) return "  ";
-    return std::to_string(value) + ' ';
-}
-
 // One cell: its box first, then its text on top.
-void DrawCell(CDC& dc, int x, int y, std::int32_t value) {
-    dc.Rectangle(x - 1, y - 1, x + kCellPitch, y + kCellPitch);
-    dc.TextOut(x, y, CellText(value));
+void DrawCell(CDC& dc, int left, int top, int row, int col, std::int32_t value) {
+    const CRect box = CellBox(left, top, row, col);
+    dc.Rectangle(box.left, box.top, box.right, box.bottom);
+    const CPoint text = CellTextOrigin(left, top, row, col);
+    dc.TextOut(text.x, text.y, CellText(value));
 }
 
 // The size of each value's text, measured once per drawing.
@@ -68,43 +55,29 @@ void DrawBoard(CDC& dc, const CPuzzleNode& node, int left, int top, COLORREF col
     dc.SetTextColor(color);
     for (int row = 0; row < kBoardSide; ++row) {
         for (int col = 0; col < kBoardSide; ++col) {
-            DrawCell(dc, left + col * kCellPitch, top + row * kCellPitch, node.GetCell(row, col));
+            DrawCell(dc, left, top, row, col, node.GetCell(row, col));
         }
     }
-}
-
-// Walks the list as the drawing does, drawing when there is a device context (only the boards
-// that reach the part being repainted), and returns the scroll range from the end point.
-std::optional<CSize> Pass(CDC* dc, const NodeList& nodes, ViewMode mode) {
-    std::optional<TextExtents> texts;
-    if (dc != nullptr) texts.emplace(*dc);
-    bool drewAny = false;
-    int x = 0;
-    int y = 0;
-    for (const std::unique_ptr<CPuzzleNode>& node : nodes) {
-        if (mode == ViewMode::Result && !node->IsOnPath()) continue;
-        drewAny = true;
-        const int top = node->GetDepth() * kBoardPitch + kMargin;
-        const int left = mode == ViewMode::Tree ? node->GetIndex() * kBoardPitch + kMargin
-                                                : kMargin;
-        const COLORREF color =
-            mode == ViewMode::Tree && node->IsOnPath() ? kPathColor : kOtherColor;
-        if (dc != nullptr && BoardVisible(*dc, *texts, *node, left, top)) {
-            DrawBoard(*dc, *node, left, top, color);
-        }
-        x = left + kBoardSide * kCellPitch;
-        y = top + kBoardSide * kCellPitch + kGapAfterBoard;
-    }
-    if (!drewAny) return std::nullopt;
-    return CSize{x + kRangeMarginX, y + kRangeMarginY};
 }
 
 }  // namespace
 
+// Draws the boards in list order, only those that reach the part being repainted.
 std::optional<CSize> DrawResult(CDC& dc, const NodeList& nodes, ViewMode mode) {
-    return Pass(&dc, nodes, mode);
+    const std::optional<ResultLayout> layout = LayOutResult(nodes, mode);
+    if (!layout) return std::nullopt;
+    TextExtents texts(dc);
+    for (const PlacedBoard& board : layout->boards) {
+        const CPuzzleNode& node = *nodes[board.node];
+        if (BoardVisible(dc, texts, node, board.left, board.top)) {
+            DrawBoard(dc, node, board.left, board.top, board.color);
+        }
+    }
+    return layout->range;
 }
 
 std::optional<CSize> ResultExtent(const NodeList& nodes, ViewMode mode) {
-    return Pass(nullptr, nodes, mode);
+    const std::optional<ResultLayout> layout = LayOutResult(nodes, mode);
+    if (!layout) return std::nullopt;
+    return layout->range;
 }

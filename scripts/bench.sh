@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark: the engine, the sweep, the drawing, and start-up under Xvfb.
+# Builds and runs every benchmark: the engine, the sweep, the replay page, the drawing, and
+# start-up under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,5 +14,6 @@ export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 
 build/bench/engine_bench
 build/bench/sweep_bench
+build/bench/replay_page_bench
 QT_QPA_PLATFORM=offscreen build/bench/draw_bench
 xvfb-run -a build/bench/startup_bench

@@ -14,6 +14,8 @@ packages=(
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi
   # Qt's own texts (the standard buttons) in Simplified Chinese
   qt6-translations-l10n
+  # the browser test of ravo-solve's replay page (headless, driven over its debugging pipe)
+  chromium
 )
 
 # The fuzz targets need clang and its libFuzzer runtime.

@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::size_t kQuotedCharacters = 40;
 
-constexpr std::array<std::string_view, 4> kValueOptions = {"--render", "--mode", "--jobs",
-                                                           "--goal"};
+constexpr std::array<std::string_view, 6> kValueOptions = {"--render", "--mode",  "--scale",
+                                                           "--paper",  "--jobs", "--goal"};
 
 }  // namespace
 

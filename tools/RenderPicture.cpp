@@ -1,27 +1,14 @@
 #include "tools/RenderPicture.h"
 
+#include "draw/ResultLayout.h"
+#include "tools/ManhattanSum.h"
 #include "tools/OutputFile.h"
-#include "tools/Picture.h"
-#include "tools/OptionSyntax.h"
+#include "tools/PaperPicture.h"
+#include "tools/RenderOptions.h"
+#include "tools/ReplayPage.h"
+#include "tools/ResultPicture.h"
 
 #include <ostream>
-
-bool IsStandardOutputName(std::string_view path) {
-    return path == "-" || path == "/dev/stdout";
-}
-
-// A FIFO or a device has no extension to speak of: it gets a PNG, as standard output does.
-bool IsSpecialFile(std::string_view path) {
-    return ClassifyOutputPath(std::string(path)) == OutputKind::InPlace;
-}
-
-std::optional<std::string> CheckPictureName(std::string_view path) {
-    if (IsStandardOutputName(path) || PictureFormatOf(path) || IsSpecialFile(path)) {
-        return std::nullopt;
-    }
-    return "cannot tell the picture format of " + Quote(path) +
-           " (name it .png, .svg or .pdf, or - for a PNG on standard output)";
-}
 
 namespace {
 
@@ -34,20 +21,57 @@ bool WriteNamedOutput(const std::string& path, std::string_view bytes, std::ostr
     return true;
 }
 
+PictureFormat FormatOf(RenderKind kind) {
+    switch (kind) {
+        case RenderKind::Svg: return PictureFormat::Svg;
+        case RenderKind::Pdf: return PictureFormat::Pdf;
+        case RenderKind::Png:
+        case RenderKind::Page: break;
+    }
+    return PictureFormat::Png;
+}
+
+std::optional<std::string> EncodePicture(const SearchPicture& picture,
+                                         const RenderOptions& options, ResultLayout layout,
+                                         RenderKind kind, std::string* error) {
+    const CPictureFonts fonts;
+    const ResultPictureContent content{
+        picture.nodes, options.mode, std::move(layout),
+        options.caption ? CaptionLines(picture.facts) : std::vector<std::string>{},
+        options.showHeights ? ManhattanSums(picture.nodes, picture.facts.goal)
+                            : std::vector<std::int32_t>{}};
+    const CaptionBlock caption = MeasureCaption(content.caption, fonts);
+    if (options.paper) return RenderPaperPdf(content, caption, *options.paper, error);
+    return AfxRenderPicture(
+        FormatOf(kind), OnePictureSize(content, caption),
+        [&](CPictureCanvas& canvas) { DrawOnePicture(canvas, content, caption); }, error,
+        options.scale);
+}
+
+std::optional<std::string> Encode(const SearchPicture& picture, const RenderOptions& options,
+                                  ResultLayout layout, std::string* error) {
+    const RenderKind kind = RenderKindOf(*options.path).value_or(RenderKind::Png);
+    if (kind != RenderKind::Page) {
+        return EncodePicture(picture, options, std::move(layout), kind, error);
+    }
+    const ReplayContent content{picture.nodes, options.mode, picture.facts,
+                                ManhattanSums(picture.nodes, picture.facts.goal)};
+    return WriteReplayPage(content, error);
+}
+
 }  // namespace
 
-RenderStatus RenderPicture(const NodeList& nodes, ViewMode mode, const std::string& path,
+RenderStatus RenderPicture(const SearchPicture& picture, const RenderOptions& options,
                            std::ostream& out, std::ostream& err) {
-    const std::optional<CSize> range = ResultExtent(nodes, mode);
-    if (!range) {
-        err << "ravo-solve: nothing to draw (the search ended without a result); no picture "
-               "written to '" << path << "'\n";
+    const std::string path(*options.path);
+    std::optional<ResultLayout> layout = LayOutResult(picture.nodes, options.mode);
+    if (!layout) {
+        err << "ravo-solve: nothing to draw (the search made no node); no picture written to '"
+            << path << "'\n";
         return RenderStatus::NothingToDraw;
     }
-    const PictureFormat format = PictureFormatOf(path).value_or(PictureFormat::Png);
     std::string error;
-    const std::optional<std::string> bytes = AfxRenderPicture(
-        format, *range, [&](CDC& dc) { DrawResult(dc, nodes, mode); }, &error);
+    const std::optional<std::string> bytes = Encode(picture, options, std::move(*layout), &error);
     if (bytes && WriteNamedOutput(path, *bytes, out, &error)) return RenderStatus::Written;
     err << "ravo-solve: cannot write picture '" << path << "': " << error << '\n';
     return RenderStatus::CannotWrite;

@@ -1,26 +1,26 @@
 #pragma once
-// ravo-solve --render: the picture of what the result view shows for a search result.
+// ravo-solve --render: the picture of what the result view shows for a search result, or the
+// page that replays the search.
 
-#include "draw/ResultDrawing.h"
 #include "search/PuzzleSolver.h"
+#include "tools/RenderTarget.h"
+#include "tools/SearchFacts.h"
 
 #include <iosfwd>
-#include <optional>
-#include <string>
-#include <string_view>
+
+struct RenderOptions;
 
 enum class RenderStatus { Written, NothingToDraw, CannotWrite };
 
-// Whether the picture named so goes to standard output ("-" or "/dev/stdout"), as a PNG.
-// A FIFO or a device without a picture extension gets a PNG too.
-bool IsStandardOutputName(std::string_view path);
+// The search to draw: the nodes it made (after Exhausted too) and what it says about itself.
+struct SearchPicture {
+    const NodeList& nodes;
+    SearchFacts facts;
+};
 
-// Why a picture cannot be written under this name (its extension names no format and it is
-// no FIFO or device), or nothing.
-std::optional<std::string> CheckPictureName(std::string_view path);
-
-// Writes the drawing of the nodes exactly the size of the scroll range the drawing sets, in the
-// format the path's extension names, to the path or to out; or reports on err why there is no
-// picture.
-RenderStatus RenderPicture(const NodeList& nodes, ViewMode mode, const std::string& path,
+// Writes what the checked options ask for (RenderOptions.h) to their path or to out: the
+// drawing of the nodes, exactly the size of the scroll range the drawing sets unless a caption
+// or a scale makes it larger, or pages of paper, or the replay page. Says on err why nothing
+// could be written.
+RenderStatus RenderPicture(const SearchPicture& picture, const RenderOptions& options,
                            std::ostream& out, std::ostream& err);

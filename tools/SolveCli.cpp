@@ -4,6 +4,7 @@
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
 #include "tools/OptionSyntax.h"
+#include "tools/RenderOptions.h"
 #include "tools/RenderPicture.h"
 #include "tools/FastSearch.h"
 #include "tools/ResultWriter.h"
@@ -38,15 +39,27 @@ Options:
               also write a picture of what the program's view shows for the
               result: exactly the view's scroll range, on white. The name's
               extension picks the format: .png, .svg or .pdf (texts stay
-              texts in SVG and PDF). "-" or /dev/stdout writes a PNG to
-              standard output, instead of the lines. An existing FIFO or
+              texts in SVG and PDF), or .html for a page that replays the
+              search step by step (see below). "-" or /dev/stdout writes a PNG
+              to standard output, instead of the lines. An existing FIFO or
               device is written in place (a PNG unless its name says
               otherwise); a regular file is replaced only once the whole
-              picture is written. Nothing is written after Exhausted (there
-              is no result to draw).
+              picture is written. After Exhausted it draws the nodes made
+              until the search got stuck, the chosen chain in red.
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence
+  --caption   with --render: write the start, the goal, the outcome (in the
+              words of the program's box) and the node count above the
+              drawing (the page always shows them)
+  --show-h    with --render: write each board's h, the sum of the Manhattan
+              distances of its tiles to their goal cells, below it ("h=∞"
+              for a board with a value the goal does not hold)
+  --scale N   with a PNG: N times larger (1 to 4), for a projector
+  --paper a4|letter
+              with a PDF: lay the drawing on as many pages of that paper as
+              it needs, whole rows of boards on each, numbered at the foot;
+              without it the PDF is one page the size of the drawing
   --optimal   also print a shortest move sequence from START to GOAL, found
               by breadth-first search; both boards must hold each of 0 to 8
               once. After the usual output comes a line "Optimal <moves>",
@@ -62,6 +75,21 @@ Options:
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
 Options that take a value also take it as --name=VALUE.
+
+Replay page (--render FILE.html):
+  one HTML file that needs nothing else (no network): the view's drawing as
+  SVG, its boards appearing in the order the search made them, one a step.
+  Buttons and keys: Right and Left step, Space plays and pauses (speed: slow,
+  medium, fast), Home and End jump. The node being expanded is marked blue,
+  each board shows its h, the chosen child is marked yellow; a panel shows
+  the start, the goal, "第 k 步，共 n 步" and at the end the outcome and the
+  node count. FILE.html#step=N opens it at step N, #step=end at the end.
+
+Examples:
+  ravo-solve --render replay.html "1 2 3/5 7 6/4 0 8"      # the replay page
+  ravo-solve --render tree.pdf --paper a4 "5 0 1/7 3 2/8 6 4"  # 10 A4 pages
+  ravo-solve --render tree.svg --caption "4 2 8/6 0 1/3 5 7"   # Exhausted
+  ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
 
 Sweep:
   ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]
@@ -88,9 +116,7 @@ line "ravo-solve: cannot write output: REASON").
 struct Options {
     bool json = false;
     bool optimal = false;
-    std::optional<std::string_view> renderPath;
-    std::optional<std::string_view> modeWord;
-    ViewMode mode = ViewMode::Tree;
+    RenderOptions render;
     std::vector<std::string_view> boards;
 };
 
@@ -106,32 +132,6 @@ std::string UnknownOption(std::string_view arg) {
     return message;
 }
 
-// "tree or result": the words --mode takes.
-std::string ModeWords() {
-    std::string words;
-    for (const ViewModeRow& row : ViewModes()) {
-        if (!words.empty()) words += " or ";
-        words += row.word;
-    }
-    return words;
-}
-
-std::optional<Failure> CheckRenderOptions(Options& options) {
-    if (options.renderPath) {
-        if (std::optional<std::string> problem = CheckPictureName(*options.renderPath)) {
-            return Failure{*problem};
-        }
-    }
-    if (!options.modeWord) return std::nullopt;
-    if (!options.renderPath) return Failure{"option '--mode' needs '--render FILE'"};
-    const std::optional<ViewMode> mode = ViewModeOfWord(*options.modeWord);
-    if (!mode) {
-        return Failure{"unknown mode " + Quote(*options.modeWord) + " (use " + ModeWords() + ")"};
-    }
-    options.mode = *mode;
-    return std::nullopt;
-}
-
 std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Options& options) {
     bool endOfOptions = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -139,21 +139,21 @@ std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Opti
         if (!endOfOptions && arg.size() > 1 && arg.front() == '-') {
             std::optional<std::string> failure;
             if (arg == "--") endOfOptions = true;
-            else if (IsOption(arg, "--render")) {
-                failure = TakeValue(args, i, "--render", options.renderPath.emplace());
-            } else if (IsOption(arg, "--mode")) {
-                failure = TakeValue(args, i, "--mode", options.modeWord.emplace());
-            } else if (IsOption(arg, "--jobs") || IsOption(arg, "--goal")) {
+            else if (IsOption(arg, "--jobs") || IsOption(arg, "--goal")) {
                 return Failure{std::string(arg.substr(0, 6)) + " goes only with --sweep"};
             } else if (arg == "--json") options.json = true;
             else if (arg == "--optimal") options.optimal = true;
-            else return Failure{UnknownOption(arg)};
+            else if (!TakeRenderOption(args, i, options.render, failure)) {
+                return Failure{UnknownOption(arg)};
+            }
             if (failure) return Failure{*failure};
             continue;
         }
         options.boards.push_back(arg);
     }
-    if (std::optional<Failure> failure = CheckRenderOptions(options)) return failure;
+    if (std::optional<std::string> failure = CheckRenderOptions(options.render)) {
+        return Failure{*failure};
+    }
     if (options.boards.empty()) return Failure{"missing START board"};
     if (options.boards.size() > 2) {
         return Failure{"too many arguments: expected START and at most GOAL (quote each board)"};
@@ -187,7 +187,7 @@ bool OptimalApplies(const Board& start, const Board& goal, std::ostream& err) {
 
 void WriteReport(const SearchReport& report, const Options& options, std::ostream& out) {
     // A picture on standard output has it to itself.
-    if (options.renderPath && IsStandardOutputName(*options.renderPath)) return;
+    if (options.render.path && IsStandardOutputName(*options.render.path)) return;
     if (options.json) WriteJson(out, report);
     else WriteText(out, report);
 }
@@ -204,12 +204,10 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
                               optimal ? &*optimal : nullptr};
     WriteReport(report, options, out);
     out.flush();
-    if (options.renderPath) {
-        // After Exhausted the program's view has nothing to draw either: an empty list.
-        static const NodeList kNothing;
-        const NodeList& drawn = handedOver ? *handedOver : kNothing;
-        const std::string path(*options.renderPath);
-        if (RenderPicture(drawn, options.mode, path, out, err) == RenderStatus::CannotWrite) {
+    if (options.render.path) {
+        // After Exhausted too: the nodes made until the search got stuck.
+        const SearchPicture picture{report.nodes, {start, goal, outcome, report.nodes.size()}};
+        if (RenderPicture(picture, options.render, out, err) != RenderStatus::Written) {
             return kExitUsage;
         }
     }

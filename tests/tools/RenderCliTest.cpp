@@ -1,9 +1,12 @@
 // ravo-solve --render: the picture is the view's drawing of the result, exactly the scroll
-// range in size; no picture after Exhausted; clear errors for bad options and paths.
+// range in size; after Exhausted the nodes made until the search got stuck; clear errors for
+// bad options and paths.
 
 #include "tools/SolveCli.h"
 
+#include "tests/support/BoardTestUtil.h"
 #include "tests/support/ResultTestUtil.h"
+#include "tests/tools/RenderTestUtil.h"
 #include "tests/support/CaseName.h"
 
 #include <QDir>
@@ -19,20 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunSolveCli(views, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct PictureCase {
     std::string name;
@@ -81,14 +70,18 @@ const PictureCase kPictureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RenderPicture, ::testing::ValuesIn(kPictureCases),
                          NameOfCase());
 
-TEST(RenderCli, ExhaustedWritesNoPictureAndSaysSo) {
+TEST(RenderCli, ExhaustedDrawsTheNodesMadeUntilTheSearchGotStuck) {
     QTemporaryDir dir;
-    const std::string path = dir.filePath("none.png").toStdString();
+    const std::string path = dir.filePath("stuck.png").toStdString();
     const CliRun run = RunCli({"--render", path, std::string(kExhaustedStart)});
-    EXPECT_EQ(run.status, kExitNotFound);
-    EXPECT_NE(run.err.find("nothing to draw"), std::string::npos) << run.err;
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
-    EXPECT_EQ(run.out.substr(0, 10), "Exhausted ");
+    EXPECT_EQ(run.status, kExitNotFound) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, 13), "Exhausted 34\n");
+    CPuzzleSolver solver;
+    solver.CreateRoot(B(kExhaustedStart), B(kGoal));
+    ASSERT_FALSE(solver.Run().has_value());
+    EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32),
+              Render(solver.Nodes(), ViewMode::Tree));
 }
 
 TEST(RenderCli, GaveUpStillDrawsTheListItWasGiven) {

@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"HelpAfterDoubleDashIsABoard", {"--", "--help"}, kExitUsage, "",
          "start board: \"--help\" is not made of the digits 0-9"},
         {"RenderEqualsJpg", {"--render=x.jpg", "123456708"}, kExitUsage, "",
-         "cannot tell the picture format of 'x.jpg' (name it .png, .svg or .pdf"},
+         "cannot tell the picture format of 'x.jpg' (name it .png, .svg, .pdf or .html"},
         {"RenderWithoutExtension", {"--render", "x", "123456708"}, kExitUsage, "",
          "cannot tell the picture format of 'x'"},
         {"ModeEquals", {"--mode=sideways", "--render=x.png", "123456708"}, kExitUsage, "",

@@ -1,0 +1,53 @@
+// ravo-solve's replay page for the longest search there is (286 nodes, GaveUp): writing the
+// page (the h of every node, the inline SVG, the panel, the script) and its size in bytes; and
+// for comparison the h of every node alone.
+
+#include "tools/ManhattanSum.h"
+#include "tools/ReplayPage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
+constexpr Board kLongestStart{{5, 0, 1, 7, 3, 2, 8, 6, 4}};
+
+NodeList LongestTree() {
+    CPuzzleSolver solver;
+    solver.CreateRoot(kLongestStart, kGoal);
+    return solver.Run().value_or(NodeList{});
+}
+
+void ReplayPageOfTheLongestTree(benchmark::State& state) {
+    const NodeList nodes = LongestTree();
+    const SearchFacts facts{kLongestStart, kGoal, SearchOutcome::GaveUp, nodes.size()};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const ReplayContent content{nodes, ViewMode::Tree, facts, ManhattanSums(nodes, kGoal)};
+        std::string error;
+        const std::optional<std::string> page = WriteReplayPage(content, &error);
+        if (!page) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        bytes = page->size();
+        benchmark::DoNotOptimize(page->data());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes.size());
+    state.counters["page_bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(ReplayPageOfTheLongestTree)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void HeightsOfTheLongestTree(benchmark::State& state) {
+    const NodeList nodes = LongestTree();
+    for (auto _ : state) benchmark::DoNotOptimize(ManhattanSums(nodes, kGoal));
+}
+BENCHMARK(HeightsOfTheLongestTree)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "draw/ResultLayout.h"
+
+namespace {
+
+constexpr int kGapAfterBoard = 10;
+constexpr int kRangeMarginX = 80;
+constexpr int kRangeMarginY = 10;
+
+}  // namespace
+
+std::optional<ResultLayout> LayOutResult(const NodeList& nodes, ViewMode mode) {
+    ResultLayout layout;
+    int x = 0;
+    int y = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const CPuzzleNode& node = *nodes[i];
+        if (mode == ViewMode::Result && !node.IsOnPath()) continue;
+        const int top = node.GetDepth() * kBoardPitch + kDrawingMargin;
+        const int left = mode == ViewMode::Tree ? node.GetIndex() * kBoardPitch + kDrawingMargin
+                                                : kDrawingMargin;
+        const COLORREF color =
+            mode == ViewMode::Tree && node.IsOnPath() ? kPathColor : kOtherColor;
+        layout.boards.push_back({i, left, top, color});
+        x = left + kBoardSide * kCellPitch;
+        y = top + kBoardSide * kCellPitch + kGapAfterBoard;
+    }
+    if (layout.boards.empty()) return std::nullopt;
+    layout.range = CSize{x + kRangeMarginX, y + kRangeMarginY};
+    return layout;
+}
+
+CRect CellBox(int boardLeft, int boardTop, int row, int col) {
+    const CPoint text = CellTextOrigin(boardLeft, boardTop, row, col);
+    return CRect{text.x - 1, text.y - 1, text.x + kCellPitch, text.y + kCellPitch};
+}
+
+CPoint CellTextOrigin(int boardLeft, int boardTop, int row, int col) {
+    return CPoint{boardLeft + col * kCellPitch, boardTop + row * kCellPitch};
+}
+
+std::string CellText(std::int32_t value) {
+    if (value == 0) return "  ";
+    return std::to_string(value) + ' ';
+}

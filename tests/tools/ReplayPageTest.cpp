@@ -1,0 +1,184 @@
+// ravo-solve --render FILE.html: the page is well-formed (an XML parser reads all of it), shows
+// every board the drawing shows with the result view's accessible name, its cells and its h,
+// says the outcome in the words of the program's box, and fetches nothing.
+
+#include "draw/ResultBoards.h"
+#include "search/PuzzleSolver.h"
+#include "tests/support/BoardTestUtil.h"
+#include "tests/support/CaseName.h"
+#include "tests/tools/RenderTestUtil.h"
+#include "tools/ExitStatus.h"
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kGoal = "1 2 3/4 5 6/7 8 0";
+
+// What an XML parser reads off the page.
+struct PageReading {
+    bool wellFormed = false;
+    std::string error;
+    std::vector<std::string> names;               // of the boards, in document order
+    std::vector<std::vector<std::string>> cells;  // the texts of each board's cells
+    std::vector<std::string> heights;             // the note below each board
+    std::vector<std::string> outcomeLines;
+    std::string count;
+    std::string step;
+    std::vector<std::string> references;  // every href and src, and every element that loads
+};
+
+void ReadBoard(QXmlStreamReader& xml, PageReading& page) {
+    page.names.push_back(xml.attributes().value("aria-label").toString().toStdString());
+    page.cells.emplace_back();
+    while (xml.readNextStartElement()) {
+        if (xml.attributes().hasAttribute("href")) {
+            page.references.push_back(xml.attributes().value("href").toString().toStdString());
+        }
+        const bool note = xml.attributes().value("class") == QLatin1String("h");
+        const std::string text = xml.readElementText().toStdString();
+        if (note) page.heights.push_back(text);
+        else if (!text.empty()) page.cells.back().push_back(text);
+    }
+}
+
+void ReadElement(QXmlStreamReader& xml, PageReading& page) {
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const char* name : {"href", "src"}) {
+        if (attributes.hasAttribute(name)) {
+            page.references.push_back(attributes.value(name).toString().toStdString());
+        }
+    }
+    const QStringView tag = xml.name();
+    for (const char* loads : {"link", "img", "iframe", "object", "embed", "image", "audio"}) {
+        if (tag == QLatin1String(loads)) page.references.push_back(loads);
+    }
+    const QStringView id = attributes.value("id");
+    const QStringView kind = attributes.value("class");
+    if (attributes.value("role") == QLatin1String("listitem")) ReadBoard(xml, page);
+    else if (kind == QLatin1String("line")) page.outcomeLines.push_back(xml.readElementText().toStdString());
+    else if (id == QLatin1String("count")) page.count = xml.readElementText().toStdString();
+    else if (id == QLatin1String("step")) {
+        page.step = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+    }
+}
+
+PageReading ReadPage(const std::string& bytes) {
+    PageReading page;
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) ReadElement(xml, page);
+    }
+    page.wellFormed = !xml.hasError();
+    page.error = xml.errorString().toStdString();
+    return page;
+}
+
+// The nodes of the search, in list order, after any ending.
+struct Search {
+    CPuzzleSolver solver;
+    std::optional<NodeList> handedOver;
+
+    Search(const std::string& start, const std::string& goal) {
+        solver.CreateRoot(B(start), B(goal));
+        handedOver = solver.Run();
+    }
+    const NodeList& Nodes() const { return handedOver ? *handedOver : solver.Nodes(); }
+};
+
+std::vector<std::string> ExpectedCells(const ShownBoard& board) {
+    std::vector<std::string> cells;
+    for (std::int32_t value : board.cells.cells) {
+        if (value != 0) cells.push_back(std::to_string(value));
+    }
+    return cells;
+}
+
+struct PageCase {
+    std::string name;
+    std::string start;
+    std::string goal;
+    ViewMode mode;
+    std::vector<std::string> outcomeLines;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplayPage : public ::testing::TestWithParam<PageCase> {
+protected:
+    PageReading Write(const PageCase& c) {
+        const std::string path = m_dir.filePath("replay.html").toStdString();
+        const char* mode = c.mode == ViewMode::Tree ? "tree" : "result";
+        const CliRun run = RunCli({"--render", path, "--mode", mode, "--", c.start, c.goal});
+        EXPECT_NE(run.status, kExitUsage) << run.err;
+        EXPECT_EQ(run.err, "");
+        return ReadPage(ReadWholeFile(path));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_P(ReplayPage, ShowsEveryBoardOfTheDrawingWithItsNameCellsAndHeight) {
+    const PageCase& c = GetParam();
+    const PageReading page = Write(c);
+    ASSERT_TRUE(page.wellFormed) << page.error;
+    const Search search(c.start, c.goal);
+    const std::vector<ShownBoard> boards = BoardsInDrawingOrder(search.Nodes(), c.mode);
+    ASSERT_EQ(page.names.size(), boards.size());
+    ASSERT_EQ(page.heights.size(), boards.size());
+    CPuzzleSolver scorer;
+    scorer.CreateRoot(B(c.goal), B(c.goal));
+    std::vector<const CPuzzleNode*> shown;
+    for (const auto& node : search.Nodes()) {
+        if (c.mode == ViewMode::Tree || node->IsOnPath()) shown.push_back(node.get());
+    }
+    ASSERT_EQ(shown.size(), boards.size());
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        SCOPED_TRACE("board " + std::to_string(i));
+        EXPECT_EQ(page.names[i], DescribeBoard(boards[i]));
+        EXPECT_EQ(page.cells[i], ExpectedCells(boards[i]));
+        const std::int32_t h = scorer.Heuristic(*shown[i]);
+        EXPECT_EQ(page.heights[i], h == CPuzzleSolver::kNoDistance ? "h=∞" : "h=" + std::to_string(h));
+    }
+    const std::string steps = std::to_string(boards.size());
+    EXPECT_EQ(page.step, "第 " + steps + " 步，共 " + steps + " 步");
+    EXPECT_EQ(page.outcomeLines, c.outcomeLines);
+    EXPECT_EQ(page.count, "节点数：" + std::to_string(search.Nodes().size()));
+}
+
+TEST_P(ReplayPage, RefersOnlyToItself) {
+    const PageReading page = Write(GetParam());
+    ASSERT_TRUE(page.wellFormed) << page.error;
+    for (const std::string& reference : page.references) {
+        EXPECT_EQ(reference.substr(0, 1), "#") << reference;
+    }
+}
+
+const std::vector<std::string> kFoundLines = {"搜索完成", "恭喜恭喜找到结果"};
+const std::vector<std::string> kGaveUpLines = {"对不起", "小弟无能，无法找到结果"};
+const std::vector<std::string> kExhaustedLines = {"已搜索全部可能性", "Sorry 本题无解."};
+
+const PageCase kPageCases[] = {
+    {"FoundTree", "1 2 3/5 7 6/4 0 8", kGoal, ViewMode::Tree, kFoundLines},
+    {"FoundResult", "1 2 3/5 7 6/4 0 8", kGoal, ViewMode::Result, kFoundLines},
+    {"GaveUpTree", "5 0 1/7 3 2/8 6 4", kGoal, ViewMode::Tree, kGaveUpLines},
+    {"ExhaustedTree", "4 2 8/6 0 1/3 5 7", kGoal, ViewMode::Tree, kExhaustedLines},
+    {"ExhaustedResult", "4 2 8/6 0 1/3 5 7", kGoal, ViewMode::Result, kExhaustedLines},
+    {"ExtremeValuesTheGoalLacks", "-2147483648 2147483647 0/1 2 3/4 5 6", kGoal,
+     ViewMode::Tree, kExhaustedLines},
+    {"ExtremeValuesOnBothBoards", "1 2 3/4 5 6/-2147483648 2147483647 0",
+     "1 2 3/4 5 6/-2147483648 0 2147483647", ViewMode::Tree, kFoundLines},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayPage, ::testing::ValuesIn(kPageCases), NameOfCase());
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The replay of one search: step k shows the first k boards of the drawing, in the order the
+// search made them. The newest board's depth names the expansion that made it: its parent (the
+// board on the path one row up) is marked as being expanded, its children so far show their h
+// in bold, and the child the search chose is marked. The address says the step ("#step=5",
+// "#step=end"), so a link opens the page at one moment.
+(function () {
+  'use strict';
+
+  var body = document.body;
+  var boards = Array.prototype.slice.call(document.querySelectorAll('#drawing [role=listitem]'));
+  var count = boards.length;
+  var step = count;
+  var timer = null;
+  var delay = 700;
+
+  function byId(id) {
+    return document.getElementById(id);
+  }
+
+  function depthOf(board) {
+    return Number(board.getAttribute('data-depth'));
+  }
+
+  function isOnPath(board) {
+    return board.hasAttribute('data-path');
+  }
+
+  function clamp(k) {
+    return Math.min(Math.max(k, 1), count);
+  }
+
+  // "#step=N" or "#step=end"; the first step for anything else.
+  function stepFromAddress() {
+    var found = /^#step=(\d+|end)$/.exec(window.location.hash);
+    if (!found) return 1;
+    return found[1] === 'end' ? count : clamp(parseInt(found[1], 10));
+  }
+
+  // The shown board on the path at the depth, or null.
+  function pathBoardAt(depth) {
+    for (var i = 0; i < step; i++) {
+      if (isOnPath(boards[i]) && depthOf(boards[i]) === depth) return boards[i];
+    }
+    return null;
+  }
+
+  function placeMark(id, board) {
+    var mark = byId(id);
+    if (board) {
+      mark.setAttribute('transform', board.getAttribute('transform'));
+      mark.removeAttribute('display');
+    } else {
+      mark.setAttribute('display', 'none');
+    }
+  }
+
+  function announce(newest) {
+    var parts = [byId('step').textContent, newest.getAttribute('aria-label'),
+      newest.querySelector('.h').textContent];
+    if (newest.classList.contains('dup')) parts.push(body.getAttribute('data-dup'));
+    if (step === count) parts.push(byId('outcome').textContent, byId('count').textContent);
+    byId('live').textContent = parts.join(body.getAttribute('data-sep'));
+  }
+
+  function remember() {
+    var address = '#step=' + (step === count ? 'end' : step);
+    if (window.location.hash === address) return;
+    try {
+      window.history.replaceState(null, '', address);
+    } catch (refused) {
+      // A page opened where the address cannot change keeps working without it.
+    }
+  }
+
+  function show(k) {
+    step = clamp(k);
+    var newest = boards[step - 1];
+    var depth = depthOf(newest);
+    boards.forEach(function (board, i) {
+      // Hidden from sight and from assistive technology alike.
+      if (i < step) {
+        board.removeAttribute('display');
+        board.removeAttribute('aria-hidden');
+      } else {
+        board.setAttribute('display', 'none');
+        board.setAttribute('aria-hidden', 'true');
+      }
+      board.classList.toggle('new', i < step && depth > 0 && depthOf(board) === depth);
+    });
+    placeMark('expanding', depth > 0 ? pathBoardAt(depth - 1) : null);
+    placeMark('chosen', depth > 0 ? pathBoardAt(depth) : null);
+    byId('k').textContent = String(step);
+    byId('outcome').hidden = step !== count;
+    byId('count').hidden = step !== count;
+    byId('first').disabled = step === 1;
+    byId('back').disabled = step === 1;
+    byId('next').disabled = step === count;
+    byId('last').disabled = step === count;
+    announce(newest);
+    remember();
+    if (step === count) pause();
+  }
+
+  function pause() {
+    if (timer === null) return;
+    window.clearInterval(timer);
+    timer = null;
+    byId('play').textContent = body.getAttribute('data-play');
+  }
+
+  function play() {
+    if (step === count) show(1);
+    timer = window.setInterval(function () { show(step + 1); }, delay);
+    byId('play').textContent = body.getAttribute('data-pause');
+  }
+
+  function togglePlay() {
+    if (timer === null) play();
+    else pause();
+  }
+
+  function setSpeed(button) {
+    delay = Number(button.getAttribute('data-ms'));
+    Array.prototype.forEach.call(document.querySelectorAll('#speeds button'), function (other) {
+      other.setAttribute('aria-pressed', String(other === button));
+    });
+    if (timer !== null) {
+      pause();
+      play();
+    }
+  }
+
+  function onKey(event) {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    var onButton = event.target.tagName === 'BUTTON';
+    var actions = {
+      ArrowRight: function () { show(step + 1); },
+      ArrowLeft: function () { show(step - 1); },
+      Home: function () { show(1); },
+      End: function () { show(count); }
+    };
+    // On a button, Space presses that button, as everywhere.
+    if (event.key === ' ' && !onButton) actions[' '] = togglePlay;
+    var action = actions[event.key];
+    if (!action) return;
+    event.preventDefault();
+    if (event.key !== ' ') pause();
+    action();
+  }
+
+  byId('first').addEventListener('click', function () { pause(); show(1); });
+  byId('back').addEventListener('click', function () { pause(); show(step - 1); });
+  byId('play').addEventListener('click', togglePlay);
+  byId('next').addEventListener('click', function () { pause(); show(step + 1); });
+  byId('last').addEventListener('click', function () { pause(); show(count); });
+  Array.prototype.forEach.call(document.querySelectorAll('#speeds button'), function (button) {
+    button.addEventListener('click', function () { setSpeed(button); });
+  });
+  document.addEventListener('keydown', onKey);
+  window.addEventListener('hashchange', function () { pause(); show(stepFromAddress()); });
+  if (count > 0) show(stepFromAddress());
+}());
