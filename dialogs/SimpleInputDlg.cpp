@@ -5,30 +5,9 @@
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
+#include "search/BoardGeometry.h"
 
 #include <string>
-
-namespace {
-
-// The neighbours of each cell, in the order a click tests them for the blank.
-struct Neighbours {
-    int count;
-    Position cells[4];
-};
-
-constexpr Neighbours kNeighbours[kBoardCells] = {
-    {2, {{0, 1}, {1, 0}}},
-    {3, {{0, 0}, {1, 1}, {0, 2}}},
-    {2, {{0, 1}, {1, 2}}},
-    {3, {{1, 1}, {0, 0}, {2, 0}}},
-    {4, {{1, 2}, {1, 0}, {0, 1}, {2, 1}}},
-    {3, {{2, 2}, {0, 2}, {1, 1}}},
-    {2, {{1, 0}, {2, 1}}},
-    {3, {{2, 0}, {2, 2}, {1, 1}}},
-    {2, {{2, 1}, {1, 2}}},
-};
-
-}  // namespace
 
 CSimpleInputDlg::CSimpleInputDlg(CWnd* parent) : CDialog(IDD_SIMPLE_INPUT, parent) {}
 
@@ -98,14 +77,12 @@ void CSimpleInputDlg::OnGoalCell(int k) {
 }
 
 void CSimpleInputDlg::ClickCell(Board& board, Buttons& buttons, int k) {
-    const int row = k / kBoardSide;
-    const int col = k % kBoardSide;
-    const Neighbours& around = kNeighbours[k];
-    for (int i = 0; i < around.count; ++i) {
-        const Position n = around.cells[i];
-        if (board.at(n.row, n.col) == 0) {
-            board.at(n.row, n.col) = board.at(row, col);
-            board.at(row, col) = 0;
+    // The board holds one blank, so at most one neighbour is empty and the order of the tests
+    // does not matter.
+    for (int n : kNeighbours[k]) {
+        if (n != kNoCell && board.cells[n] == 0) {
+            board.cells[n] = board.cells[k];
+            board.cells[k] = 0;
             return;
         }
     }

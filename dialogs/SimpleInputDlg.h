@@ -51,7 +51,7 @@ private:
 
     void OnStartCell(int k);
     void OnGoalCell(int k);
-    // Slides cell k into an empty neighbour, or clears the clicked button; then refreshes.
+    // Slides cell k into an empty neighbour, or clears the clicked button.
     static void ClickCell(Board& board, Buttons& buttons, int k);
     static void RefreshGrid(const Board& board, Buttons& buttons);
 

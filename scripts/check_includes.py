@@ -2,7 +2,7 @@
 """Checks that includes point one way between the source folders.
 
 framework/ includes only framework/; res/ only res/ and framework/; search/ only search/ and
-the framework's two narrow headers, and nothing of Qt; dialogs/ nothing of app/ or tools/.
+the standard library, nothing of Qt; dialogs/ nothing of app/ or tools/.
 A quoted include names its folder ("framework/Wnd.h") and never climbs out with "..".
 
 Usage: check_includes.py [ROOT]    (ROOT defaults to the project folder)
@@ -22,7 +22,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 RULES = {
     "framework": (("framework/",), None),
     "res": (("res/", "framework/"), None),
-    "search": (("search/", "framework/AfxTypes.h", "framework/AfxApp.h"), re.compile(r"^Qt?[A-Z]")),
+    "search": (("search/",), re.compile(r"^Qt?[A-Z]")),
     "dialogs": (("dialogs/", "framework/", "res/", "search/"), None),
 }
 
@@ -69,8 +69,10 @@ def self_test():
         ("framework/A.cpp", '#include "../res/Strings.h"\n', False),
         ("res/A.cpp", '#include "framework/ResourceSet.h"\n#include "res/B.h"\n', True),
         ("res/A.cpp", '#include "app/MainFrm.h"\n', False),
-        ("search/A.cpp", '#include "framework/AfxApp.h"\n#include <vector>\n', True),
-        ("search/A.cpp", '#include "framework/Wnd.h"\n', False),
+        ("search/A.cpp", '#include "search/Board.h"\n#include <vector>\n', True),
+        ("search/A.cpp", '#include "framework/AfxApp.h"\n', False),
+        ("search/A.cpp", '#include "framework/AfxTypes.h"\n', False),
+        ("search/A.cpp", '#include "res/ResourceIds.h"\n', False),
         ("search/A.cpp", "#include <QString>\n", False),
         ("search/A.cpp", '#include "dialogs/SimpleInputDlg.h"\n', False),
         ("dialogs/A.cpp", '#include "app/RavoDoc.h"\n', False),

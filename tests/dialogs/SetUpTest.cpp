@@ -2,8 +2,10 @@
 
 #include "search/PuzzleSolver.h"
 
+#include "app/EngineHostInstall.h"
 #include "framework/DialogTemplate.h"
 #include "res/DialogIds.h"
+#include "res/ResourceIds.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/search/BoardTestUtil.h"
 #include "tests/support/Capture.h"
@@ -30,7 +32,11 @@ struct KindCase {
     std::int32_t kind;
 };
 
-class SetUpKinds : public ::testing::TestWithParam<KindCase> {};
+class SetUpKinds : public ::testing::TestWithParam<KindCase> {
+protected:
+    // The search's outcome reaches the main window as in the program.
+    void SetUp() override { InstallEngineHost(); }
+};
 
 TEST_P(SetUpKinds, OkOnTheDefaultBoardsBuildsTheRootAndTheSearchFindsItAtOnce) {
     const std::int32_t kind = GetParam().kind;

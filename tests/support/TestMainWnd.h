@@ -3,7 +3,7 @@
 // for the test's lifetime, that records every WM_SEARCH_OUTCOME delivered to it.
 
 #include "framework/Wnd.h"
-#include "search/SearchOutcome.h"
+#include "res/ResourceIds.h"
 
 #include <QWidget>
 
