@@ -7,31 +7,31 @@
 #include "res/ResourceIds.h"
 #include "search/BoardGeometry.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+
+namespace {
+
+// The cell of the grid button with the id; nothing for an id inside the grid's range that no
+// button has.
+std::optional<int> CellOfButton(const std::array<int, kBoardCells>& ids, UINT id) {
+    const auto at = std::find(ids.begin(), ids.end(), static_cast<int>(id));
+    if (at == ids.end()) return std::nullopt;
+    return static_cast<int>(at - ids.begin());
+}
+
+}  // namespace
 
 CSimpleInputDlg::CSimpleInputDlg(CWnd* parent) : CDialog(IDD_SIMPLE_INPUT, parent) {}
 
 const MessageMap* CSimpleInputDlg::GetThisMessageMap() {
     using C = CSimpleInputDlg;
     static constexpr MapEntry kEntries[] = {
-        msgmap::Clicked<&C::OnStartCell0>(kSimpleStartButtonIds[0]),
-        msgmap::Clicked<&C::OnStartCell1>(kSimpleStartButtonIds[1]),
-        msgmap::Clicked<&C::OnStartCell2>(kSimpleStartButtonIds[2]),
-        msgmap::Clicked<&C::OnStartCell3>(kSimpleStartButtonIds[3]),
-        msgmap::Clicked<&C::OnStartCell4>(kSimpleStartButtonIds[4]),
-        msgmap::Clicked<&C::OnStartCell5>(kSimpleStartButtonIds[5]),
-        msgmap::Clicked<&C::OnStartCell6>(kSimpleStartButtonIds[6]),
-        msgmap::Clicked<&C::OnStartCell7>(kSimpleStartButtonIds[7]),
-        msgmap::Clicked<&C::OnStartCell8>(kSimpleStartButtonIds[8]),
-        msgmap::Clicked<&C::OnGoalCell0>(kSimpleGoalButtonIds[0]),
-        msgmap::Clicked<&C::OnGoalCell1>(kSimpleGoalButtonIds[1]),
-        msgmap::Clicked<&C::OnGoalCell2>(kSimpleGoalButtonIds[2]),
-        msgmap::Clicked<&C::OnGoalCell3>(kSimpleGoalButtonIds[3]),
-        msgmap::Clicked<&C::OnGoalCell4>(kSimpleGoalButtonIds[4]),
-        msgmap::Clicked<&C::OnGoalCell5>(kSimpleGoalButtonIds[5]),
-        msgmap::Clicked<&C::OnGoalCell6>(kSimpleGoalButtonIds[6]),
-        msgmap::Clicked<&C::OnGoalCell7>(kSimpleGoalButtonIds[7]),
-        msgmap::Clicked<&C::OnGoalCell8>(kSimpleGoalButtonIds[8]),
+        msgmap::ClickedRange<&C::OnStartCell>(kSimpleStartButtonIds.front(),
+                                              kSimpleStartButtonIds.back()),
+        msgmap::ClickedRange<&C::OnGoalCell>(kSimpleGoalButtonIds.front(),
+                                             kSimpleGoalButtonIds.back()),
     };
     static const MessageMap map{&CDialog::GetThisMessageMap, kEntries};
     return &map;
@@ -66,13 +66,17 @@ void CSimpleInputDlg::RefreshGoalGrid() {
     RefreshGrid(m_goal, m_goalButtons);
 }
 
-void CSimpleInputDlg::OnStartCell(int k) {
-    ClickCell(m_start, m_startButtons, k);
+void CSimpleInputDlg::OnStartCell(UINT id) {
+    const std::optional<int> k = CellOfButton(kSimpleStartButtonIds, id);
+    if (!k) return;
+    ClickCell(m_start, m_startButtons, *k);
     RefreshStartGrid();
 }
 
-void CSimpleInputDlg::OnGoalCell(int k) {
-    ClickCell(m_goal, m_goalButtons, k);
+void CSimpleInputDlg::OnGoalCell(UINT id) {
+    const std::optional<int> k = CellOfButton(kSimpleGoalButtonIds, id);
+    if (!k) return;
+    ClickCell(m_goal, m_goalButtons, *k);
     RefreshGoalGrid();
 }
 

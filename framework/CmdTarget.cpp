@@ -5,7 +5,7 @@
 const MapEntry* FindEntry(const MessageMap* map, EntryKind kind, UINT code, UINT id) {
     for (; map != nullptr; map = map->base ? map->base() : nullptr) {
         for (const MapEntry& e : map->entries) {
-            if (e.kind == kind && e.code == code && e.id == id) return &e;
+            if (e.Covers(kind, code, id)) return &e;
         }
     }
     return nullptr;
@@ -20,7 +20,7 @@ bool CCmdTarget::Dispatch(EntryKind kind, UINT code, UINT id, const MsgArgs& arg
                           LRESULT* result) {
     const MapEntry* entry = FindEntry(GetMessageMap(), kind, code, id);
     if (entry == nullptr) return false;
-    const LRESULT r = entry->thunk(*this, args);
+    const LRESULT r = entry->thunk(*this, id, args);
     if (result != nullptr) *result = r;
     return true;
 }
