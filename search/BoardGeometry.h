@@ -115,17 +115,25 @@ constexpr std::int32_t DistanceToGoal(const Board& goal, std::int32_t value, int
 
 // The sum of the distances of the board's values to their goal cells. A cell that holds the
 // goal's value at the same place, and a cell holding 0, add nothing; a value the goal lacks
-// makes the sum kNoDistance.
-constexpr std::int32_t ManhattanSum(const Board& board, const Board& goal) {
+// (its distance is kNoDistance) makes the sum kNoDistance. `distance(value, cell)` gives each
+// distance: DistanceToGoal, or a table made from it for one goal.
+template <class Distance>
+constexpr std::int32_t ManhattanSumBy(const Board& board, const Board& goal, Distance&& distance) {
     std::int32_t sum = 0;
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const std::int32_t value = board.cells[cell];
         if (value == goal.cells[cell] || value == 0) continue;
-        const std::int32_t d = DistanceToGoal(goal, value, cell);
+        const std::int32_t d = distance(value, cell);
         if (d == kNoDistance) return kNoDistance;
         sum += d;
     }
     return sum;
+}
+
+constexpr std::int32_t ManhattanSum(const Board& board, const Board& goal) {
+    return ManhattanSumBy(board, goal, [&goal](std::int32_t value, int cell) {
+        return DistanceToGoal(goal, value, cell);
+    });
 }
 
 // ---- Permutations of 0 to 8.

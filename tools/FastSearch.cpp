@@ -79,7 +79,9 @@ SearchSummary FastSearcher::Search(const Board& start) {
     std::fill(m_slots.begin(), m_slots.end(), 0);
     std::uint64_t current = Encode(start);
     int blank = BlankCell(start);
-    std::int32_t h = ManhattanSum(start, m_goal);
+    std::int32_t h = ManhattanSumBy(start, m_goal, [this](std::int32_t tile, int cell) {
+        return m_distance[tile][cell];
+    });
     Insert(current);
 
     SearchSummary summary{SearchOutcome::Found, 1, 0};
