@@ -1,6 +1,7 @@
 #include "app/RavoApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/EngineHostInstall.h"
 #include "app/MainFrm.h"
 #include "app/RavoDoc.h"
 #include "app/RavoView.h"
@@ -13,10 +14,11 @@
 
 #include <memory>
 
-// The program's resources are the framework's from the moment the application object exists,
-// before main reads the command line.
+// The program's resources are the framework's, and the engine reports to the main window,
+// from the moment the application object exists, before main reads the command line.
 CRavoApp::CRavoApp() {
     AfxSetResourceSet(&RavoResources());
+    InstallEngineHost();
 }
 
 CRavoApp::~CRavoApp() = default;

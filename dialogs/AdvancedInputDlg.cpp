@@ -5,9 +5,10 @@
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
-#include "search/SearchOutcome.h"
+#include "search/BoardGeometry.h"
+#include "search/InputCheck.h"
 
-#include <algorithm>
+#include <optional>
 
 CAdvancedInputDlg::CAdvancedInputDlg(CWnd* parent) : CDialog(IDD_ADVANCED_INPUT, parent) {}
 
@@ -22,8 +23,8 @@ bool CAdvancedInputDlg::OnInitDialog() {
 
 void CAdvancedInputDlg::NameCell(int id, int cell) {
     if (CWnd* edit = GetDlgItem(id)) {
-        edit->SetAccessibleName(GetGroupBoxText(id) + ' ' +
-                                CellPlaceName(cell / kBoardSide, cell % kBoardSide));
+        const Position at = PositionOf(cell);
+        edit->SetAccessibleName(GetGroupBoxText(id) + ' ' + CellPlaceName(at.row, at.col));
     }
 }
 
@@ -37,18 +38,15 @@ void CAdvancedInputDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CAdvancedInputDlg::OnOK() {
-    // The codes go to the application's main window (posted, so the box shows while we stay
-    // open); AfxPostToMainWnd takes the main window at the moment of posting.
     if (!TransferBoards()) return;
-    if (!HasBlank()) {
-        AfxPostToMainWnd(WM_SEARCH_OUTCOME, 0, static_cast<LPARAM>(SearchOutcome::NoBlank));
-        return;
-    }
-    if (StartValuesInGoal()) {
+    const std::optional<InputRefusal> refusal = CheckInput(m_start, m_goal);
+    if (!refusal) {
         CDialog::OnOK();
         return;
     }
-    AfxPostToMainWnd(WM_SEARCH_OUTCOME, 0, static_cast<LPARAM>(SearchOutcome::Mismatch));
+    // NoBlank or Mismatch goes to the application's main window, posted, so its box shows
+    // while we stay open; AfxPostToMainWnd takes the main window at the moment of posting.
+    AfxPostToMainWnd(WM_SEARCH_OUTCOME, 0, static_cast<LPARAM>(refusal->code));
 }
 
 bool CAdvancedInputDlg::TransferBoards() {
@@ -61,14 +59,13 @@ bool CAdvancedInputDlg::TransferBoards() {
 }
 
 bool CAdvancedInputDlg::HasBlank() const {
-    return std::find(m_start.cells.begin(), m_start.cells.end(), 0) != m_start.cells.end();
+    return HoldsBlank(m_start);
 }
 
 bool CAdvancedInputDlg::StartValuesInGoal() const {
-    return std::all_of(m_start.cells.begin(), m_start.cells.end(),
-                       [this](std::int32_t v) { return IsInGoal(v); });
+    return !FirstStartValueNotInGoal(m_start, m_goal);
 }
 
 bool CAdvancedInputDlg::IsInGoal(std::int32_t value) const {
-    return std::find(m_goal.cells.begin(), m_goal.cells.end(), value) != m_goal.cells.end();
+    return BoardHolds(m_goal, value);
 }

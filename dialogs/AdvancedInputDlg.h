@@ -23,6 +23,8 @@ protected:
     void OnOK() override;
 
     bool TransferBoards();
+    // The two parts of the input check (search/InputCheck.h), on the boards of the last
+    // transfer; OnOK runs the whole check.
     bool HasBlank() const;
     bool StartValuesInGoal() const;
     bool IsInGoal(std::int32_t value) const;

@@ -5,28 +5,21 @@
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
+#include "search/BoardGeometry.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
 
-// The neighbours of each cell, in the order a click tests them for the blank.
-struct Neighbours {
-    int count;
-    Position cells[4];
-};
-
-constexpr Neighbours kNeighbours[kBoardCells] = {
-    {2, {{0, 1}, {1, 0}}},
-    {3, {{0, 0}, {1, 1}, {0, 2}}},
-    {2, {{0, 1}, {1, 2}}},
-    {3, {{1, 1}, {0, 0}, {2, 0}}},
-    {4, {{1, 2}, {1, 0}, {0, 1}, {2, 1}}},
-    {3, {{2, 2}, {0, 2}, {1, 1}}},
-    {2, {{1, 0}, {2, 1}}},
-    {3, {{2, 0}, {2, 2}, {1, 1}}},
-    {2, {{2, 1}, {1, 2}}},
-};
+// The cell of the grid button with the id; nothing for an id inside the grid's range that no
+// button has.
+std::optional<int> CellOfButton(const std::array<int, kBoardCells>& ids, UINT id) {
+    const auto at = std::find(ids.begin(), ids.end(), static_cast<int>(id));
+    if (at == ids.end()) return std::nullopt;
+    return static_cast<int>(at - ids.begin());
+}
 
 }  // namespace
 
@@ -35,24 +28,10 @@ CSimpleInputDlg::CSimpleInputDlg(CWnd* parent) : CDialog(IDD_SIMPLE_INPUT, paren
 const MessageMap* CSimpleInputDlg::GetThisMessageMap() {
     using C = CSimpleInputDlg;
     static constexpr MapEntry kEntries[] = {
-        msgmap::Clicked<&C::OnStartCell0>(kSimpleStartButtonIds[0]),
-        msgmap::Clicked<&C::OnStartCell1>(kSimpleStartButtonIds[1]),
-        msgmap::Clicked<&C::OnStartCell2>(kSimpleStartButtonIds[2]),
-        msgmap::Clicked<&C::OnStartCell3>(kSimpleStartButtonIds[3]),
-        msgmap::Clicked<&C::OnStartCell4>(kSimpleStartButtonIds[4]),
-        msgmap::Clicked<&C::OnStartCell5>(kSimpleStartButtonIds[5]),
-        msgmap::Clicked<&C::OnStartCell6>(kSimpleStartButtonIds[6]),
-        msgmap::Clicked<&C::OnStartCell7>(kSimpleStartButtonIds[7]),
-        msgmap::Clicked<&C::OnStartCell8>(kSimpleStartButtonIds[8]),
-        msgmap::Clicked<&C::OnGoalCell0>(kSimpleGoalButtonIds[0]),
-        msgmap::Clicked<&C::OnGoalCell1>(kSimpleGoalButtonIds[1]),
-        msgmap::Clicked<&C::OnGoalCell2>(kSimpleGoalButtonIds[2]),
-        msgmap::Clicked<&C::OnGoalCell3>(kSimpleGoalButtonIds[3]),
-        msgmap::Clicked<&C::OnGoalCell4>(kSimpleGoalButtonIds[4]),
-        msgmap::Clicked<&C::OnGoalCell5>(kSimpleGoalButtonIds[5]),
-        msgmap::Clicked<&C::OnGoalCell6>(kSimpleGoalButtonIds[6]),
-        msgmap::Clicked<&C::OnGoalCell7>(kSimpleGoalButtonIds[7]),
-        msgmap::Clicked<&C::OnGoalCell8>(kSimpleGoalButtonIds[8]),
+        msgmap::ClickedRange<&C::OnStartCell>(kSimpleStartButtonIds.front(),
+                                              kSimpleStartButtonIds.back()),
+        msgmap::ClickedRange<&C::OnGoalCell>(kSimpleGoalButtonIds.front(),
+                                             kSimpleGoalButtonIds.back()),
     };
     static const MessageMap map{&CDialog::GetThisMessageMap, kEntries};
     return &map;
@@ -87,25 +66,27 @@ void CSimpleInputDlg::RefreshGoalGrid() {
     RefreshGrid(m_goal, m_goalButtons);
 }
 
-void CSimpleInputDlg::OnStartCell(int k) {
-    ClickCell(m_start, m_startButtons, k);
+void CSimpleInputDlg::OnStartCell(UINT id) {
+    const std::optional<int> k = CellOfButton(kSimpleStartButtonIds, id);
+    if (!k) return;
+    ClickCell(m_start, m_startButtons, *k);
     RefreshStartGrid();
 }
 
-void CSimpleInputDlg::OnGoalCell(int k) {
-    ClickCell(m_goal, m_goalButtons, k);
+void CSimpleInputDlg::OnGoalCell(UINT id) {
+    const std::optional<int> k = CellOfButton(kSimpleGoalButtonIds, id);
+    if (!k) return;
+    ClickCell(m_goal, m_goalButtons, *k);
     RefreshGoalGrid();
 }
 
 void CSimpleInputDlg::ClickCell(Board& board, Buttons& buttons, int k) {
-    const int row = k / kBoardSide;
-    const int col = k % kBoardSide;
-    const Neighbours& around = kNeighbours[k];
-    for (int i = 0; i < around.count; ++i) {
-        const Position n = around.cells[i];
-        if (board.at(n.row, n.col) == 0) {
-            board.at(n.row, n.col) = board.at(row, col);
-            board.at(row, col) = 0;
+    // The board holds one blank, so at most one neighbour is empty and the order of the tests
+    // does not matter.
+    for (int n : kNeighbours[k]) {
+        if (n != kNoCell && board.cells[n] == 0) {
+            board.cells[n] = board.cells[k];
+            board.cells[k] = 0;
             return;
         }
     }

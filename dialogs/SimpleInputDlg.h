@@ -27,31 +27,14 @@ protected:
     void RefreshStartGrid();
     void RefreshGoalGrid();
 
-    void OnStartCell0() { OnStartCell(0); }
-    void OnStartCell1() { OnStartCell(1); }
-    void OnStartCell2() { OnStartCell(2); }
-    void OnStartCell3() { OnStartCell(3); }
-    void OnStartCell4() { OnStartCell(4); }
-    void OnStartCell5() { OnStartCell(5); }
-    void OnStartCell6() { OnStartCell(6); }
-    void OnStartCell7() { OnStartCell(7); }
-    void OnStartCell8() { OnStartCell(8); }
-    void OnGoalCell0() { OnGoalCell(0); }
-    void OnGoalCell1() { OnGoalCell(1); }
-    void OnGoalCell2() { OnGoalCell(2); }
-    void OnGoalCell3() { OnGoalCell(3); }
-    void OnGoalCell4() { OnGoalCell(4); }
-    void OnGoalCell5() { OnGoalCell(5); }
-    void OnGoalCell6() { OnGoalCell(6); }
-    void OnGoalCell7() { OnGoalCell(7); }
-    void OnGoalCell8() { OnGoalCell(8); }
+    // A click on a button of the start or the goal grid, by the button's id.
+    void OnStartCell(UINT id);
+    void OnGoalCell(UINT id);
 
 private:
     using Buttons = std::array<CButton, kBoardCells>;
 
-    void OnStartCell(int k);
-    void OnGoalCell(int k);
-    // Slides cell k into an empty neighbour, or clears the clicked button; then refreshes.
+    // Slides cell k into an empty neighbour, or clears the clicked button.
     static void ClickCell(Board& board, Buttons& buttons, int k);
     static void RefreshGrid(const Board& board, Buttons& buttons);
 

@@ -14,6 +14,10 @@ inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDD_SIMPLE_INPUT = 130;
 inline constexpr UINT IDD_ADVANCED_INPUT = 132;
 
+// The program's window message: the outcome of a search or the refusal of the advanced dialog,
+// posted (never sent) to the main window with WPARAM 0 and the SearchOutcome code in LPARAM.
+inline constexpr UINT WM_SEARCH_OUTCOME = WM_USER + 1;
+
 // Outcome strings.
 inline constexpr UINT IDS_FOUND = 131;
 inline constexpr UINT IDS_EXHAUSTED = 133;

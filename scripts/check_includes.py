@@ -42,7 +42,7 @@ def room_rules():
 RULES = {
     **room_rules(),
     "res": (("res/", "framework/base/"), None),
-    "search": (("search/", "framework/base/AfxTypes.h", "framework/wnd/AfxApp.h"), QT),
+    "search": (("search/",), QT),
     "draw": (("draw/", "search/", "framework/", "res/"), None),
     "dialogs": (("dialogs/", "search/", "framework/", "res/"), None),
     "app": (("app/", "draw/", "dialogs/", "search/", "framework/", "res/"), None),
@@ -171,7 +171,8 @@ def self_test():
         ({"res/A.cpp": '#include "framework/wnd/Wnd.h"\n'}, False),
         ({"res/A.cpp": '#include "app/MainFrm.h"\n'}, False),
         ({"search/A.cpp": '#include "search/B.h"\n#include <vector>\n'}, True),
-        ({"search/A.cpp": '#include "framework/wnd/Wnd.h"\n'}, False),
+        ({"search/A.cpp": '#include "framework/wnd/AfxApp.h"\n'}, False),
+        ({"search/A.cpp": '#include "framework/base/AfxTypes.h"\n'}, False),
         ({"search/A.cpp": "#include <QString>\n"}, False),
         ({"search/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
         ({"draw/A.cpp": '#include "framework/wnd/DC.h"\n#include "search/B.h"\n'}, True),

@@ -8,21 +8,34 @@
 inline constexpr int kBoardSide = 3;
 inline constexpr int kBoardCells = kBoardSide * kBoardSide;
 
-struct Board {
-    std::array<std::int32_t, kBoardCells> cells{};  // row by row
-
-    constexpr std::int32_t& at(int row, int col) { return cells[row * kBoardSide + col]; }
-    constexpr std::int32_t at(int row, int col) const { return cells[row * kBoardSide + col]; }
-
-    friend constexpr bool operator==(const Board&, const Board&) = default;
-};
-
 // A cell position (row, column).
 struct Position {
     std::int32_t row = 0;
     std::int32_t col = 0;
 
     friend constexpr bool operator==(const Position&, const Position&) = default;
+};
+
+// Cell k is (row k / 3, column k mod 3): the cells are numbered row by row.
+constexpr int CellAt(int row, int col) {
+    return row * kBoardSide + col;
+}
+
+constexpr int CellAt(Position p) {
+    return CellAt(p.row, p.col);
+}
+
+constexpr Position PositionOf(int cell) {
+    return {cell / kBoardSide, cell % kBoardSide};
+}
+
+struct Board {
+    std::array<std::int32_t, kBoardCells> cells{};  // row by row
+
+    constexpr std::int32_t& at(int row, int col) { return cells[CellAt(row, col)]; }
+    constexpr std::int32_t at(int row, int col) const { return cells[CellAt(row, col)]; }
+
+    friend constexpr bool operator==(const Board&, const Board&) = default;
 };
 
 // The blank position of a board that holds no 0.

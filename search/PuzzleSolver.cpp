@@ -1,25 +1,10 @@
 #include "search/PuzzleSolver.h"
 
+#include "search/BoardGeometry.h"
+#include "search/EngineHost.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
-
-namespace {
-
-using MoveFlags = std::array<std::int32_t, kDirectionCount>;
-
-// The moves of the blank that stay on the board, by blank position (row-major), in the order
-// Up, Right, Down, Left.
-constexpr std::array<MoveFlags, kBoardCells> kAllowedMoves = {{
-    {0, 1, 1, 0}, {0, 1, 1, 1}, {0, 0, 1, 1},  // row 0
-    {1, 1, 1, 0}, {1, 1, 1, 1}, {1, 0, 1, 1},  // row 1
-    {1, 1, 0, 0}, {1, 1, 0, 1}, {1, 0, 0, 1},  // row 2
-}};
-
-constexpr Direction kDirections[kDirectionCount] = {Direction::Up, Direction::Right,
-                                                    Direction::Down, Direction::Left};
-
-}  // namespace
 
 void CPuzzleSolver::CreateRoot(const Board& start, const Board& goal) {
     m_start = start;
@@ -36,14 +21,19 @@ void CPuzzleSolver::CreateRoot(const Board& start, const Board& goal) {
 }
 
 std::optional<NodeList> CPuzzleSolver::Run() {
-    m_outcome = Search();
-    PostSearchOutcome(*m_outcome);
-    if (*m_outcome == SearchOutcome::Exhausted) return std::nullopt;
+    const SearchOutcome outcome = Search();
+    PostSearchOutcome(outcome);
+    if (outcome == SearchOutcome::Exhausted) return std::nullopt;
     m_current = nullptr;
     return std::exchange(m_nodes, NodeList{});
 }
 
 SearchOutcome CPuzzleSolver::Search() {
+    if (!m_outcome) m_outcome = m_current != nullptr ? SearchToEnd() : SearchOutcome::Exhausted;
+    return *m_outcome;
+}
+
+SearchOutcome CPuzzleSolver::SearchToEnd() {
     for (;;) {
         if (std::ssize(m_nodes) >= kNodeLimit) return SearchOutcome::GaveUp;
         if (Heuristic(*m_current) == 0) return SearchOutcome::Found;
@@ -54,9 +44,8 @@ SearchOutcome CPuzzleSolver::Search() {
 }
 
 void CPuzzleSolver::FindAllowedMoves() {
-    const Position blank = m_current->GetBlank();
     // A board without a blank has no move that stays on the board.
-    m_allowed = IsOnBoard(blank) ? kAllowedMoves[blank.row * kBoardSide + blank.col] : MoveFlags{};
+    m_allowed = AllowedMoves(m_current->GetBlank());
 }
 
 bool CPuzzleSolver::Expand() {
@@ -113,26 +102,9 @@ bool CPuzzleSolver::ChooseNext(Children& children) {
 }
 
 std::int32_t CPuzzleSolver::Heuristic(const CPuzzleNode& node) const {
-    std::int32_t sum = 0;
-    for (int row = 0; row < kBoardSide; ++row) {
-        for (int col = 0; col < kBoardSide; ++col) {
-            const std::int32_t value = node.GetCell(row, col);
-            if (value == m_goal.at(row, col) || value == 0) continue;
-            const std::int32_t d = TileDistance(value, row, col);
-            if (d == kNoDistance) return kNoDistance;
-            sum += d;
-        }
-    }
-    return sum;
+    return ManhattanSum(node.GetBoard(), m_goal);
 }
 
 std::int32_t CPuzzleSolver::TileDistance(std::int32_t value, int row, int col) const {
-    for (int goalRow = 0; goalRow < kBoardSide; ++goalRow) {
-        for (int goalCol = 0; goalCol < kBoardSide; ++goalCol) {
-            if (m_goal.at(goalRow, goalCol) == value) {
-                return std::abs(goalRow - row) + std::abs(goalCol - col);
-            }
-        }
-    }
-    return kNoDistance;
+    return DistanceToGoal(m_goal, value, CellAt(row, col));
 }

@@ -3,15 +3,16 @@
 // It expands only the current node, drops children equal to any node generated before, moves
 // on to the child with the smallest sum of Manhattan distances and never backtracks.
 //
-// The engine knows nothing of windows: it reports its end by posting an outcome code to the
-// application's main window (see SearchOutcome.h), and SetUp, which runs an input dialog,
-// lives in a file of its own.
+// The engine knows nothing of windows. Search runs to the end and leaves the outcome and every
+// node with the solver; Run also posts the outcome through the engine's host (EngineHost.h),
+// which the program connects to its main window. SetUp, which runs an input dialog, is defined
+// with the dialogs.
 
 #include "search/Board.h"
+#include "search/BoardGeometry.h"
 #include "search/PuzzleNode.h"
 #include "search/SearchOutcome.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,7 +27,7 @@ public:
     // Run gives up when the node list holds this many nodes at the start of an iteration.
     static constexpr std::int32_t kNodeLimit = 284;
     // The distance of a value the goal does not hold; no real sum comes near it.
-    static constexpr std::int32_t kNoDistance = 0xFFFF;
+    static constexpr std::int32_t kNoDistance = ::kNoDistance;
 
     CPuzzleSolver() = default;
     virtual ~CPuzzleSolver() = default;
@@ -40,13 +41,19 @@ public:
     // Stores both boards and makes the root (the start board, Chosen, on the path) current.
     void CreateRoot(const Board& start, const Board& goal);
 
+    // Searches to the end and returns the outcome, posting nothing and handing nothing over:
+    // every node stays in Nodes(). A second call returns the same outcome; a solver without a
+    // root has nothing to search and ends Exhausted.
+    SearchOutcome Search();
+
     // Searches to the end, posts the outcome and hands the node list over on Found and GaveUp.
     // On Exhausted it returns nothing and keeps its nodes until it is destroyed.
     std::optional<NodeList> Run();
 
-    // The outcome of the last Run.
+    // The outcome of the search, once it has run.
     std::optional<SearchOutcome> Outcome() const { return m_outcome; }
-    // The nodes the solver still holds: all of them after Exhausted, none after a hand-over.
+    // The nodes the solver still holds: all of them after Search, or after Run ended Exhausted;
+    // none after Run handed them over.
     const NodeList& Nodes() const { return m_nodes; }
 
     // The sum of the Manhattan distances of the node's tiles to their goal cells (blank
@@ -58,7 +65,7 @@ public:
 private:
     using Children = std::vector<std::unique_ptr<CPuzzleNode>>;
 
-    SearchOutcome Search();
+    SearchOutcome SearchToEnd();
     void FindAllowedMoves();
     bool Expand();
     void DropDuplicates(Children& children);
@@ -69,7 +76,7 @@ private:
     Board m_goal{};
     NodeList m_nodes;
     std::int32_t m_depth = 0;
-    std::array<std::int32_t, kDirectionCount> m_allowed{};
+    MoveFlags m_allowed{};
     CPuzzleNode* m_current = nullptr;
     std::optional<SearchOutcome> m_outcome;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// How a search ended or why an entry was refused, as carried by WM_SEARCH_OUTCOME in LPARAM.
-
-#include "framework/base/AfxTypes.h"
+// How a search ended or why an entry was refused: the code the program's outcome message
+// carries, and its boxes show.
 
 #include <cstdint>
 
@@ -12,9 +11,3 @@ enum class SearchOutcome : std::int32_t {
     Mismatch = 3,
     NoBlank = 4,
 };
-
-// Posted (never sent) to the main window with WPARAM 0 and the outcome in LPARAM.
-inline constexpr UINT WM_SEARCH_OUTCOME = WM_USER + 1;
-
-// Posts the outcome to the application's main window; does nothing without one.
-void PostSearchOutcome(SearchOutcome outcome);

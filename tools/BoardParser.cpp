@@ -89,9 +89,10 @@ BoardParseResult ParseBoard(std::string_view text) {
     Board board;
     for (int i = 0; i < kBoardCells; ++i) {
         if (auto problem = ParseValue(tokens[i], board.cells[i])) {
+            const Position at = PositionOf(i);
             result.error = "value " + std::to_string(i + 1) + " (row " +
-                           std::to_string(i / kBoardSide + 1) + ", column " +
-                           std::to_string(i % kBoardSide + 1) + "): " + *problem;
+                           std::to_string(at.row + 1) + ", column " +
+                           std::to_string(at.col + 1) + "): " + *problem;
             return result;
         }
     }
@@ -102,7 +103,7 @@ BoardParseResult ParseBoard(std::string_view text) {
 std::string FormatBoard(const Board& board) {
     std::string text;
     for (int i = 0; i < kBoardCells; ++i) {
-        if (i > 0) text += (i % kBoardSide == 0) ? "/" : " ";
+        if (i > 0) text += PositionOf(i).col == 0 ? "/" : " ";
         text += std::to_string(board.cells[i]);
     }
     return text;

@@ -1,21 +1,14 @@
 #include "tools/FastSearch.h"
 
+#include "search/BoardGeometry.h"
 #include "search/PuzzleSolver.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kBits = 4;
 constexpr std::uint64_t kNibble = 0xF;
-
-// Neighbour cells of each cell in the order Up, Right, Down, Left; -1 where off the board.
-constexpr std::array<std::array<int, kDirectionCount>, kBoardCells> kNeighbours = {{
-    {-1, 1, 3, -1}, {-1, 2, 4, 0}, {-1, -1, 5, 1},
-    {0, 4, 6, -1},  {1, 5, 7, 3},  {2, -1, 8, 4},
-    {3, 7, -1, -1}, {4, 8, -1, 6}, {5, -1, -1, 7},
-}};
 
 constexpr int Tile(std::uint64_t code, int cell) {
     return static_cast<int>((code >> (cell * kBits)) & kNibble);
@@ -47,35 +40,23 @@ struct Child {
 
 }  // namespace
 
-bool IsPermutationBoard(const Board& board) {
-    std::array<bool, kBoardCells> seen{};
-    for (std::int32_t v : board.cells) {
-        if (v < 0 || v >= kBoardCells || seen[v]) return false;
-        seen[v] = true;
-    }
-    return true;
-}
-
 SearchSummary EngineSummary(const Board& start, const Board& goal) {
     CPuzzleSolver solver;
     solver.CreateRoot(start, goal);
-    std::optional<NodeList> list = solver.Run();
-    const NodeList& nodes = list ? *list : solver.Nodes();
     SearchSummary summary;
-    summary.outcome = *solver.Outcome();
+    summary.outcome = solver.Search();
+    const NodeList& nodes = solver.Nodes();
     summary.nodes = static_cast<std::int32_t>(nodes.size());
     summary.pathLength = static_cast<std::int32_t>(
         std::count_if(nodes.begin(), nodes.end(), [](const auto& n) { return n->IsOnPath(); }) - 1);
     return summary;
 }
 
-FastSearcher::FastSearcher(const Board& goal) : m_slots(kSlots) {
+FastSearcher::FastSearcher(const Board& goal) : m_goal(goal), m_slots(kSlots) {
+    // The blank's row stays 0: it is not a tile and adds nothing.
     for (int tile = 1; tile < kBoardCells; ++tile) {
-        const int at = static_cast<int>(std::find(goal.cells.begin(), goal.cells.end(), tile) -
-                                        goal.cells.begin());
         for (int cell = 0; cell < kBoardCells; ++cell) {
-            m_distance[tile][cell] = std::abs(at / kBoardSide - cell / kBoardSide) +
-                                     std::abs(at % kBoardSide - cell % kBoardSide);
+            m_distance[tile][cell] = DistanceToGoal(goal, tile, cell);
         }
     }
 }
@@ -97,10 +78,10 @@ SearchSummary FastSearcher::Search(const Board& start) {
     // A permutation board never encodes to 0, so 0 marks an empty slot.
     std::fill(m_slots.begin(), m_slots.end(), 0);
     std::uint64_t current = Encode(start);
-    int blank = static_cast<int>(std::find(start.cells.begin(), start.cells.end(), 0) -
-                                 start.cells.begin());
-    std::int32_t h = 0;
-    for (int cell = 0; cell < kBoardCells; ++cell) h += m_distance[Tile(current, cell)][cell];
+    int blank = BlankCell(start);
+    std::int32_t h = ManhattanSumBy(start, m_goal, [this](std::int32_t tile, int cell) {
+        return m_distance[tile][cell];
+    });
     Insert(current);
 
     SearchSummary summary{SearchOutcome::Found, 1, 0};

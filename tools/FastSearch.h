@@ -19,9 +19,6 @@ struct SearchSummary {
     friend bool operator==(const SearchSummary&, const SearchSummary&) = default;
 };
 
-// Whether the board holds each of 0 to 8 exactly once.
-bool IsPermutationBoard(const Board& board);
-
 // The summary of the program's own engine for one search.
 SearchSummary EngineSummary(const Board& start, const Board& goal);
 
@@ -39,6 +36,7 @@ private:
     bool Contains(std::uint64_t code) const;
     void Insert(std::uint64_t code);
 
+    Board m_goal;
     std::array<std::array<std::int32_t, kBoardCells>, kBoardCells> m_distance{};  // [tile][cell]
     std::vector<std::uint64_t> m_slots;
 };

@@ -15,7 +15,7 @@ struct OptimalAnswer {
 
 struct SearchReport {
     SearchOutcome outcome;
-    const NodeList& nodes;                   // the handed-over list, or the nodes the solver kept
+    const NodeList& nodes;                   // every node of the search, in list order
     const OptimalAnswer* optimal = nullptr;  // written after the rest when it is there
 };
 

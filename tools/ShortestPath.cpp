@@ -1,71 +1,30 @@
 #include "tools/ShortestPath.h"
 
-#include "tools/FastSearch.h"
+#include "search/BoardGeometry.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
+#include <utility>
 
 namespace {
 
 constexpr std::uint8_t kUnreached = 0xFF;
-constexpr std::int32_t kRanks = 362880;  // 9!
-constexpr std::array<std::int32_t, kBoardCells> kFactorial{1, 1, 2, 6, 24, 120, 720, 5040, 40320};
-
-int InversionParity(const Board& board) {
-    int inversions = 0;
-    for (int i = 0; i < kBoardCells; ++i) {
-        for (int j = i + 1; j < kBoardCells; ++j) {
-            const std::int32_t a = board.cells[i];
-            const std::int32_t b = board.cells[j];
-            if (a != 0 && b != 0 && a > b) ++inversions;
-        }
-    }
-    return inversions % 2;
-}
-
-int BlankCell(const Board& board) {
-    return static_cast<int>(std::find(board.cells.begin(), board.cells.end(), 0) -
-                            board.cells.begin());
-}
 
 // Calls `visit` with each board one move away, the blank moving up, right, down, left.
 template <typename Visit>
 void ForEachMove(const Board& board, Visit&& visit) {
-    constexpr std::array<Position, kDirectionCount> kSteps{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
     const int blank = BlankCell(board);
-    const Position at{blank / kBoardSide, blank % kBoardSide};
-    for (Position step : kSteps) {
-        const Position to{at.row + step.row, at.col + step.col};
-        if (!IsOnBoard(to)) continue;
+    for (int target : kNeighbours[blank]) {
+        if (target == kNoCell) continue;
         Board next = board;
-        std::swap(next.cells[blank], next.cells[to.row * kBoardSide + to.col]);
+        std::swap(next.cells[blank], next.cells[target]);
         visit(next);
     }
 }
 
 }  // namespace
 
-bool IsSolvable(const Board& start, const Board& goal) {
-    return IsPermutationBoard(start) && IsPermutationBoard(goal) &&
-           InversionParity(start) == InversionParity(goal);
-}
-
-std::int32_t PermutationRank(const Board& board) {
-    std::uint32_t used = 0;
-    std::int32_t rank = 0;
-    for (int cell = 0; cell < kBoardCells; ++cell) {
-        const auto value = static_cast<std::uint32_t>(board.cells[cell]);
-        const int smallerUsed = std::popcount(used & ((1u << value) - 1));
-        rank += (static_cast<std::int32_t>(value) - smallerUsed) * kFactorial[kBoardCells - 1 - cell];
-        used |= 1u << value;
-    }
-    return rank;
-}
-
-DistanceTable::DistanceTable(const Board& goal) : m_distance(kRanks, kUnreached) {
+DistanceTable::DistanceTable(const Board& goal) : m_distance(kPermutationCount, kUnreached) {
     std::vector<Board> queue;
-    queue.reserve(kRanks / 2);
+    queue.reserve(kPermutationCount / 2);
     queue.push_back(goal);
     m_distance[PermutationRank(goal)] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {

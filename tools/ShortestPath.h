@@ -1,20 +1,14 @@
 #pragma once
 // Shortest move sequences for boards that are permutations of 0 to 8, from one breadth-first
 // search that starts at the goal and reaches each of the 9!/2 = 181,440 boards that can get
-// there. Boards are indexed by their rank among the 9! permutations in lexicographic order.
+// there. Boards are indexed by their rank among the 9! permutations (PermutationRank in
+// search/BoardGeometry.h).
 
 #include "search/Board.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-// Whether the goal can be reached from the start by legal moves (both permutation boards):
-// the number of inversions among the tiles 1 to 8 must have the same parity on both.
-bool IsSolvable(const Board& start, const Board& goal);
-
-// The rank of a permutation board among all 9! in lexicographic order (0 for 0 1 2 ... 8).
-std::int32_t PermutationRank(const Board& board);
 
 class DistanceTable {
 public:

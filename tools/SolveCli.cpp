@@ -1,12 +1,13 @@
 #include "tools/SolveCli.h"
 
 #include "res/Version.h"
+#include "search/BoardGeometry.h"
+#include "search/InputCheck.h"
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
 #include "tools/OptionSyntax.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderPicture.h"
-#include "tools/FastSearch.h"
 #include "tools/ResultWriter.h"
 #include "tools/ShortestPath.h"
 #include "tools/SweepCli.h"
@@ -27,7 +28,8 @@ Solve an 8-puzzle board by greedy best-first search and print the search tree.
 
 A board is nine 32-bit integers in row-major order, separated by blanks, commas
 or slashes ("1 2 3/4 5 6/7 8 0"), or nine digits written together (123456780).
-0 is the blank. GOAL defaults to "1 2 3/4 5 6/7 8 0".
+0 is the blank. GOAL defaults to "1 2 3/4 5 6/7 8 0". START must hold a blank,
+and every value of START must occur on GOAL; any other pair is refused.
 
 Output: a first line "<Outcome> <N>" (Found, Exhausted or GaveUp, and the
 number of nodes), then one line per node in the order the search made them:
@@ -94,23 +96,21 @@ Examples:
 Sweep:
   ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]
               search from every start board that is a permutation of 0 to 8
-              towards GOAL (default "1 2 3/4 5 6/7 8 0") and print how the
-              searches ended: counts of each outcome and of solvable boards
-              ("n/a", or null in JSON, for a GOAL that is not a permutation
-              of 0 to 8), histograms of the final node count and of the path
-              length. It also compares with the shortest solutions, from one
-              breadth-first search from GOAL: the histogram of the shortest
-              length of every solvable start with its mean and maximum, and
-              for the Found starts the histogram of extra moves (path length
-              minus shortest length) with its mean and maximum. JSON keys:
-              optimal_hist, optimal_mean, optimal_max, excess_hist,
-              excess_mean, excess_max. For a GOAL that is not a permutation
-              of 0 to 8 they do not apply: "n/a" in text, null in JSON.
-              --jobs N uses N threads (default: every core).
+              towards GOAL (default "1 2 3/4 5 6/7 8 0"), which must hold
+              each of 0 to 8 once, and print how the searches ended: counts
+              of each outcome and of solvable boards, histograms of the final
+              node count and of the path length. It also compares with the
+              shortest solutions, from one breadth-first search from GOAL:
+              the histogram of the shortest length of every solvable start
+              with its mean and maximum, and for the Found starts the
+              histogram of extra moves (path length minus shortest length)
+              with its mean and maximum. JSON keys: optimal_hist,
+              optimal_mean, optimal_max, excess_hist, excess_mean,
+              excess_max. --jobs N uses N threads (default: every core).
 
 Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board, a
-picture that cannot be written or output that cannot be written (then one
-line "ravo-solve: cannot write output: REASON").
+refused pair of boards, a picture that cannot be written or output that cannot
+be written (then one line "ravo-solve: cannot write output: REASON").
 )";
 
 struct Options {
@@ -167,11 +167,13 @@ std::optional<Board> ReadBoard(std::string_view text, std::string_view what, std
     return parsed.board;
 }
 
-bool HasBlank(const Board& board) {
-    for (std::int32_t cell : board.cells) {
-        if (cell == 0) return true;
+// The refusal of the input check, worded as the program's boxes word it.
+std::string RefusalLine(const InputRefusal& refusal, const Board& start) {
+    if (refusal.code == SearchOutcome::NoBlank) {
+        return "sorry, no blank: the start board holds no 0 (" + FormatBoard(start) + ")";
     }
-    return false;
+    return "sorry, the start board does not match the goal board: " +
+           std::to_string(refusal.missing) + " occurs nowhere on the goal board";
 }
 
 // --optimal needs permutation boards; says so on `err` otherwise.
@@ -196,12 +198,10 @@ int Solve(const Board& start, const Board& goal, const Options& options, std::os
           std::ostream& err) {
     CPuzzleSolver solver;
     solver.CreateRoot(start, goal);
-    std::optional<NodeList> handedOver = solver.Run();
-    const SearchOutcome outcome = *solver.Outcome();
+    const SearchOutcome outcome = solver.Search();
     std::optional<OptimalAnswer> optimal;
     if (options.optimal) optimal = OptimalAnswer{ShortestPath(start, goal)};
-    const SearchReport report{outcome, handedOver ? *handedOver : solver.Nodes(),
-                              optimal ? &*optimal : nullptr};
+    const SearchReport report{outcome, solver.Nodes(), optimal ? &*optimal : nullptr};
     WriteReport(report, options, out);
     out.flush();
     if (options.render.path) {
@@ -241,10 +241,11 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
     const std::string_view goalText = options.boards.size() > 1 ? options.boards[1] : kDefaultGoal;
     const std::optional<Board> goal = ReadBoard(goalText, "goal", err);
     if (!goal) return kExitUsage;
-    if (!HasBlank(*start)) {
-        err << kProgram << ": start board has no blank (0): " << FormatBoard(*start) << '\n';
+    // --optimal's own rule is the stricter one: permutation boards always pass the input check.
+    if (options.optimal && !OptimalApplies(*start, *goal, err)) return kExitUsage;
+    if (const std::optional<InputRefusal> refusal = CheckInput(*start, *goal)) {
+        err << kProgram << ": " << RefusalLine(*refusal, *start) << '\n';
         return kExitUsage;
     }
-    if (options.optimal && !OptimalApplies(*start, *goal, err)) return kExitUsage;
     return Solve(*start, *goal, options, out, err);
 }

@@ -3,7 +3,6 @@
 // (9! = 362,880 of them) towards one goal, summarised as counts and histograms.
 
 #include "search/Board.h"
-#include "tools/ShortestPath.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,16 +10,13 @@
 #include <map>
 #include <optional>
 
-inline constexpr std::int64_t kPermutationCount = 362880;
-
 using Histogram = std::map<std::int32_t, std::int64_t>;  // value -> boards
 
 // The mean and the largest value of a histogram (0 for an empty one).
 double HistMean(const Histogram& hist);
 std::int32_t HistMax(const Histogram& hist);
 
-// Greedy against shortest, from one breadth-first search from the goal. Only a goal that is a
-// permutation of 0 to 8 has it.
+// Greedy against shortest, from one breadth-first search from the goal.
 struct ShortestComparison {
     Histogram optimalHist;  // shortest length -> solvable boards
     Histogram excessHist;   // path length minus shortest length -> Found boards
@@ -34,21 +30,18 @@ struct SweepResult {
     std::int64_t gaveUp = 0;
     Histogram nodesHist;      // final node count -> boards
     Histogram foundPathHist;  // path length -> Found boards
-    std::optional<ShortestComparison> comparison;
+    ShortestComparison comparison;
 
     double MeanFoundPath() const;
     std::int32_t MaxFoundPath() const;
 };
 
-// The permutation board with the given index (0 to 9! - 1) in lexicographic order.
-Board PermutationAt(std::int64_t index);
-
 // Called now and then with the number of boards done so far.
 using SweepProgress = std::function<void(std::int64_t done)>;
 
-SweepResult RunSweep(const Board& goal, unsigned jobs, const SweepProgress& progress = {});
+// Nothing, at once, when the goal is not a permutation of 0 to 8.
+std::optional<SweepResult> RunSweep(const Board& goal, unsigned jobs,
+                                    const SweepProgress& progress = {});
 
-// Solvability applies only to a goal that is a permutation of 0 to 8: for any other goal the
-// count is written as "n/a" (null in JSON).
 void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& result);
 void WriteSweepJson(std::ostream& out, const Board& goal, const SweepResult& result);

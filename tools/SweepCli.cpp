@@ -1,5 +1,6 @@
 #include "tools/SweepCli.h"
 
+#include "search/BoardGeometry.h"
 #include "tools/BoardParser.h"
 #include "tools/ExitStatus.h"
 #include "tools/OptionSyntax.h"
@@ -86,9 +87,14 @@ int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::
     const unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     SweepProgress progress;
     if (errIsTerminal) progress = [&err](std::int64_t done) { DrawProgress(err, done); };
-    const SweepResult result = RunSweep(*goal.board, jobs, progress);
+    const std::optional<SweepResult> result = RunSweep(*goal.board, jobs, progress);
+    if (!result) {
+        err << "ravo-solve: --sweep needs a goal that holds each of 0 to 8 once; the goal board "
+            << "is " << FormatBoard(*goal.board) << '\n';
+        return kExitUsage;
+    }
     if (errIsTerminal) err << '\n';
-    if (options.json) WriteSweepJson(out, *goal.board, result);
-    else WriteSweepText(out, *goal.board, result);
+    if (options.json) WriteSweepJson(out, *goal.board, *result);
+    else WriteSweepText(out, *goal.board, *result);
     return kExitFound;
 }

@@ -28,7 +28,7 @@ bool CCmdTarget::Dispatch(EntryKind kind, UINT code, UINT id, const MsgArgs& arg
                           LRESULT* result) {
     const MapEntry* entry = FindEntry(GetMessageMap(), kind, code, id);
     if (entry == nullptr) return false;
-    const LRESULT r = entry->thunk(*this, args);
+    const LRESULT r = entry->thunk(*this, id, args);
     if (result != nullptr) *result = r;
     return true;
 }

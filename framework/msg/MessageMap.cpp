@@ -3,7 +3,7 @@
 const MapEntry* FindEntry(const MessageMap* map, EntryKind kind, UINT code, UINT id) {
     for (; map != nullptr; map = map->base ? map->base() : nullptr) {
         for (const MapEntry& e : map->entries) {
-            if (e.kind == kind && e.code == code && e.id == id) return &e;
+            if (e.Covers(kind, code, id)) return &e;
         }
     }
     return nullptr;

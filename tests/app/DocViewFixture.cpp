@@ -1,5 +1,6 @@
 #include "tests/app/DocViewFixture.h"
 
+#include "app/EngineHostInstall.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
 #include "tests/support/BoardTestUtil.h"
@@ -31,6 +32,8 @@ void SetBoard(QDialog& dialog, const std::array<int, 9>& ids, const Board& board
 }  // namespace
 
 void DocViewTest::SetUp() {
+    // Outcomes reach the main window as in the program.
+    InstallEngineHost();
     m_template = std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, [] { return std::make_unique<CRavoDoc>(); },
         [] { return std::make_unique<CFrameWnd>(); },

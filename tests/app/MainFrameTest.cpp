@@ -10,7 +10,7 @@
 #include "framework/base/Trace.h"
 #include "framework/docview/View.h"
 #include "res/ResourceIds.h"
-#include "search/SearchOutcome.h"
+#include "search/EngineHost.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 

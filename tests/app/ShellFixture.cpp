@@ -1,5 +1,6 @@
 #include "tests/app/ShellFixture.h"
 
+#include "app/EngineHostInstall.h"
 #include "app/MainFrm.h"
 #include "app/RavoDoc.h"
 #include "app/RavoView.h"
@@ -28,6 +29,8 @@ ShellFrame::ShellFrame()
           IDR_MAINFRAME, [] { return std::make_unique<QuietDoc>(); },
           [] { return std::make_unique<CMainFrame>(); },
           [] { return std::make_unique<CRavoView>(); })) {
+    // Outcomes of searches reach the frame as in the program.
+    InstallEngineHost();
     m_template->OpenDocumentFile(nullptr);
 }
 

@@ -237,7 +237,8 @@ class ReplayPageTest(unittest.TestCase):
 
     def test_extreme_integers_stay_numbers_and_the_page_stays_well_formed(self):
         cases = [
-            ("Unreachable", "-2147483648 2147483647 0/1 2 3/4 5 6", GOAL),
+            ("Unreachable", "-2147483648 2147483647 0/1 2 3/4 5 6",
+             "2147483647 -2147483648 0/1 2 3/4 5 6"),
             ("Reachable", "1 2 3/4 5 6/-2147483648 2147483647 0",
              "1 2 3/4 5 6/-2147483648 0 2147483647"),
         ]

@@ -5,8 +5,9 @@
 #include "framework/wnd/MainWnd.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
-#include "tests/support/ModalDriver.h"
 #include "tests/support/BoardTestUtil.h"
+#include "tests/support/InputCheckRows.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestMainWnd.h"
@@ -87,33 +88,11 @@ TEST(AdvancedInputDlg, OpensWithBothGroupsOrderedAndOkAcceptsThem) {
     EXPECT_TRUE(posts.Posts().empty());
 }
 
-struct CheckRow {
-    const char* name;
-    const char* goal;
-    const char* start;
-    std::optional<LPARAM> posted;  // the one code posted, or nothing and IDOK
-};
-
-const CheckRow kCheckRows[] = {
-    {"DefaultsAccepted", "1 2 3/4 5 6/7 8 0", "1 2 3/4 5 6/7 8 0", std::nullopt},
-    {"StartWithoutBlankIsNoBlank", "1 2 3/4 5 6/7 8 0", "1 2 3/4 5 6/7 8 9", kNoBlank},
-    {"GoalMissingAStartValueIsMismatch", "1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 8 0", kMismatch},
-    {"NoBlankTakesPrecedenceOverMismatch", "1 2 3/4 5 6/7 8 0", "1 2 3/4 5 6/7 9 10", kNoBlank},
-    {"AllStartBlanksAccepted", "1 2 3/4 5 6/7 8 0", "0 0 0/0 0 0/0 0 0", std::nullopt},
-    {"AllStartBlanksGoalWithoutBlankIsMismatch", "1 1 1/1 1 1/1 1 1", "0 0 0/0 0 0/0 0 0",
-     kMismatch},
-    {"RepeatedStartValuesAccepted", "4 1 3/2 5 6/7 8 0", "1 1 1/1 1 1/1 1 0", std::nullopt},
-    {"GoalExtraValueNotExamined", "1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 7 0", std::nullopt},
-    {"NegativeAndLargeValuesAccepted", "-5 2147483647 -2147483648/4 5 6/7 8 0",
-     "-2147483648 -5 2147483647/4 5 6/7 8 0", std::nullopt},
-    {"SignsAccepted", "+1 2 3/4 5 6/7 8 -0", "1 2 3/4 5 6/7 8 +0", std::nullopt},
-    {"BlankMissingFromGoalIsMismatch", "1 2 3/4 5 6/7 8 9", "1 2 3/4 5 6/7 8 0", kMismatch},
-};
-
-class AdvancedCheckTable : public ::testing::TestWithParam<CheckRow> {};
+// The input check's rows, shared with ravo-solve's tests.
+class AdvancedCheckTable : public ::testing::TestWithParam<InputCheckRow> {};
 
 TEST_P(AdvancedCheckTable, OkPostsTheExpectedCodeOrAccepts) {
-    const CheckRow& row = GetParam();
+    const InputCheckRow& row = GetParam();
     TestMainWnd main;
     MessageBoxCapture boxes;
     PostCapture posts;
@@ -122,7 +101,7 @@ TEST_P(AdvancedCheckTable, OkPostsTheExpectedCodeOrAccepts) {
         TypeBoard(dialog, kAdvancedGoalEditIds, row.goal);
         TypeBoard(dialog, kAdvancedStartEditIds, row.start);
         ClickItem(dialog, IDOK);
-        if (!row.posted) return;
+        if (!row.refusal) return;
         // Rejected: the dialog stays open with the user's entries.
         EXPECT_TRUE(qd.isVisible());
         ExpectBoxes(dialog, kAdvancedGoalEditIds, row.goal);
@@ -130,9 +109,10 @@ TEST_P(AdvancedCheckTable, OkPostsTheExpectedCodeOrAccepts) {
         PressKey(Qt::Key_Escape);
     });
     EXPECT_TRUE(boxes.Calls().empty());
-    if (row.posted) {
+    if (row.refusal) {
         EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(posts.Codes(WM_SEARCH_OUTCOME), std::vector<LPARAM>{*row.posted});
+        EXPECT_EQ(posts.Codes(WM_SEARCH_OUTCOME),
+                  std::vector<LPARAM>{static_cast<LPARAM>(*row.refusal)});
         ASSERT_EQ(posts.Posts().size(), 1u);
         EXPECT_EQ(posts.Posts()[0].target, &main);
         EXPECT_EQ(posts.Posts()[0].wParam, 0u);
@@ -152,7 +132,7 @@ TEST_P(AdvancedCheckTable, OkPostsTheExpectedCodeOrAccepts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, AdvancedCheckTable, ::testing::ValuesIn(kCheckRows),
+INSTANTIATE_TEST_SUITE_P(Checks, AdvancedCheckTable, ::testing::ValuesIn(kInputCheckRows),
                          NameOfCase());
 
 // The integer rule inside the dialog: one message, focus and selection on the first bad box

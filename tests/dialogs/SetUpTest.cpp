@@ -2,10 +2,12 @@
 
 #include "search/PuzzleSolver.h"
 
+#include "app/EngineHostInstall.h"
 #include "framework/base/DialogTemplate.h"
 #include "res/DialogIds.h"
-#include "tests/support/ModalDriver.h"
+#include "res/ResourceIds.h"
 #include "tests/support/BoardTestUtil.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 
@@ -30,7 +32,11 @@ struct KindCase {
     std::int32_t kind;
 };
 
-class SetUpKinds : public ::testing::TestWithParam<KindCase> {};
+class SetUpKinds : public ::testing::TestWithParam<KindCase> {
+protected:
+    // The search's outcome reaches the main window as in the program.
+    void SetUp() override { InstallEngineHost(); }
+};
 
 TEST_P(SetUpKinds, OkOnTheDefaultBoardsBuildsTheRootAndTheSearchFindsItAtOnce) {
     const std::int32_t kind = GetParam().kind;

@@ -1,10 +1,13 @@
 #include "search/PuzzleNode.h"
 
+#include "tests/search/FakeEngineHost.h"
 #include "tests/support/BoardTestUtil.h"
-#include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -62,11 +65,11 @@ struct MoveCase {
 class MoveBlank : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveBlank, SlidesTheNeighbourIntoTheBlank) {
-    MessageBoxCapture boxes;
+    FakeEngineHost host;
     CPuzzleNode node = NodeWith(B(GetParam().before));
     node.MoveBlank(GetParam().direction);
     EXPECT_EQ(node.GetBoard(), B(GetParam().after));
-    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_TRUE(host.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,10 +106,11 @@ struct DirectionCase {
 class BadDirection : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(BadDirection, ShowsErrorMoveBlankOnceAndKeepsTheBoard) {
-    MessageBoxCapture boxes;
+    FakeEngineHost host;
     CPuzzleNode node = NodeWith(B("1 2 3/4 0 5/6 7 8"));
     node.MoveBlank(static_cast<Direction>(GetParam().value));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"ERROR MoveBlank"});
+    EXPECT_EQ(host.errors, std::vector<std::string>{"ERROR MoveBlank"});
+    EXPECT_TRUE(host.posted.empty());
     EXPECT_EQ(node.GetBoard(), B("1 2 3/4 0 5/6 7 8"));
 }
 
@@ -115,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, BadDirection,
                                            DirectionCase{"MinusOne", -1},
                                            DirectionCase{"Large", 65535}),
                          NameOfCase());
+
+TEST(PuzzleNode, WithoutAHostTheErrorTextGoesToStandardError) {
+    std::ostringstream captured;
+    std::streambuf* const previous = std::cerr.rdbuf(captured.rdbuf());
+    CPuzzleNode node = NodeWith(B("1 2 3/4 0 5/6 7 8"));
+    node.MoveBlank(static_cast<Direction>(4));
+    std::cerr.rdbuf(previous);
+    EXPECT_EQ(captured.str(), "ERROR MoveBlank\n");
+    EXPECT_EQ(node.GetBoard(), B("1 2 3/4 0 5/6 7 8"));
+}
 
 TEST(PuzzleNode, IsEqualComparesBoardsOnly) {
     CPuzzleNode a = NodeWith(B("1 2 3/4 5 6/7 8 0"));

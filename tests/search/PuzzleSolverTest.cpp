@@ -1,9 +1,8 @@
 #include "search/PuzzleSolver.h"
 
+#include "tests/search/FakeEngineHost.h"
 #include "tests/support/BoardTestUtil.h"
-#include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/TestMainWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +16,18 @@ const Board kGoal = B("1 2 3/4 5 6/7 8 0");
 
 struct Searched {
     std::optional<NodeList> list;
-    std::vector<LPARAM> posted;
+    std::vector<SearchOutcome> posted;
     std::optional<SearchOutcome> outcome;
 };
 
 Searched Search(const Board& start, const Board& goal = kGoal) {
-    PostCapture posts;
+    FakeEngineHost host;
     CPuzzleSolver solver;
     solver.CreateRoot(start, goal);
     Searched result;
     result.list = solver.Run();
     result.outcome = solver.Outcome();
-    result.posted = posts.Codes(WM_SEARCH_OUTCOME);
+    result.posted = host.posted;
     return result;
 }
 
@@ -59,7 +58,7 @@ void ExpectNodes(const NodeList& nodes, const std::vector<ExpectedNode>& expecte
 TEST(PuzzleSolver, WorkedExampleGivesSixteenNodesFieldByField) {
     Searched s = Search(B("1 2 3/5 7 6/4 0 8"));
     ASSERT_TRUE(s.list);
-    EXPECT_EQ(s.posted, std::vector<LPARAM>{static_cast<LPARAM>(SearchOutcome::Found)});
+    EXPECT_EQ(s.posted, std::vector<SearchOutcome>{SearchOutcome::Found});
     ExpectNodes(*s.list, {
                              {0, 0, "1 2 3/5 7 6/4 0 8", C, true},
                              {1, 0, "1 2 3/5 0 6/4 7 8", C, true},
@@ -131,19 +130,14 @@ class SearchEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(SearchEnd, PostsOneOutcomeAndHandsOverOnlyOnFoundOrGaveUp) {
     const EndCase& c = GetParam();
-    TestMainWnd main;
-    PostCapture posts;
+    FakeEngineHost host;
     CPuzzleSolver solver;
     solver.CreateRoot(B(c.start), B(c.goal));
     std::optional<NodeList> list = solver.Run();
 
-    // Exactly one post of the whole run: the outcome, wParam 0, to the current main window.
-    ASSERT_EQ(posts.Posts().size(), 1u);
-    const PostedMessage& post = posts.Posts()[0];
-    EXPECT_EQ(post.target, &main);
-    EXPECT_EQ(post.message, WM_SEARCH_OUTCOME);
-    EXPECT_EQ(post.wParam, 0u);
-    EXPECT_EQ(post.lParam, static_cast<LPARAM>(c.outcome));
+    // Exactly one post of the whole run: the outcome.
+    EXPECT_EQ(host.posted, std::vector<SearchOutcome>{c.outcome});
+    EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(solver.Outcome(), c.outcome);
     const bool handsOver = c.outcome != SearchOutcome::Exhausted;
     ASSERT_EQ(list.has_value(), handsOver);
@@ -158,9 +152,7 @@ TEST_P(SearchEnd, PostsOneOutcomeAndHandsOverOnlyOnFoundOrGaveUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, SearchEnd,
-    ::testing::ValuesIn(std::vector<EndCase>{
+const std::vector<EndCase> kEndCases{
         {"AtOnce", "1 2 3/4 5 6/7 8 0", "1 2 3/4 5 6/7 8 0", SearchOutcome::Found, 1, ""},
         {"WorkedExample", "1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0", SearchOutcome::Found, 16,
          "1 2 3/4 5 6/7 8 0"},
@@ -185,8 +177,53 @@ INSTANTIATE_TEST_SUITE_P(
         // A tile on its goal cell adds nothing, even when its value is repeated elsewhere.
         {"RepeatedTileOnItsGoalCell", "1 2 3/4 5 6/7 1 0", "1 2 3/4 5 6/7 1 0",
          SearchOutcome::Found, 1, ""},
-    }),
-    NameOfCase());
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, SearchEnd, ::testing::ValuesIn(kEndCases), NameOfCase());
+
+// The core without posting: the same ends, every node kept by the solver, nothing posted.
+class SearchCore : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(SearchCore, KeepsEveryNodeWhateverTheOutcomeAndPostsNothing) {
+    const EndCase& c = GetParam();
+    FakeEngineHost host;
+    CPuzzleSolver solver;
+    solver.CreateRoot(B(c.start), B(c.goal));
+    EXPECT_EQ(solver.Search(), c.outcome);
+    EXPECT_EQ(solver.Outcome(), c.outcome);
+    EXPECT_TRUE(host.posted.empty());
+    const NodeList& nodes = solver.Nodes();
+    ASSERT_EQ(nodes.size(), c.nodes);
+    if (*c.last != '\0') {
+        EXPECT_EQ(nodes.back()->GetBoard(), B(c.last));
+    }
+
+    // Searching again neither searches further nor posts.
+    EXPECT_EQ(solver.Search(), c.outcome);
+    EXPECT_EQ(solver.Nodes().size(), c.nodes);
+    EXPECT_TRUE(host.posted.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SearchCore, ::testing::ValuesIn(kEndCases), NameOfCase());
+
+TEST(PuzzleSolver, RunAfterSearchPostsTheSameOutcomeAndHandsOverTheSameNodes) {
+    FakeEngineHost host;
+    CPuzzleSolver solver;
+    solver.CreateRoot(B("1 2 3/5 7 6/4 0 8"), kGoal);
+    ASSERT_EQ(solver.Search(), SearchOutcome::Found);
+    const CPuzzleNode* first = solver.Nodes().front().get();
+    std::optional<NodeList> list = solver.Run();
+    EXPECT_EQ(host.posted, std::vector<SearchOutcome>{SearchOutcome::Found});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 16u);
+    EXPECT_EQ(list->front().get(), first);
+}
+
+TEST(PuzzleSolver, SearchWithoutARootEndsExhaustedWithNoNode) {
+    CPuzzleSolver solver;
+    EXPECT_EQ(solver.Search(), SearchOutcome::Exhausted);
+    EXPECT_TRUE(solver.Nodes().empty());
+}
 
 TEST(PuzzleSolver, ExhaustedSearchKeepsItsNodesWithTheFinalDuplicatesLast) {
     CPuzzleSolver solver;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window of the program's tests: it records every WM_SEARCH_OUTCOME delivered to it.
 
-#include "search/SearchOutcome.h"
+#include "res/ResourceIds.h"
 #include "tests/support/RecordingMainWnd.h"
 
 using TestMainWnd = RecordingMainWnd<WM_SEARCH_OUTCOME>;

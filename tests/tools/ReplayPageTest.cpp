@@ -173,8 +173,8 @@ const PageCase kPageCases[] = {
     {"GaveUpTree", "5 0 1/7 3 2/8 6 4", kGoal, ViewMode::Tree, kGaveUpLines},
     {"ExhaustedTree", "4 2 8/6 0 1/3 5 7", kGoal, ViewMode::Tree, kExhaustedLines},
     {"ExhaustedResult", "4 2 8/6 0 1/3 5 7", kGoal, ViewMode::Result, kExhaustedLines},
-    {"ExtremeValuesTheGoalLacks", "-2147483648 2147483647 0/1 2 3/4 5 6", kGoal,
-     ViewMode::Tree, kExhaustedLines},
+    {"ExtremeValuesOutOfReach", "-2147483648 2147483647 0/1 2 3/4 5 6",
+     "2147483647 -2147483648 0/1 2 3/4 5 6", ViewMode::Tree, kExhaustedLines},
     {"ExtremeValuesOnBothBoards", "1 2 3/4 5 6/-2147483648 2147483647 0",
      "1 2 3/4 5 6/-2147483648 0 2147483647", ViewMode::Tree, kFoundLines},
 };

@@ -52,8 +52,8 @@ TEST_P(MatchesEngine, LineForLine) {
     const Board goal = *ParseBoard(GetParam().goal).board;
     CPuzzleSolver solver;
     solver.CreateRoot(start, goal);
-    std::optional<NodeList> list = solver.Run();
-    const NodeList& nodes = list ? *list : solver.Nodes();
+    solver.Search();
+    const NodeList& nodes = solver.Nodes();
 
     CliRun r = Cli({GetParam().start, GetParam().goal});
     EXPECT_EQ(r.status, GetParam().status);
@@ -85,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"WorkedExample", "1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0", kExitFound},
         {"Exhausted", "4 2 8/6 0 1/3 5 7", "1 2 3/4 5 6/7 8 0", kExitNotFound},
         {"GaveUp", "5 0 1/7 3 2/8 6 4", "1 2 3/4 5 6/7 8 0", kExitNotFound},
-        {"ValueMissingFromGoal", "1 2 3/4 5 6/7 9 0", "1 2 3/4 5 6/7 8 0", kExitNotFound},
         {"AllZeros", "0 0 0/0 0 0/0 0 0", "0 0 0/0 0 0/0 0 0", kExitFound},
     }),
     NameOfCase());
@@ -190,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
          {"1 2 x/4 5 6/7 8 0"},
          "start board: value 3 (row 1, column 3): \"x\" is not an integer"},
         {"OutOfRange", {"1 2 3/4 5 6/7 8 2147483648"}, "is outside the 32-bit integer range"},
-        {"StartWithoutBlank", {"1 2 3/4 5 6/7 8 9"}, "start board has no blank (0)"},
+        {"StartWithoutBlank", {"1 2 3/4 5 6/7 8 9"}, "sorry, no blank: the start board holds no 0"},
     }),
     NameOfCase());
 

@@ -1,3 +1,4 @@
+#include "search/BoardGeometry.h"
 #include "tools/FastSearch.h"
 #include "tools/Sweep.h"
 #include "tools/SweepCli.h"
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sweep towards the default goal, run once for every test that reads it.
 const SweepResult& DefaultGoalSweep() {
-    static const SweepResult result = RunSweep(kGoal, 2);
+    static const SweepResult result = *RunSweep(kGoal, 2);
     return result;
 }
 
@@ -157,9 +158,8 @@ TEST(Sweep, DefaultGoalCountsAddUp) {
 
 TEST(Sweep, DefaultGoalComparesEverySolvableStartWithItsShortestSolution) {
     const SweepResult& r = DefaultGoalSweep();
-    ASSERT_TRUE(r.comparison.has_value());
-    const Histogram& optimal = r.comparison->optimalHist;
-    const Histogram& excess = r.comparison->excessHist;
+    const Histogram& optimal = r.comparison.optimalHist;
+    const Histogram& excess = r.comparison.excessHist;
     EXPECT_EQ(Total(optimal), 181440);
     // The goal alone is 0 moves away, two boards 1 move, and the farthest two are 31 moves away.
     EXPECT_EQ(optimal.begin()->first, 0);
@@ -174,27 +174,11 @@ TEST(Sweep, DefaultGoalComparesEverySolvableStartWithItsShortestSolution) {
     EXPECT_LE(HistMax(excess), r.MaxFoundPath());
 }
 
-TEST(Sweep, ANonPermutationGoalGoesThroughTheEngine) {
-    // Every start holds an 8 the goal lacks, so every search is Exhausted at once.
-    const Board goal{{1, 2, 3, 4, 5, 6, 7, 9, 0}};
-    const SweepResult r = RunSweep(goal, 2);
-    EXPECT_EQ(r.exhausted, kPermutationCount);
-    EXPECT_EQ(r.solvable, 0);
-    EXPECT_FALSE(r.comparison.has_value()) << "no shortest solutions to compare with";
-}
-
-TEST(Sweep, WithoutAComparisonTheOutputSaysNotApplicable) {
-    const SweepResult nothing;
-    std::ostringstream text;
-    WriteSweepText(text, Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, nothing);
-    EXPECT_NE(text.str().find("shortest length of solvable boards: n/a"), std::string::npos);
-    EXPECT_NE(text.str().find("extra moves of Found boards: n/a"), std::string::npos);
-    std::ostringstream json;
-    WriteSweepJson(json, Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, nothing);
-    EXPECT_NE(json.str().find("\"optimal_hist\":null,\"optimal_mean\":null,\"optimal_max\":null,"
-                              "\"excess_hist\":null,\"excess_mean\":null,\"excess_max\":null}"),
-              std::string::npos)
-        << json.str();
+TEST(Sweep, AGoalThatIsNoPermutationIsRefusedAtOnce) {
+    bool progressed = false;
+    const auto progress = [&progressed](std::int64_t) { progressed = true; };
+    EXPECT_FALSE(RunSweep(Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, 2, progress).has_value());
+    EXPECT_FALSE(progressed);
 }
 
 TEST(HistMean, WeighsEachValueByItsBoards) {
@@ -245,39 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
         {"GoalWithoutValue", {"--sweep", "--goal"}, "'--goal' needs a value"},
         {"ShortGoal", {"--sweep", "--goal", "1 2 3"}, "goal board: expected 9 values"},
         {"BoardArgument", {"--sweep", "123456780"}, "'123456780' does not go with --sweep"},
-    }),
-    NameOfCase());
-
-// Solvability is a matter of permutations of 0 to 8 only.
-struct SolvableLineCase {
-    const char* name;
-    Board goal;
-    const char* text;
-    const char* json;
-};
-
-class SweepSolvableLine : public ::testing::TestWithParam<SolvableLineCase> {};
-
-TEST_P(SweepSolvableLine, SaysNotApplicableForAGoalThatIsNoPermutation) {
-    SweepResult r;
-    r.boards = kPermutationCount;
-    r.found = 39040;
-    std::ostringstream text;
-    WriteSweepText(text, GetParam().goal, r);
-    EXPECT_NE(text.str().find(GetParam().text), std::string::npos) << text.str();
-    std::ostringstream json;
-    WriteSweepJson(json, GetParam().goal, r);
-    EXPECT_NE(json.str().find(GetParam().json), std::string::npos) << json.str();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Goals, SweepSolvableLine,
-    ::testing::ValuesIn(std::vector<SolvableLineCase>{
-        {"DefaultGoal", kGoal, "\nsolvable    0\n", "\"solvable\":0,"},
-        {"NineInsteadOfEight", Board{{1, 2, 3, 4, 5, 6, 7, 9, 0}}, "\nsolvable    n/a\n",
-         "\"solvable\":null,"},
-        {"TwoBlanks", Board{{1, 2, 3, 4, 5, 6, 7, 0, 0}}, "\nsolvable    n/a\n",
-         "\"solvable\":null,"},
+        // Counted 39,040 Found starts once, though no start can equal this goal.
+        {"GoalWithoutBlank", {"--sweep", "--goal", "1 2 3 4 5 6 7 8 9"},
+         "ravo-solve: --sweep needs a goal that holds each of 0 to 8 once; the goal board is "
+         "1 2 3/4 5 6/7 8 9\n"},
+        {"GoalWithTwoBlanks", {"--sweep", "--goal=1 2 3/4 5 6/7 0 0"},
+         "the goal board is 1 2 3/4 5 6/7 0 0\n"},
+        {"GoalWithNegativeTile", {"--sweep", "--goal", "-1 2 3/4 5 6/7 8 0"},
+         "the goal board is -1 2 3/4 5 6/7 8 0\n"},
     }),
     NameOfCase());
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,102 @@ TEST(MessageMap, MessageEntriesPassParametersAndResult) {
     EXPECT_TRUE(target.Dispatch(EntryKind::Message, kMessage, 0, MsgArgs{3, 4, nullptr}, &result));
     EXPECT_EQ(result, 304);
     EXPECT_FALSE(target.Dispatch(EntryKind::Message, kMessage + 1, 0, MsgArgs{}, &result));
+}
+
+// ---- Range entries: one entry for a run of ids, the handler gets the id.
+
+constexpr UINT kCommandFirst = 20;
+constexpr UINT kCommandLast = 29;
+constexpr UINT kClickFirst = 40;
+constexpr UINT kClickLast = 49;
+constexpr UINT kOtherCode = 5;
+
+class RangeBase : public CCmdTarget {
+public:
+    static const MessageMap* GetThisMessageMap() {
+        static constexpr MapEntry kEntries[] = {
+            msgmap::CommandRange<&RangeBase::OnCommand>(kCommandFirst, kCommandLast),
+            msgmap::ClickedRange<&RangeBase::OnClicked>(kClickFirst, kClickLast),
+        };
+        static const MessageMap map{&CCmdTarget::GetThisMessageMap, kEntries};
+        return &map;
+    }
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+    void OnCommand(UINT id) { trace += "Base::Command " + std::to_string(id) + " "; }
+    void OnClicked(UINT id) { trace += "Base::Clicked " + std::to_string(id) + " "; }
+
+    std::string trace;
+};
+
+// Single entries that hide one id of each base range.
+class RangeDerived : public RangeBase {
+public:
+    static const MessageMap* GetThisMessageMap() {
+        static constexpr MapEntry kEntries[] = {
+            msgmap::Command<&RangeDerived::OnCommand25>(25),
+            msgmap::Clicked<&RangeDerived::OnClicked49>(kClickLast),
+        };
+        static const MessageMap map{&RangeBase::GetThisMessageMap, kEntries};
+        return &map;
+    }
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+private:
+    void OnCommand25() { trace += "Derived::Command25 "; }
+    void OnClicked49() { trace += "Derived::Clicked49 "; }
+};
+
+struct RangeCase {
+    const char* name;
+    EntryKind kind;
+    UINT code;
+    UINT id;
+    const char* trace;  // "" when nothing handles it
+};
+
+class RangeLookup : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeLookup, CoversItsIdsFromFirstToLastUnlessADerivedEntryHidesOne) {
+    const RangeCase& c = GetParam();
+    RangeDerived target;
+    EXPECT_EQ(target.Dispatch(c.kind, c.code, c.id, MsgArgs{}), *c.trace != '\0');
+    EXPECT_EQ(target.trace, c.trace);
+}
+
+constexpr EntryKind kCommand = EntryKind::Command;
+constexpr EntryKind kNotify = EntryKind::Notify;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, RangeLookup,
+    ::testing::ValuesIn(std::vector<RangeCase>{
+        {"CommandFirstId", kCommand, 0, kCommandFirst, "Base::Command 20 "},
+        {"CommandInside", kCommand, 0, 23, "Base::Command 23 "},
+        {"CommandLastId", kCommand, 0, kCommandLast, "Base::Command 29 "},
+        {"CommandBelowTheRange", kCommand, 0, kCommandFirst - 1, ""},
+        {"CommandAboveTheRange", kCommand, 0, kCommandLast + 1, ""},
+        {"CommandHiddenByADerivedEntry", kCommand, 0, 25, "Derived::Command25 "},
+        {"ClickFirstId", kNotify, BN_CLICKED, kClickFirst, "Base::Clicked 40 "},
+        {"ClickLastIdHiddenByADerivedEntry", kNotify, BN_CLICKED, kClickLast,
+         "Derived::Clicked49 "},
+        {"ClickBeforeTheRange", kNotify, BN_CLICKED, kClickFirst - 1, ""},
+        {"ClickAfterTheRange", kNotify, BN_CLICKED, kClickLast + 1, ""},
+        {"OtherNotificationInTheRange", kNotify, kOtherCode, 41, ""},
+        {"ClickIdAsACommand", kCommand, 0, kClickFirst, ""},
+        {"CommandIdAsAClick", kNotify, BN_CLICKED, kCommandFirst, ""},
+    }),
+    NameOfCase());
+
+TEST(MessageMap, WithoutTheDerivedEntryTheBaseRangeHandlesTheWholeRange) {
+    RangeBase target;
+    EXPECT_TRUE(target.Dispatch(EntryKind::Command, 0, 25, MsgArgs{}));
+    EXPECT_TRUE(target.Dispatch(EntryKind::Notify, BN_CLICKED, kClickLast, MsgArgs{}));
+    EXPECT_EQ(target.trace, "Base::Command 25 Base::Clicked 49 ");
+}
+
+TEST(MessageMap, RangeThatEndsBeforeItStartsIsRefused) {
+    EXPECT_THROW(msgmap::CommandRange<&RangeBase::OnCommand>(kCommandLast, kCommandFirst),
+                 std::invalid_argument);
 }
 
 }  // namespace
