@@ -1,6 +1,7 @@
 // The board's geometry: the moves it allows from each blank position, its neighbours and
-// distances, and which boards are arrangements of 0 to 8. Rank, parity and solvability are
-// checked over every permutation with the shortest-path table (tests/tools).
+// distances, which boards are arrangements of 0 to 8, their enumeration and rank, and
+// solvability by inversion parity. The shortest-path table checks parity over every
+// permutation once more (tests/tools).
 
 #include "search/BoardGeometry.h"
 
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -113,5 +116,50 @@ INSTANTIATE_TEST_SUITE_P(Boards, PermutationBoards,
                              {"Huge", "1 2 3/4 5 6/7 8 2147483647", false},
                          }),
                          NameOfCase());
+
+constexpr Board kOrdered{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
+
+TEST(PermutationRank, IsTheIndexOfTheEnumeration) {
+    for (std::int64_t i = 0; i < kPermutationCount; ++i) {
+        ASSERT_EQ(PermutationRank(PermutationAt(i)), i);
+    }
+}
+
+TEST(PermutationAt, EnumeratesEveryPermutationOnceInOrder) {
+    EXPECT_EQ(PermutationAt(0), (Board{{0, 1, 2, 3, 4, 5, 6, 7, 8}}));
+    EXPECT_EQ(PermutationAt(1), (Board{{0, 1, 2, 3, 4, 5, 6, 8, 7}}));
+    EXPECT_EQ(PermutationAt(kPermutationCount - 1), (Board{{8, 7, 6, 5, 4, 3, 2, 1, 0}}));
+    Board expected = PermutationAt(0);
+    for (std::int64_t i = 1; i < 5000; ++i) {
+        std::next_permutation(expected.cells.begin(), expected.cells.end());
+        ASSERT_EQ(PermutationAt(i), expected) << i;
+    }
+}
+
+struct SolvableCase {
+    const char* name;
+    Board start;
+    Board goal;
+    bool solvable;
+};
+
+class Solvability : public ::testing::TestWithParam<SolvableCase> {};
+
+TEST_P(Solvability, FollowsTheInversionParity) {
+    EXPECT_EQ(IsSolvable(GetParam().start, GetParam().goal), GetParam().solvable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Solvability,
+    ::testing::ValuesIn(std::vector<SolvableCase>{
+        {"GoalItself", kOrdered, kOrdered, true},
+        {"OneMoveAway", Board{{1, 2, 3, 4, 5, 6, 7, 0, 8}}, kOrdered, true},
+        {"TwoTilesSwapped", Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, kOrdered, false},
+        {"WorkedExample", Board{{1, 2, 3, 5, 7, 6, 4, 0, 8}}, kOrdered, true},
+        {"StartEqualsUnorderedGoal", Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}},
+         Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, true},
+        {"NotAPermutation", Board{{1, 1, 3, 4, 5, 6, 7, 8, 0}}, kOrdered, false},  // not a permutation
+    }),
+    NameOfCase());
 
 }  // namespace

@@ -102,12 +102,6 @@ const PathCase kPathCases[] = {
 INSTANTIATE_TEST_SUITE_P(Boards, ShortestPathTable, ::testing::ValuesIn(kPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PermutationRank, IsTheIndexOfTheSweepsEnumeration) {
-    for (std::int64_t i = 0; i < kPermutationCount; ++i) {
-        ASSERT_EQ(PermutationRank(PermutationAt(i)), i);
-    }
-}
-
 TEST(DistanceTable, ReachesHalfOfAllBoardsAndNoneOfTheOtherParity) {
     const Board goal = B(kGoal);
     const DistanceTable table(goal);

@@ -87,43 +87,6 @@ TEST(FastSearch, AgreesWithTheEngineOnASampleForOtherGoals) {
     }
 }
 
-TEST(PermutationAt, EnumeratesEveryPermutationOnceInOrder) {
-    EXPECT_EQ(PermutationAt(0), (Board{{0, 1, 2, 3, 4, 5, 6, 7, 8}}));
-    EXPECT_EQ(PermutationAt(1), (Board{{0, 1, 2, 3, 4, 5, 6, 8, 7}}));
-    EXPECT_EQ(PermutationAt(kPermutationCount - 1), (Board{{8, 7, 6, 5, 4, 3, 2, 1, 0}}));
-    Board expected = PermutationAt(0);
-    for (std::int64_t i = 1; i < 5000; ++i) {
-        std::next_permutation(expected.cells.begin(), expected.cells.end());
-        ASSERT_EQ(PermutationAt(i), expected) << i;
-    }
-}
-
-struct SolvableCase {
-    const char* name;
-    Board start;
-    Board goal;
-    bool solvable;
-};
-
-class Solvability : public ::testing::TestWithParam<SolvableCase> {};
-
-TEST_P(Solvability, FollowsTheInversionParity) {
-    EXPECT_EQ(IsSolvable(GetParam().start, GetParam().goal), GetParam().solvable);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Boards, Solvability,
-    ::testing::ValuesIn(std::vector<SolvableCase>{
-        {"GoalItself", kGoal, kGoal, true},
-        {"OneMoveAway", Board{{1, 2, 3, 4, 5, 6, 7, 0, 8}}, kGoal, true},
-        {"TwoTilesSwapped", Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},
-        {"WorkedExample", Board{{1, 2, 3, 5, 7, 6, 4, 0, 8}}, kGoal, true},
-        {"StartEqualsUnorderedGoal", Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}},
-         Board{{2, 1, 3, 4, 5, 6, 7, 8, 0}}, true},
-        {"NotAPermutation", Board{{1, 1, 3, 4, 5, 6, 7, 8, 0}}, kGoal, false},  // not a permutation
-    }),
-    NameOfCase());
-
 // The sweep towards the default goal, run once for every test that reads it.
 const SweepResult& DefaultGoalSweep() {
     static const SweepResult result = *RunSweep(kGoal, 2);
