@@ -31,19 +31,27 @@ or slashes ("1 2 3/4 5 6/7 8 0"), or nine digits written together (123456780).
 Output: a first line "<Outcome> <N>" (Found, Exhausted or GaveUp, and the
 number of nodes), then one line per node in the order the search made them:
   depth index state onpath c00 c01 c02 c10 c11 c12 c20 c21 c22
+The search gives up when its list holds 284 nodes or more at the start of an
+iteration; the expansion before that adds up to four, so GaveUp comes with
+284 to 287 nodes.
 
 Options:
-  --json      print one JSON object instead of lines
+  --json      print one JSON object instead of lines: "outcome", "count",
+              "nodes" and "path", the boards of the chosen path from START
+              (to GOAL after Found, to the board where the search stopped
+              after Exhausted or GaveUp)
   --render FILE
               also write a picture of what the program's view shows for the
               result: exactly the view's scroll range, on white. The name's
               extension picks the format: .png, .svg or .pdf (texts stay
               texts in SVG and PDF). "-" or /dev/stdout writes a PNG to
-              standard output, instead of the lines. An existing FIFO or
-              device is written in place (a PNG unless its name says
-              otherwise); a regular file is replaced only once the whole
-              picture is written. Nothing is written after Exhausted (there
-              is no result to draw).
+              standard output instead of the lines; --json and --optimal
+              are then refused as a usage error, since their output would
+              have no place. An existing FIFO or device is written in place
+              (a PNG unless its name says otherwise); a regular file is
+              replaced only once the whole picture is written, keeping its
+              mode, and a read-only one is refused. Nothing is written after
+              Exhausted (there is no result to draw).
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence
@@ -56,8 +64,8 @@ Options:
               the boards (their tiles 1 to 8 differ in inversion parity).
               With --json the object gets "optimal":{"moves":M,"path":[...]}
               (boards as in "path"), or "optimal":null when none exists.
-              It goes with --json and --render; the exit status stays that
-              of the greedy search.
+              It goes with --json and with --render FILE; the exit status
+              stays that of the greedy search.
   --help      show this help and exit (it wins over every other option)
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
@@ -106,12 +114,27 @@ std::string UnknownOption(std::string_view arg) {
     return message;
 }
 
+// A picture on standard output has it to itself: what --json or --optimal would print there
+// has no place left, and is refused rather than dropped.
+std::optional<Failure> CheckStandardOutputPicture(const Options& options) {
+    if (!options.renderPath || !IsStandardOutputName(*options.renderPath)) return std::nullopt;
+    for (const auto& [given, name] : {std::pair{options.json, "--json"},
+                                      std::pair{options.optimal, "--optimal"}}) {
+        if (!given) continue;
+        return Failure{std::string(name) + " prints to standard output, which --render " +
+                       Quote(*options.renderPath) +
+                       " takes for the picture (give the picture a file name)"};
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> CheckRenderOptions(Options& options) {
     if (options.renderPath) {
         if (std::optional<std::string> problem = CheckPictureName(*options.renderPath)) {
             return Failure{*problem};
         }
     }
+    if (std::optional<Failure> failure = CheckStandardOutputPicture(options)) return failure;
     if (!options.modeWord) return std::nullopt;
     if (!options.renderPath) return Failure{"option '--mode' needs '--render FILE'"};
     const std::optional<ViewMode> mode = ParseViewMode(*options.modeWord);
