@@ -6,29 +6,29 @@
 #include <cstring>
 #include <tuple>
 
-// ---- the file ----------------------------------------------------------------------------
-
 CIniFile::CIniFile(std::string bytes, std::initializer_list<std::string_view> sections)
     : m_bytes(std::move(bytes)) {
+    const std::size_t newline = m_bytes.find('\n');
+    if (newline != std::string::npos && newline > 0 && m_bytes[newline - 1] == '\r') {
+        m_lineEnd = "\r\n";
+    }
     for (std::string_view name : sections) m_sections.emplace_back().name = std::string(name);
+    Scan(0);
+}
+
+void CIniFile::Scan(std::size_t first) const {
     const std::string_view text = m_bytes;
     Section* current = nullptr;
-    bool firstLine = true;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t newline = text.find('\n', pos);
         const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-        std::string_view line = text.substr(pos, end - pos);
-        if (firstLine && newline != std::string_view::npos) {
-            m_lineEnd = line.size() >= 2 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
-        }
-        firstLine = false;
-        const std::string_view trimmed = IniTrimmed(line.substr(0, line.find('\n')));
+        const std::string_view trimmed = IniTrimmed(text.substr(pos, end - pos - (newline != std::string_view::npos)));
         if (!trimmed.empty() && trimmed.front() == '[') {
             const std::size_t close = trimmed.find(']');
             const std::string_view inside =
                 trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos
                                                                   : close - 1);
-            current = Find(IniUnescapeKey(IniTrimmed(inside)));
+            current = Listed(IniUnescapeKey(IniTrimmed(inside)), first);
             if (current) {
                 current->present = true;
                 current->insertAt = end;
@@ -37,9 +37,8 @@ CIniFile::CIniFile(std::string bytes, std::initializer_list<std::string_view> se
                    trimmed.front() != '#') {
             const std::size_t equals = trimmed.find('=');
             if (equals != std::string_view::npos) {
-                current->lines.push_back(KeyLine{pos, end,
-                                                 IniUnescapeKey(IniTrimmed(trimmed.substr(0, equals))),
-                                                 trimmed.substr(equals + 1)});
+                const std::string key = IniUnescapeKey(IniTrimmed(trimmed.substr(0, equals)));
+                current->lines.push_back(KeyLine{pos, end, key, trimmed.substr(equals + 1)});
                 current->insertAt = end;
             }
         }
@@ -47,21 +46,24 @@ CIniFile::CIniFile(std::string bytes, std::initializer_list<std::string_view> se
     }
 }
 
-CIniFile::Section* CIniFile::Find(std::string_view name) {
-    for (Section& section : m_sections) {
-        if (section.name == name) return &section;
+CIniFile::Section* CIniFile::Listed(std::string_view name, std::size_t first) const {
+    for (std::size_t i = first; i < m_sections.size(); ++i) {
+        if (m_sections[i].name == name) return &m_sections[i];
     }
     return nullptr;
 }
 
-const CIniFile::Section* CIniFile::Find(std::string_view name) const {
-    return const_cast<CIniFile*>(this)->Find(name);
+CIniFile::Section& CIniFile::Find(std::string_view name) const {
+    if (Section* section = Listed(name, 0)) return *section;
+    // A section asked for the first time: one more pass over the text, for it alone.
+    m_sections.emplace_back().name = std::string(name);
+    Scan(m_sections.size() - 1);
+    return m_sections.back();
 }
 
 std::optional<std::string> CIniFile::Value(std::string_view sectionName,
                                            std::string_view key) const {
-    const Section* section = Find(sectionName);
-    if (section == nullptr) return std::nullopt;
+    const Section* section = &Find(sectionName);
     for (auto it = section->added.rbegin(); it != section->added.rend(); ++it) {
         if (it->first == key) return IniUnescapeValue(it->second);
     }
@@ -72,19 +74,14 @@ std::optional<std::string> CIniFile::Value(std::string_view sectionName,
 }
 
 void CIniFile::ClearSection(std::string_view sectionName) {
-    Section* section = Find(sectionName);
-    if (section == nullptr) return;
+    Section* section = &Find(sectionName);
     for (KeyLine& line : section->lines) line.removed = true;
     section->added.clear();
 }
 
 void CIniFile::SetValue(std::string_view sectionName, std::string_view key,
                         std::string_view value) {
-    Section* section = Find(sectionName);
-    if (section == nullptr) {
-        section = &m_sections.emplace_back();
-        section->name = std::string(sectionName);
-    }
+    Section* section = &Find(sectionName);
     std::erase_if(section->added, [&](const auto& entry) { return entry.first == key; });
     for (KeyLine& line : section->lines) {
         if (line.key == key) line.removed = true;

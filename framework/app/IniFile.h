@@ -2,13 +2,15 @@
 // The text of an INI file in the format QSettings reads and writes, held in memory with the
 // changes made to it, so that a settings file is read once and written once.
 //
-// Only the sections named when the text is taken are looked at; every other byte of the file
-// (other sections, comments, blank lines, line ends) is written back exactly as it was. A
+// The sections named when the text is taken are found in one pass; any other section is found
+// by one more pass the first time it is asked for. Every byte of the file that no change
+// touches (other sections, comments, blank lines, line ends) is written back as it was. A
 // change touches only its own lines: a cleared section loses its key lines, and a set key loses
 // the lines it had and gets one at the end of its section (a new section goes at the end).
 //
 // Values are bytes, written and read as IniEscape.h says.
 
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@
 class CIniFile {
 public:
     CIniFile() = default;
-    // Takes the file's bytes and finds the key lines of the named sections (in one pass).
+    // Takes the file's bytes and finds the key lines of the named sections.
     CIniFile(std::string bytes, std::initializer_list<std::string_view> sections);
 
     // The value of a key of one of the named sections, with the changes made so far: the last
@@ -53,12 +55,15 @@ private:
         std::vector<std::pair<std::string, std::string>> added;  // key, escaped value
     };
 
-    Section* Find(std::string_view name);
-    const Section* Find(std::string_view name) const;
+    // Finds the key lines of the sections from index `first` on, in one pass over the text.
+    void Scan(std::size_t first) const;
+    Section* Listed(std::string_view name, std::size_t first) const;
+    // The section, found in the text the first time it is asked for.
+    Section& Find(std::string_view name) const;
     std::string NewLines(const Section& section) const;
 
     std::string m_bytes;
     std::string m_lineEnd = "\n";
-    std::vector<Section> m_sections;
+    mutable std::deque<Section> m_sections;  // stays where it is as sections are added
     mutable std::vector<std::string> m_inserts;  // the new text of the last Pieces()
 };
