@@ -4,16 +4,9 @@
 #include "framework/app/GuiStart.h"
 #include "framework/app/QtTranslation.h"
 #include "framework/app/WinApp.h"
+#include "res/Version.h"
 
 #include <QGuiApplication>
-
-namespace {
-
-// The one id of the desktop entry, the icons and the AppStream metadata; it ties the windows
-// to the desktop entry.
-constexpr const char* kDesktopId = "org.example.ravo";
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // --help, --version and the like print and end, also where no display is available.
