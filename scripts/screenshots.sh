@@ -25,14 +25,6 @@ fail() {
   exit 1
 }
 
-# Waits until the file has a line; at most 10 s.
-wait_file() {
-  for _ in $(seq 100); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 x_window() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
 focus() { xdotool windowfocus --sync "$1"; }
 # A window with its frame, once its contents have been drawn.
@@ -43,7 +35,9 @@ shot() {
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
-wait_file "$work/display" || fail "Xvfb did not start"
+# Xvfb writes its display number once it is ready; at most 10 s.
+timeout 10 bash -c 'until [ -s "$1" ]; do sleep 0.1; done' _ "$work/display" ||
+  fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
