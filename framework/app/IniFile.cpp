@@ -121,7 +121,6 @@ std::vector<std::string_view> CIniFile::Pieces() const {
         }
     }
     if (!tail.empty()) {
-        if (!m_bytes.empty() && m_bytes.back() != '\n') tail.insert(0, m_lineEnd);
         texts.push_back(std::move(tail));
         edits.push_back({m_bytes.size(), m_bytes.size(), texts.size() - 1});
     }
@@ -130,13 +129,19 @@ std::vector<std::string_view> CIniFile::Pieces() const {
     });
     const std::string_view bytes = m_bytes;
     std::vector<std::string_view> pieces;
+    const auto add = [&pieces](std::string_view piece) {
+        if (!piece.empty()) pieces.push_back(piece);
+    };
     std::size_t at = 0;
     for (const Edit& edit : edits) {
-        if (edit.from > at) pieces.push_back(bytes.substr(at, edit.from - at));
-        if (!texts[edit.text].empty()) pieces.push_back(texts[edit.text]);
+        if (edit.from > at) add(bytes.substr(at, edit.from - at));
         at = std::max(at, edit.to);
+        if (texts[edit.text].empty()) continue;
+        // The file's last line may have no line end: new lines start on a line of their own.
+        if (!pieces.empty() && pieces.back().back() != '\n') add(m_lineEnd);
+        add(texts[edit.text]);
     }
-    if (at < bytes.size()) pieces.push_back(bytes.substr(at));
+    if (at < bytes.size()) add(bytes.substr(at));
     return pieces;
 }
 

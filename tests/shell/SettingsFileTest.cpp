@@ -107,6 +107,37 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
+struct EditCase {
+    const char* name;
+    QByteArray before;
+    QByteArray after;  // once "/new" has joined the list
+};
+
+class SettingsEdit : public SettingsFile, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(SettingsEdit, ChangesOnlyTheProgramsOwnLines) {
+    const EditCase& c = GetParam();
+    Write(c.before);
+    EXPECT_EQ(SaveAndReload("/new"), "/new");
+    EXPECT_EQ(Bytes().toStdString(), c.after.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsEdit,
+    ::testing::ValuesIn(std::vector<EditCase>{
+        {"Empty", "", "[Recent%20File%20List]\nFile1=/new\n"},
+        {"LastLineWithoutLineEnd", "[Settings]\nPreviewPages=3",
+         "[Settings]\nPreviewPages=3\n\n[Recent%20File%20List]\nFile1=/new\n"},
+        {"HeaderWithoutLineEnd", "[A]\nx=1\n[Recent%20File%20List]",
+         "[A]\nx=1\n[Recent%20File%20List]\nFile1=/new\n"},
+        {"OtherSectionsAroundStay",
+         "[A]\nx = 1\n\n[Recent File List]\nFile2=/old\nFile9=/stale\n\n[B]\ny=\"2\"\n",
+         "[A]\nx = 1\n\n[Recent File List]\nFile1=/new\nFile3=/old\n\n[B]\ny=\"2\"\n"},
+        {"WindowsLineEnds", "[Recent%20File%20List]\r\nFile1=/old\r\n[B]\r\ny=2\r\n",
+         "[Recent%20File%20List]\r\nFile1=/new\r\nFile2=/old\r\n[B]\r\ny=2\r\n"},
+    }),
+    NameOfCase());
+
 // What QSettings wrote (a string, or bytes as a byte array) is read as the same bytes.
 TEST_F(SettingsFile, ReadsWhatQSettingsWrote) {
     const std::map<std::string, QVariant> values{
