@@ -6,6 +6,7 @@
 #include "framework/app/ProfileSettings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
