@@ -278,6 +278,10 @@ std::string IniEscapeKey(std::string_view name) {
 }
 
 std::string IniUnescapeKey(std::string_view text) {
+    // Most names have nothing to undo; a file of many sections has many of them.
+    if (text.find_first_of("%\\") == std::string_view::npos && IsUtf8(text)) {
+        return std::string(text);
+    }
     const std::u32string cps = CodePoints(text);
     std::string out;
     const auto hexRun = [&](std::size_t from, std::size_t count) -> std::optional<char32_t> {
