@@ -1,5 +1,6 @@
 #include "app/RavoDoc.h"
 
+#include "framework/docview/Archive.h"
 #include "res/ResourceIds.h"
 
 #include <utility>
@@ -44,6 +45,7 @@ void CRavoDoc::ReplaceResults(std::optional<NodeList> nodes) {
     if (nodes) m_listNodes = std::move(*nodes);
 }
 
-void CRavoDoc::Serialize(CArchive& /*ar*/) {
-    // Results are not kept in files: nothing to store, nothing to load.
+void CRavoDoc::Serialize(CArchive& ar) {
+    // Results are not kept in files: nothing to store, and nothing to load either.
+    if (ar.IsStoring()) return;
 }

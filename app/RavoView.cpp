@@ -40,26 +40,32 @@ void CRavoView::OnDraw(CDC* pDC) {
     const CRavoDoc* doc = GetDocument();
     if (doc == nullptr || doc->m_listNodes.empty()) return;
     const std::optional<CSize> range =
-        DrawResult(*pDC, doc->m_listNodes, static_cast<ViewMode>(m_nViewMode));
+        DrawResult(*pDC, doc->m_listNodes, m_nViewMode);
     if (range) SetScrollSizes(MM_TEXT, *range, sizeDefault, sizeDefault);
 }
 
 void CRavoView::OnViewResult() {
-    m_nViewMode = 0;
-    Invalidate();
-    NotifyAccessibleChange();
+    SelectMode(ID_VIEW_RESULT);
 }
 
 void CRavoView::OnViewTree() {
-    m_nViewMode = 1;
+    SelectMode(ID_VIEW_TREE);
+}
+
+void CRavoView::OnUpdateViewResult(CCmdUI* pCmdUI) {
+    CheckMode(ID_VIEW_RESULT, pCmdUI);
+}
+
+void CRavoView::OnUpdateViewTree(CCmdUI* pCmdUI) {
+    CheckMode(ID_VIEW_TREE, pCmdUI);
+}
+
+void CRavoView::SelectMode(UINT command) {
+    m_nViewMode = ViewModeOfCommand(command).value_or(m_nViewMode);
     Invalidate();
     NotifyAccessibleChange();
 }
 
-void CRavoView::OnUpdateViewResult(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_nViewMode == 0 ? 1 : 0);
-}
-
-void CRavoView::OnUpdateViewTree(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_nViewMode);
+void CRavoView::CheckMode(UINT command, CCmdUI* pCmdUI) const {
+    pCmdUI->SetCheck(ViewModeOfCommand(command) == m_nViewMode ? 1 : 0);
 }

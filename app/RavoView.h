@@ -3,9 +3,9 @@
 // or as the move sequence alone, and sizes its scroll range from the drawing.
 
 #include "draw/ResultBoards.h"
+#include "draw/ViewMode.h"
 #include "framework/docview/ScrollView.h"
 
-#include <cstdint>
 #include <vector>
 
 class CRavoDoc;
@@ -25,7 +25,6 @@ public:
     void OnDraw(CDC* pDC) override;
 
     // What the view draws, for assistive technology (RavoViewAccessible.cpp).
-    ViewMode GetViewMode() const;
     std::vector<ShownBoard> GetShownBoards() const;
     QAccessibleInterface* CreateAccessibleInterface(QWidget* widget) override;
 
@@ -34,6 +33,10 @@ public:
     void OnUpdateViewResult(CCmdUI* pCmdUI);
     void OnUpdateViewTree(CCmdUI* pCmdUI);
 
-    // 1: the whole tree; 0: the move sequence alone.
-    std::int32_t m_nViewMode = 1;
+    ViewMode m_nViewMode = ViewMode::Tree;
+
+private:
+    // The View command's mode becomes the view's, and the drawing and its readers follow.
+    void SelectMode(UINT command);
+    void CheckMode(UINT command, CCmdUI* pCmdUI) const;
 };

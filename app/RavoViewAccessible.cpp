@@ -10,14 +10,10 @@ void CRavoView::OnUpdate(CView* sender, LPARAM hint) {
     NotifyAccessibleChange();
 }
 
-ViewMode CRavoView::GetViewMode() const {
-    return m_nViewMode == 0 ? ViewMode::Result : ViewMode::Tree;
-}
-
 std::vector<ShownBoard> CRavoView::GetShownBoards() const {
     const CRavoDoc* doc = GetDocument();
     if (doc == nullptr) return {};
-    return BoardsInDrawingOrder(doc->m_listNodes, GetViewMode());
+    return BoardsInDrawingOrder(doc->m_listNodes, m_nViewMode);
 }
 
 QAccessibleInterface* CRavoView::CreateAccessibleInterface(QWidget* widget) {

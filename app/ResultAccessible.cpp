@@ -55,7 +55,7 @@ ResultAccessible::~ResultAccessible() {
 }
 
 QString ResultAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return ToText(ViewModeName(m_view.GetViewMode()));
+    if (t == QAccessible::Name) return ToText(RowOf(m_view.m_nViewMode).spokenName);
     return QAccessibleWidget::text(t);
 }
 

@@ -36,7 +36,3 @@ std::string DescribeBoard(const ShownBoard& board) {
     return "深度 " + std::to_string(board.depth) + "，序号 " + std::to_string(board.index) +
            (board.onPath ? "，在路径上：" : "，不在路径上：") + CellsText(board.cells);
 }
-
-std::string_view ViewModeName(ViewMode mode) {
-    return mode == ViewMode::Tree ? "搜索树" : "移动序列";
-}

@@ -21,6 +21,3 @@ std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mod
 
 // "深度 1，序号 0，在路径上：1 2 3，4 5 6，7 空格 8" (rows apart with "，", the blank as "空格").
 std::string DescribeBoard(const ShownBoard& board);
-
-// The name of the drawing in the mode: "搜索树" or "移动序列".
-std::string_view ViewModeName(ViewMode mode);

@@ -3,15 +3,13 @@
 // whole tree (one row per depth, the path in red) or the path alone (one column, black). It
 // draws on any device context, so the view and the picture export share it.
 
+#include "draw/ViewMode.h"
 #include "framework/base/Geometry.h"
 #include "search/PuzzleSolver.h"
 
-#include <cstdint>
 #include <optional>
 
 class CDC;
-
-enum class ViewMode : std::int32_t { Result = 0, Tree = 1 };
 
 // Draws the nodes in list order and returns the scroll range the drawing asks for: the point
 // where it ended plus a margin. Nothing, and nothing drawn, when no board is drawn.

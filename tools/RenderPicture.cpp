@@ -6,12 +6,6 @@
 
 #include <ostream>
 
-std::optional<ViewMode> ParseViewMode(std::string_view word) {
-    if (word == "tree") return ViewMode::Tree;
-    if (word == "result") return ViewMode::Result;
-    return std::nullopt;
-}
-
 bool IsStandardOutputName(std::string_view path) {
     return path == "-" || path == "/dev/stdout";
 }

@@ -11,9 +11,6 @@
 
 enum class RenderStatus { Written, NothingToDraw, CannotWrite };
 
-// "tree" or "result"; nothing for any other word.
-std::optional<ViewMode> ParseViewMode(std::string_view word);
-
 // Whether the picture named so goes to standard output ("-" or "/dev/stdout"), as a PNG.
 // A FIFO or a device without a picture extension gets a PNG too.
 bool IsStandardOutputName(std::string_view path);

@@ -128,6 +128,16 @@ std::optional<Failure> CheckStandardOutputPicture(const Options& options) {
     return std::nullopt;
 }
 
+// "tree or result": the words --mode takes.
+std::string ModeWords() {
+    std::string words;
+    for (const ViewModeRow& row : ViewModes()) {
+        if (!words.empty()) words += " or ";
+        words += row.word;
+    }
+    return words;
+}
+
 std::optional<Failure> CheckRenderOptions(Options& options) {
     if (options.renderPath) {
         if (std::optional<std::string> problem = CheckPictureName(*options.renderPath)) {
@@ -137,9 +147,9 @@ std::optional<Failure> CheckRenderOptions(Options& options) {
     if (std::optional<Failure> failure = CheckStandardOutputPicture(options)) return failure;
     if (!options.modeWord) return std::nullopt;
     if (!options.renderPath) return Failure{"option '--mode' needs '--render FILE'"};
-    const std::optional<ViewMode> mode = ParseViewMode(*options.modeWord);
+    const std::optional<ViewMode> mode = ViewModeOfWord(*options.modeWord);
     if (!mode) {
-        return Failure{"unknown mode " + Quote(*options.modeWord) + " (use tree or result)"};
+        return Failure{"unknown mode " + Quote(*options.modeWord) + " (use " + ModeWords() + ")"};
     }
     options.mode = *mode;
     return std::nullopt;

@@ -72,7 +72,6 @@ public:
     // The program's arguments, program name first (set by AfxWinMain).
     void SetArguments(std::vector<std::string> args) { m_args = std::move(args); }
     int GetExitCode() const { return m_exitCode; }
-    void SetExitCode(int code) { m_exitCode = code; }
 
     // Deletes the templates with their documents, frames and views.
     void DeleteDocTemplates();

@@ -17,7 +17,6 @@ public:
     bool LoadString(UINT id);
 
     const std::string& GetString() const { return m_text; }
-    bool IsEmpty() const { return m_text.empty(); }
     operator std::string_view() const { return m_text; }  // NOLINT
 
 private:

@@ -53,8 +53,6 @@ public:
     // The command or notification of a control: the message map first, then nothing.
     void OnCommand(UINT id, UINT code = BN_CLICKED);
 
-    UINT GetTemplateId() const { return m_templateId; }
-
 private:
     class DialogWidget;
     friend class DialogWidget;

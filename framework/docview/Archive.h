@@ -8,7 +8,6 @@ public:
     explicit CArchive(ArchiveMode mode) : m_mode(mode) {}
 
     bool IsStoring() const { return m_mode == ArchiveMode::Store; }
-    bool IsLoading() const { return m_mode == ArchiveMode::Load; }
 
 private:
     ArchiveMode m_mode;

@@ -20,8 +20,6 @@ const MessageMap* CDocument::GetThisMessageMap() {
 
 bool CDocument::OnNewDocument() {
     DeleteContents();
-    m_pathName.clear();
-    SetModifiedFlag(false);
     return true;
 }
 
@@ -34,8 +32,6 @@ bool CDocument::OnOpenDocument(std::string_view pathName) {
     DeleteContents();
     CArchive ar(ArchiveMode::Load);
     Serialize(ar);
-    m_pathName = path;
-    SetModifiedFlag(false);
     return true;
 }
 

@@ -41,8 +41,8 @@ public:
     static const MessageMap* GetThisMessageMap();
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
-    // Called by the template's New. The base empties the document (DeleteContents), clears
-    // the path name and the modified flag, and returns true.
+    // Called by the template's New. The base empties the document (DeleteContents) and
+    // returns true.
     virtual bool OnNewDocument();
     // Called by the template's Open: empties the document and reads the file through
     // Serialize. False, with a message box, when the file cannot be read.
@@ -60,16 +60,11 @@ public:
     void RemoveView(CDocumentView* view);
     std::vector<CView*> GetViews() const;
 
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
-    bool IsModified() const { return m_modified; }
 
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(std::string_view title);
-    const std::string& GetPathName() const { return m_pathName; }
 
 private:
     std::vector<CDocumentView*> m_views;
     std::string m_title;
-    std::string m_pathName;
-    bool m_modified = false;
 };

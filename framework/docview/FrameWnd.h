@@ -53,7 +53,6 @@ public:
     void DockControlBar(CControlBar* bar);
 
     CView* GetActiveView() const { return m_activeView; }
-    void SetActiveView(CView* view) { m_activeView = view; }
     CDocument* GetActiveDocument() const;
 
     // Makes the frame's view active if none is, sends the initial update to its view, sets

@@ -34,7 +34,6 @@ QMainWindow* CControlBar::MainWindowOf(CWnd* parent) {
 }
 
 void CControlBar::AttachBar(QWidget* widget, UINT id, DWORD style) {
-    m_id = id;
     m_style = style;
     widget->setObjectName(ToQString(BarObjectName(id)));
     widget->setVisible((style & WS_VISIBLE) != 0);

@@ -19,7 +19,6 @@ BarCreateHook AfxSetBarCreateHook(BarCreateHook hook);
 
 class CControlBar : public CWnd {
 public:
-    UINT GetDlgCtrlID() const { return m_id; }
     DWORD GetBarStyle() const { return m_style; }
 
     // Lets the bar be docked at the sides named by `align` (CBRS_ALIGN_*); the base does
@@ -38,6 +37,5 @@ protected:
     void AttachBar(QWidget* widget, UINT id, DWORD style);
 
 private:
-    UINT m_id = 0;
     DWORD m_style = 0;
 };

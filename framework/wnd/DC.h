@@ -26,7 +26,6 @@ public:
 
     // Sets the colour of the text drawn after it; returns the previous one.
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_textColor; }
 
     // Outlines with the pen and fills with the brush the pixels from (left, top) up to, but
     // not including, (right, bottom).

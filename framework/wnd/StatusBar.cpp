@@ -186,23 +186,8 @@ std::string CStatusBar::GetPaneText(int index) const {
     return label ? FromQString(label->text()) : std::string();
 }
 
-void CStatusBar::SetPaneText(int index, std::string_view text) {
-    if (index < 0 || index >= GetCount()) return;
-    auto& pane = m_panes->All()[static_cast<std::size_t>(index)];
-    if (pane.id == ID_SEPARATOR) {
-        m_panes->ShowMessage(std::string(text));
-    } else {
-        pane.text = std::string(text);
-        m_panes->Refresh();
-    }
-}
-
 int CStatusBar::GetPaneWidth(int index) const {
     if (index < 0 || index >= GetCount()) return 0;
     const QLabel* label = m_panes->All()[static_cast<std::size_t>(index)].label;
     return label ? label->width() : 0;
-}
-
-void CStatusBar::UpdateIndicators() {
-    if (m_panes) m_panes->Refresh();
 }

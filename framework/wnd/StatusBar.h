@@ -29,12 +29,8 @@ public:
     UINT GetItemID(int index) const;
     // The text the pane shows now.
     std::string GetPaneText(int index) const;
-    void SetPaneText(int index, std::string_view text);
     // The width of the pane in pixels.
     int GetPaneWidth(int index) const;
-
-    // Reads the lock keys again.
-    void UpdateIndicators();
 
 private:
     class Panes;

@@ -122,6 +122,3 @@ QWidget* CWnd::GetDlgItemWidget(int /*id*/) const {
     return nullptr;
 }
 
-void CWnd::SetFocus() {
-    if (QWidget* w = GetWidget()) w->setFocus(Qt::OtherFocusReason);
-}

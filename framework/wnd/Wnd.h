@@ -49,7 +49,6 @@ public:
     void UpdateWindow();
     // Repaints the whole client area (a scroll view: its viewport).
     virtual void Invalidate();
-    void SetFocus();
 
     // The widget of the window's control with the id, or nullptr. A plain window has no
     // controls; a dialog finds those of its template.

@@ -7,7 +7,7 @@
 
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
-#include "tests/dialogs/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -5,8 +5,8 @@
 #include "dialogs/SimpleInputDlg.h"
 #include "framework/dlg/Dialog.h"
 #include "res/ResourceIds.h"
-#include "tests/dialogs/ModalDriver.h"
-#include "tests/dialogs/TemplateCases.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/res/TemplateCases.h"
 #include "tests/support/CaseName.h"
 
 #include <QDialog>

@@ -4,8 +4,8 @@
 
 #include "framework/base/DialogTemplate.h"
 #include "res/DialogIds.h"
-#include "tests/dialogs/ModalDriver.h"
-#include "tests/search/BoardTestUtil.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/BoardTestUtil.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 

@@ -1,6 +1,6 @@
 #include "search/PuzzleNode.h"
 
-#include "tests/search/BoardTestUtil.h"
+#include "tests/support/BoardTestUtil.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 
