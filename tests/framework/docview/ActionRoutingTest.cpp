@@ -19,8 +19,10 @@
 
 namespace {
 
-// Commands of the test resources' command table, so real actions carry them.
-struct Ids {
+// Commands of the test resources' command table, so real actions carry them. Named apart from
+// the command-routing test's ids: both share one test program, and the trace classes made
+// from two types of one name in two files look alike to the sanitizer's type check.
+struct ActionIds {
     static constexpr UINT kEverywhere = ID_TEST_EVERYWHERE;
     static constexpr UINT kFromDoc = ID_TEST_FROM_DOC;
     static constexpr UINT kFromFrame = ID_TEST_FROM_FRAME;
@@ -34,9 +36,9 @@ protected:
         RouteTrace().clear();
         AfxWinInit(m_app, {"framework-test"});
         m_template = std::make_unique<CSingleDocTemplate>(
-            IDR_TEST_FRAME, [] { return std::make_unique<TraceDoc<Ids>>(); },
-            [] { return std::make_unique<TraceFrame<Ids>>(); },
-            [] { return std::make_unique<TraceView<Ids>>(); });
+            IDR_TEST_FRAME, [] { return std::make_unique<TraceDoc<ActionIds>>(); },
+            [] { return std::make_unique<TraceFrame<ActionIds>>(); },
+            [] { return std::make_unique<TraceView<ActionIds>>(); });
         ASSERT_NE(m_template->OpenDocumentFile(nullptr), nullptr);
         RouteTrace().clear();
     }
@@ -48,12 +50,12 @@ protected:
         return CommandActions::Of(m_template->GetFrame()->GetWidget())->Find(id);
     }
 
-    TraceApp<Ids> m_app;
+    TraceApp<ActionIds> m_app;
     std::unique_ptr<CSingleDocTemplate> m_template;
 };
 
 TEST_F(ActionRouting, FirstHandlerOnTheRoadWins) {
-    for (UINT id : {Ids::kEverywhere, Ids::kFromDoc, Ids::kFromFrame, Ids::kAppOnly}) {
+    for (UINT id : {ActionIds::kEverywhere, ActionIds::kFromDoc, ActionIds::kFromFrame, ActionIds::kAppOnly}) {
         Action(id)->trigger();
         RouteTrace() += "/";
     }
@@ -69,14 +71,14 @@ TEST_F(ActionRouting, UpdateHandlersRunBeforeAMenuOpensAndSetTheSharedAction) {
     QMenuBar* bar = static_cast<QMainWindow*>(m_template->GetFrame()->GetWidget())->menuBar();
     emit bar->actions().at(1)->menu()->aboutToShow();  // the routing commands' menu
     EXPECT_EQ(RouteTrace(), "doc-update|app-update|");
-    EXPECT_TRUE(Action(Ids::kEverywhere)->isChecked());
-    EXPECT_FALSE(Action(Ids::kDisabled)->isEnabled());
+    EXPECT_TRUE(Action(ActionIds::kEverywhere)->isChecked());
+    EXPECT_FALSE(Action(ActionIds::kDisabled)->isEnabled());
 }
 
 TEST_F(ActionRouting, CommandDisabledByItsUpdateHandlerDoesNotRun) {
     m_template->GetFrame()->UpdateCommandUI();
     RouteTrace().clear();
-    Action(Ids::kDisabled)->trigger();
+    Action(ActionIds::kDisabled)->trigger();
     EXPECT_EQ(RouteTrace(), "");
 }
 
