@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,6 +52,10 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     Folder() = ::mkdtemp(pattern);
     ::setenv("XDG_CONFIG_HOME", Folder().c_str(), 1);
     ::mkdir((Folder() + "/" + kKey).c_str(), 0700);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
+    });
     return 0;
 }
 
