@@ -15,5 +15,6 @@ export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 build/bench/engine_bench
 build/bench/sweep_bench
 build/bench/replay_page_bench
+build/bench/settings_bench
 QT_QPA_PLATFORM=offscreen build/bench/draw_bench
 xvfb-run -a build/bench/startup_bench

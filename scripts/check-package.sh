@@ -19,6 +19,54 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+echo "== depends, recommends, section"
+field() { dpkg-deb -f "$deb" "$1"; }
+depends=$(field Depends)
+recommends=$(field Recommends)
+echo "Depends: $depends"
+echo "Recommends: $recommends"
+case ", $depends," in *" qt6-qpa-plugins"*) fail "Depends names qt6-qpa-plugins" ;; esac
+case ", $depends," in *", fonts-noto-cjk | fonts-wqy-microhei,"*) ;;
+  *) fail "Depends lacks 'fonts-noto-cjk | fonts-wqy-microhei'" ;; esac
+for recommended in qt6-translations-l10n qt6-wayland; do
+  case ", $recommends," in *", $recommended,"*) ;; *) fail "Recommends lacks $recommended" ;; esac
+  case ", $depends," in *" $recommended,"*) fail "Depends names $recommended" ;; esac
+done
+[ "$(field Section)" = education ] || fail "Section is $(field Section), not education"
+
+echo "== one id for the desktop entry, the icons and the metadata"
+share="$work/root/usr/share"
+metainfos=("$share"/metainfo/*.metainfo.xml)
+[ ${#metainfos[@]} -eq 1 ] || fail "not one metainfo file: ${metainfos[*]}"
+id=$(basename "${metainfos[0]}" .metainfo.xml)
+echo "id: $id"
+[ "$(ls "$share/applications")" = "$id.desktop" ] || fail "desktop files: $(ls "$share/applications")"
+desktop="$share/applications/$id.desktop"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
+grep -qx "StartupNotify=true" "$desktop" || fail "the desktop entry lacks StartupNotify=true"
+grep -qx "Name=[ -~]*" "$desktop" || fail "the desktop entry has no English Name"
+grep -q "^Name\[zh_CN\]=8数码问题" "$desktop" || fail "the desktop entry has no Chinese Name"
+grep -qx "Categories=Education;ComputerScience;" "$desktop" || fail "categories disagree with the section"
+metainfo="${metainfos[0]}"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || fail "the metainfo's icon is not $id"
+icons=$(find "$share/icons" -type f -printf '%f\n' | sort -u | tr '\n' ' ')
+[ "$icons" = "$id.png $id.svg " ] || fail "icons named otherwise: $icons"
+for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
+  [ -f "$share/icons/hicolor/$size/apps/$id.png" ] || fail "no $size icon"
+done
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+
+echo "== screenshots of the real program"
+for shot in main-window result-view advanced-dialog; do
+  png="$share/doc/ravo/screenshots/$shot.png"
+  file "$png" | grep -q "PNG image data" || fail "$shot.png is not a PNG in the package"
+done
+
 echo "== desktop-file-validate"
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
 
@@ -39,8 +87,6 @@ if dpkg-query -W -f='${Status}' ravo 2>/dev/null | grep -q "installed"; then
   exit 1
 fi
 
-fail() { echo "check-package: $*" >&2; exit 1; }
-
 echo "== dpkg -i"
 if ! dpkg -i "$deb"; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -f --no-install-recommends
@@ -55,6 +101,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/ravo --version | g
 touch "$work/doc"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen /usr/bin/ravo -p "$work/doc" ||
   fail "ravo does not start with Qt's offscreen platform"
+status=0
+line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+  /usr/bin/ravo 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] && [ "$(printf '%s\n' "$line" | wc -l)" -eq 1 ] ||
+  fail "ravo without a display ended with status $status: $line"
 for page in ravo ravo-solve; do
   man -w "$page" | grep -qx "/usr/share/man/man1/$page.1.gz" || fail "man -w $page"
 done

@@ -25,7 +25,7 @@ fi
 
 # Making and checking the Debian package (scripts/package.sh, scripts/check-package.sh).
 if [ "${1:-}" = "--package" ]; then
-  packages+=(dpkg-dev file lintian desktop-file-utils appstream man-db)
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion)
 fi
 
 missing=()

@@ -9,7 +9,7 @@ seconds="${1:-60}"
 bash scripts/deps.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DRAVO_FUZZ=ON -DRAVO_BUILD_TESTS=OFF \
   -DRAVO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-targets=(board_parser dialog_integer engine)
+targets=(board_parser dialog_integer engine ravo_options solve_options settings_reader)
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 work=$(mktemp -d)
@@ -18,7 +18,11 @@ export ASAN_OPTIONS="detect_leaks=1"
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
   echo "fuzzing $t for ${seconds}s"
-  build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -print_final_stats=1 \
+  # The option and settings targets print usage, help and warnings by design: libFuzzer keeps
+  # its own report and closes the target's standard output and error.
+  quiet=()
+  case "$t" in ravo_options|solve_options|settings_reader) quiet=(-close_fd_mask=3) ;; esac
+  build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -print_final_stats=1 "${quiet[@]}" \
     -artifact_prefix="$work/$t-" "$work/$t" "fuzz/corpus/$t" 2>&1 | tail -n 12
   # A crash leaves an artifact; tail would hide libFuzzer's exit status.
   if compgen -G "$work/$t-*" > /dev/null; then

@@ -11,7 +11,8 @@ rm -rf "$dir/_CPack_Packages" "$dir/packages"
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 CXXFLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" LDFLAGS="$(flags LDFLAGS)" \
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DRAVO_BUILD_TESTS=OFF -DRAVO_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
+    -DRAVO_BUILD_TESTS=OFF -DRAVO_BUILD_BENCH=OFF -DRAVO_SCREENSHOTS=ON \
+    -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build "$dir" -j "$(nproc)"
 (cd "$dir" && cpack -G DEB -B "$PWD/packages")
 

@@ -1,8 +1,6 @@
 #include "tools/OutputFile.h"
 
-#include "framework/base/QtText.h"
-
-#include <QSaveFile>
+#include "framework/base/FileReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,20 +46,6 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::string* 
     return ok;
 }
 
-bool Replace(const std::string& path, std::string_view bytes, std::string* error) {
-    QSaveFile file(ToQString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, FromQString(file.errorString()));
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit()) {
-        SetError(error, FromQString(file.errorString()));
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 OutputKind ClassifyOutputPath(const std::string& path) {
@@ -81,5 +65,5 @@ bool AfxWriteOutputFile(const std::string& path, std::string_view bytes, std::st
         case OutputKind::Replace:
             break;
     }
-    return Replace(path, bytes, error);
+    return AfxReplaceFile(path, bytes, error);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Writing a named output file. A regular file, or a name where nothing is yet, is replaced as
-// a whole (a temporary file beside it, then a rename), so a failed write leaves nothing
-// half-written. An existing path that is not a regular file (a FIFO, a device, a link to one)
-// is opened and written in place, never replaced. A folder is refused.
+// Writing a named output file, the name kept as bytes. A regular file, or a name where nothing
+// is yet, is replaced as a whole (AfxReplaceFile: a temporary file beside it, then a rename,
+// keeping the old file's mode and owner; a read-only file is refused), so a failed write leaves
+// nothing half-written. An existing path that is not a regular file (a FIFO, a device, a link
+// to one) is opened and written in place, never replaced. A folder is refused. Every failure
+// gives the system's reason.
 
 #include <string>
 #include <string_view>

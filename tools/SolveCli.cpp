@@ -34,20 +34,29 @@ and every value of START must occur on GOAL; any other pair is refused.
 Output: a first line "<Outcome> <N>" (Found, Exhausted or GaveUp, and the
 number of nodes), then one line per node in the order the search made them:
   depth index state onpath c00 c01 c02 c10 c11 c12 c20 c21 c22
+The search gives up when its list holds 284 nodes or more at the start of an
+iteration; the expansion before that adds up to four, so GaveUp comes with
+284 to 287 nodes.
 
 Options:
-  --json      print one JSON object instead of lines
+  --json      print one JSON object instead of lines: "outcome", "count",
+              "nodes" and "path", the boards of the chosen path from START
+              (to GOAL after Found, to the board where the search stopped
+              after Exhausted or GaveUp)
   --render FILE
               also write a picture of what the program's view shows for the
               result: exactly the view's scroll range, on white. The name's
               extension picks the format: .png, .svg or .pdf (texts stay
               texts in SVG and PDF), or .html for a page that replays the
               search step by step (see below). "-" or /dev/stdout writes a PNG
-              to standard output, instead of the lines. An existing FIFO or
-              device is written in place (a PNG unless its name says
-              otherwise); a regular file is replaced only once the whole
-              picture is written. After Exhausted it draws the nodes made
-              until the search got stuck, the chosen chain in red.
+              to standard output instead of the lines; --json and --optimal
+              are then refused as a usage error, since their output would
+              have no place. An existing FIFO or device is written in place
+              (a PNG unless its name says otherwise); a regular file is
+              replaced only once the whole picture is written, keeping its
+              mode, and a read-only one is refused. After Exhausted it draws
+              the nodes made until the search got stuck, the chosen chain in
+              red.
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence
@@ -71,8 +80,8 @@ Options:
               the boards (their tiles 1 to 8 differ in inversion parity).
               With --json the object gets "optimal":{"moves":M,"path":[...]}
               (boards as in "path"), or "optimal":null when none exists.
-              It goes with --json and --render; the exit status stays that
-              of the greedy search.
+              It goes with --json and with --render FILE; the exit status
+              stays that of the greedy search.
   --help      show this help and exit (it wins over every other option)
   --version   show the version and exit
   --          end of options (use it before boards with negative values)
@@ -132,6 +141,20 @@ std::string UnknownOption(std::string_view arg) {
     return message;
 }
 
+// A picture on standard output has it to itself: what --json or --optimal would print there
+// has no place left, and is refused rather than dropped.
+std::optional<Failure> CheckStandardOutputPicture(const Options& options) {
+    const std::optional<std::string_view>& path = options.render.path;
+    if (!path || !IsStandardOutputName(*path)) return std::nullopt;
+    for (const auto& [given, name] : {std::pair{options.json, "--json"},
+                                      std::pair{options.optimal, "--optimal"}}) {
+        if (!given) continue;
+        return Failure{std::string(name) + " prints to standard output, which --render " +
+                       Quote(*path) + " takes for the picture (give the picture a file name)"};
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Options& options) {
     bool endOfOptions = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -154,6 +177,7 @@ std::optional<Failure> ParseOptions(std::span<const std::string_view> args, Opti
     if (std::optional<std::string> failure = CheckRenderOptions(options.render)) {
         return Failure{*failure};
     }
+    if (std::optional<Failure> failure = CheckStandardOutputPicture(options)) return failure;
     if (options.boards.empty()) return Failure{"missing START board"};
     if (options.boards.size() > 2) {
         return Failure{"too many arguments: expected START and at most GOAL (quote each board)"};
@@ -188,7 +212,7 @@ bool OptimalApplies(const Board& start, const Board& goal, std::ostream& err) {
 }
 
 void WriteReport(const SearchReport& report, const Options& options, std::ostream& out) {
-    // A picture on standard output has it to itself.
+    // A picture on standard output has it to itself (CheckStandardOutputPicture).
     if (options.render.path && IsStandardOutputName(*options.render.path)) return;
     if (options.json) WriteJson(out, report);
     else WriteText(out, report);

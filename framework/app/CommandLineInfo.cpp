@@ -23,6 +23,9 @@ void CCommandLineInfo::ParseParam(std::string_view param, bool flag, bool /*last
 }
 
 void CCommandLineInfo::ParseSwitch(std::string_view name) {
+    const bool help = SameText(name, "-help") || SameText(name, "h") || name == "?";
+    // Help wins over every other switch, wherever it stands, and the version over all but help.
+    if (m_nShellCommand == ShowHelp || (m_nShellCommand == ShowVersion && !help)) return;
     if (SameText(name, "p")) {
         m_nShellCommand = FilePrint;
     } else if (SameText(name, "pt")) {
@@ -35,7 +38,7 @@ void CCommandLineInfo::ParseSwitch(std::string_view name) {
     } else if (SameText(name, "Embedding") || SameText(name, "Automation")) {
         m_nShellCommand = FileNothing;
         m_strUnsupported = std::string(name);
-    } else if (SameText(name, "-help") || SameText(name, "h") || name == "?") {
+    } else if (help) {
         m_nShellCommand = ShowHelp;
     } else if (SameText(name, "-version")) {
         m_nShellCommand = ShowVersion;

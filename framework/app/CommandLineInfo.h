@@ -8,7 +8,8 @@
 //   -pt NAME PRINTER [DRIVER [PORT]]   the same, to the given printer
 //   -Unregister, -Unregserver          remove the program's registration, then end
 //   -dde, -Embedding, -Automation      launches by other programs, which this platform lacks
-//   --help, -h, --version              print and end
+//   --help, -h, --version              print and end; help wins over every other switch
+//                                      wherever it stands, then the version
 
 #include <string>
 #include <string_view>

@@ -18,8 +18,11 @@ constexpr std::string_view kSwitches =
     "  -p FILE              open FILE to print it, then end (the view offers no printing)\n"
     "  -pt FILE PRINTER     the same, for the given printer\n"
     "  -Unregister          end at once: nothing is registered on this platform\n"
-    "  --help               show this help and end\n"
-    "  --version            show the version and end\n";
+    "  --help               show this help and end (it wins over every other switch)\n"
+    "  --version            show the version and end\n"
+    "\n"
+    "Without a display to open the window on, it ends with one line on standard error\n"
+    "and exit status 1.\n";
 
 void Print(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -59,7 +62,9 @@ std::string AfxExeName(const char* argv0) {
 }
 
 std::optional<int> AfxRunConsoleRequest(const CCommandLineInfo& info, const std::string& exeName) {
-    if (!info.m_strUnsupported.empty()) {
+    const bool informs = info.m_nShellCommand == CCommandLineInfo::ShowHelp ||
+                         info.m_nShellCommand == CCommandLineInfo::ShowVersion;
+    if (!informs && !info.m_strUnsupported.empty()) {
         std::fprintf(stderr, "%s: -%s: launching by other programs is not supported here\n",
                      exeName.c_str(), info.m_strUnsupported.c_str());
         return 2;

@@ -1,9 +1,17 @@
 #pragma once
-// The profile settings of an application: an INI file under the user's XDG config folder,
-// <config>/<key>/<name>.ini. A missing, unreadable or malformed file gives the defaults, and
-// nothing here stops the program. A file that is not a regular file, is not UTF-8, or holds
-// lines a rewrite would lose is never written; one warning line on standard error says why.
+// The profile settings of an application: an INI file in the format QSettings uses, under the
+// user's XDG config folder, <config>/<key>/<name>.ini (ConfigFolder.h says how the folder is
+// found; without a usable home there are no settings at all).
+//
+// The file is read once, when the settings are first asked for, and written once, by SaveStd
+// at exit, and only when its text changes. A missing, unreadable or malformed file gives the
+// defaults, and nothing here stops the program. A file that is not a regular file, is not
+// UTF-8, or holds lines that are neither a [section] nor a key=value (comments) is never
+// written; one warning line on standard error says why. Names are bytes throughout: a
+// recent-file name that is not UTF-8 is stored so that it reads back byte for byte
+// (IniFile.h).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +24,17 @@ struct StdProfile {
 
 class CProfileSettings {
 public:
+    CProfileSettings();
+    ~CProfileSettings();
+    CProfileSettings(const CProfileSettings&) = delete;
+    CProfileSettings& operator=(const CProfileSettings&) = delete;
+
     // Where the settings live; an empty key or name means there is no settings file.
     void SetLocation(std::string_view key, std::string_view name);
-    // The settings file, or empty when there is none.
+    // The settings file, or empty when there is none (no location, or no usable config folder).
     std::string GetPath() const;
 
+    // Values as read at start, with the changes SaveStd made.
     int GetInt(std::string_view section, std::string_view entry, int defaultValue) const;
     std::string GetString(std::string_view section, std::string_view entry,
                           std::string_view defaultValue = {}) const;
@@ -29,9 +43,13 @@ public:
     StdProfile LoadStd(unsigned maxMRU) const;
     // Replaces the recent-file list in the file with the non-empty entries, and writes
     // "PreviewPages" when it is not 0.
-    void SaveStd(const StdProfile& profile) const;
+    void SaveStd(const StdProfile& profile);
 
 private:
+    struct Loaded;
+    Loaded& Load() const;
+
     std::string m_key;
     std::string m_name;
+    mutable std::unique_ptr<Loaded> m_loaded;
 };

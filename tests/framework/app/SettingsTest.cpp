@@ -2,6 +2,7 @@
 // exit. Whatever the file holds, reading never fails the program.
 
 #include "framework/app/WinApp.h"
+#include "tests/support/StderrCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,37 +151,6 @@ TEST_F(Settings, WithoutARegistryKeyNothingIsWritten) {
 }  // namespace
 
 namespace {
-
-// Standard error of this process, caught in a temporary file while it lives.
-class StderrCapture {
-public:
-    StderrCapture() : m_saved(::dup(STDERR_FILENO)) {
-        m_file.open();
-        std::fflush(stderr);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { Restore(); }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-
-    std::string Text() {
-        Restore();
-        m_file.seek(0);
-        return m_file.readAll().toStdString();
-    }
-
-private:
-    void Restore() {
-        if (m_saved < 0) return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_saved;
-    QTemporaryFile m_file;
-};
 
 enum class Made { Fifo, NullDevice, Folder, LinkToNullDevice, LinkToNothing, Bytes };
 

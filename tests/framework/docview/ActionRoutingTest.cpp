@@ -19,7 +19,9 @@
 
 namespace {
 
-// Commands of the test resources' command table, so real actions carry them.
+// Commands of the test resources' command table, so real actions carry them. Named apart from
+// the command-routing test's ids: both share one test program, and the trace classes made
+// from two types of one name in two files look alike to the sanitizer's type check.
 struct ActionIds {
     static constexpr UINT kEverywhere = ID_TEST_EVERYWHERE;
     static constexpr UINT kFromDoc = ID_TEST_FROM_DOC;

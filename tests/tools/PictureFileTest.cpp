@@ -1,0 +1,132 @@
+// ravo-solve --render into regular files: the name is used byte for byte, and a picture that
+// replaces an existing file keeps that file's mode and owner; a read-only file is refused.
+// Every file is made in a temporary folder.
+
+#include "tools/SolveCli.h"
+
+#include "tests/support/CaseName.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kStart = "1 2 3/5 7 6/4 0 8";
+
+int Render(const std::string& path, std::string* err = nullptr) {
+    const std::vector<std::string_view> args{"--render", path, kStart};
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status = RunSolveCli(args, out, errors);
+    if (err) *err = errors.str();
+    return status;
+}
+
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.insert(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(PictureName, ThatIsNotUtf8IsUsedByteForByte) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string first = "\xff\xfe.png";
+    const std::string second = "\xfe\xff.png";
+    EXPECT_EQ(Render(folder + "/" + first), kExitFound);
+    EXPECT_EQ(Render(folder + "/" + second), kExitFound);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{first, second}));
+    EXPECT_EQ(Contents(folder + "/" + first).substr(1, 3), "PNG");
+}
+
+struct ReplaceCase {
+    const char* name;
+    mode_t mode;       // of the file there before
+    bool otherOwner;   // the file belongs to another user and group (needs root)
+    int status;
+    mode_t modeAfter;
+    const char* message;  // a part of standard error ("" when it stays empty)
+};
+
+class ReplacePicture : public ::testing::TestWithParam<ReplaceCase> {};
+
+constexpr uid_t kOtherUser = 4321;
+constexpr gid_t kOtherGroup = 4322;
+
+TEST_P(ReplacePicture, KeepsTheModeAndOwnerOrRefusesAReadOnlyFile) {
+    const ReplaceCase& c = GetParam();
+    if (c.otherOwner && ::geteuid() != 0) GTEST_SKIP() << "giving a file away needs root";
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/old.png";
+    {
+        std::ofstream(path) << "old";
+    }
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    if (c.otherOwner) ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0) << "a change of owner clears setuid";
+
+    std::string err;
+    EXPECT_EQ(Render(path, &err), c.status);
+    if (*c.message == '\0') {
+        EXPECT_EQ(err, "");
+    } else {
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.modeAfter);
+    EXPECT_EQ(info.st_uid, c.otherOwner ? kOtherUser : ::geteuid());
+    EXPECT_EQ(info.st_gid, c.otherOwner ? kOtherGroup : ::getegid());
+    EXPECT_EQ(Contents(path) == "old", c.status != kExitFound);
+    EXPECT_EQ(Names(dir.path().toStdString()).size(), 1u) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReplacePicture,
+    ::testing::ValuesIn(std::vector<ReplaceCase>{
+        {"GroupReadable", 0640, false, kExitFound, 0640, ""},
+        {"OthersReadOnly", 0604, false, kExitFound, 0604, ""},
+        {"Setuid", 04755, false, kExitFound, 04755, ""},
+        {"OwnerAndGroupOfAnotherUser", 0664, true, kExitFound, 0664, ""},
+        {"ReadOnlyIsRefused", 0444, false, kExitUsage, 0444,
+         "/old.png': Permission denied\n"},
+        {"ReadOnlyOfAnotherUserIsRefused", 0400, true, kExitUsage, 0400, "Permission denied"},
+    }),
+    NameOfCase());
+
+TEST(PictureName, ThatIsNewGetsTheModeOfAPlainCreate) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/new.svg";
+    const mode_t mask = ::umask(027);
+    const int status = Render(path);
+    ::umask(mask);
+    EXPECT_EQ(status, kExitFound);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+}  // namespace
