@@ -4,6 +4,7 @@
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
 #include "framework/docview/Document.h"
+#include "framework/docview/MenuKeyboard.h"
 #include "framework/docview/View.h"
 #include "framework/msg/CmdUI.h"
 #include "framework/wnd/CommandActions.h"
@@ -58,7 +59,10 @@ bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
     CREATESTRUCT cs;
     cs.lpCreateParams = context;
     if (!PreCreateWindow(cs)) return false;
-    Attach(new QMainWindow(), true);
+    auto* window = new QMainWindow();
+    // The frame's only menu is its menu bar: no bar list on a right click of the bars.
+    window->setContextMenuPolicy(Qt::NoContextMenu);
+    Attach(window, true);
     LoadFrameResources(resourceId);
     if (OnCreate(&cs) == -1) {
         m_activeView = nullptr;
@@ -126,6 +130,9 @@ void CFrameWnd::LoadFrameResources(UINT resourceId) {
         return OnCmdMsg(id, ui);
     });
     BuildMenuBar(*window, resourceId, *actions);
+    ReturnKeyboardAfterMenus(*window, [this]() -> QWidget* {
+        return m_activeView ? m_activeView->GetWidget() : nullptr;
+    });
     QIcon icon;
     for (std::string_view path : LoadIconDef(resourceId)) icon.addFile(ToQString(path));
     if (!icon.isNull()) window->setWindowIcon(icon);
