@@ -5,6 +5,7 @@
 #include "framework/wnd/CommandActions.h"
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
+#include "framework/wnd/StripIcon.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -102,6 +103,7 @@ bool CToolBar::LoadToolBar(UINT id) {
     if (bar == nullptr || def == nullptr || actions == nullptr) return false;
     const QPixmap strip = LoadStrip(def->bitmap);
     if (strip.isNull()) return false;
+    const std::shared_ptr<QSvgRenderer> shapes = LoadStripShapes(ToQString(def->shapes));
 
     EnsureAccessibleButtons();
     bar->clear();
@@ -115,8 +117,8 @@ bool CToolBar::LoadToolBar(UINT id) {
         const CommandDef* cmd = FindCommandDef(command);
         QAction* action = actions->Find(command);
         if (cmd == nullptr || action == nullptr || cmd->image < 0) return false;
-        action->setIcon(QIcon(strip.copy(cmd->image * def->imageWidth, 0, def->imageWidth,
-                                         def->imageHeight)));
+        action->setIcon(MakeStripIcon(strip, shapes, cmd->image,
+                                      QSize(def->imageWidth, def->imageHeight)));
         action->setIconVisibleInMenu(false);
         bar->addAction(action);
         auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));

@@ -206,7 +206,8 @@ TEST(IndicatorPanes, EachIsASunkenFrameAsWideAsItsTextAlsoWhileEmpty) {
     for (int i = 1; i <= 3; ++i) {
         const QLabel* pane = nullptr;
         for (const QLabel* label : labels) {
-            if (label->objectName() == QStringLiteral("pane-%1").arg(bar.GetItemID(i))) pane = label;
+            const QString name = QStringLiteral("pane-%1").arg(bar.GetItemID(i));
+            if (label->objectName() == name) pane = label;
         }
         ASSERT_NE(pane, nullptr) << texts[i - 1];
         EXPECT_EQ(bar.GetPaneText(i), "") << "offscreen cannot tell the lock state";
