@@ -149,12 +149,28 @@ QWidget* CFrameWnd::GetControlBar(UINT id) const {
     return window->findChild<QWidget*>(ToQString(CControlBar::BarObjectName(id)));
 }
 
+namespace {
+
+// Whether the bar with the widget shows: the bar knows where it is (docked or floating).
+bool IsBarShown(const QWidget& widget) {
+    const CControlBar* bar = CControlBar::FromWidget(&widget);
+    return bar ? bar->IsBarVisible() : !widget.isHidden();
+}
+
+}  // namespace
+
 void CFrameWnd::ShowControlBar(UINT id, bool show) {
-    if (QWidget* bar = GetControlBar(id)) bar->setVisible(show);
+    QWidget* widget = GetControlBar(id);
+    if (widget == nullptr) return;
+    if (CControlBar* bar = CControlBar::FromWidget(widget)) {
+        bar->ShowBar(show);
+    } else {
+        widget->setVisible(show);
+    }
 }
 
 void CFrameWnd::OnBarCheck(UINT id) {
-    if (QWidget* bar = GetControlBar(id)) ShowControlBar(id, bar->isHidden());
+    if (QWidget* bar = GetControlBar(id)) ShowControlBar(id, !IsBarShown(*bar));
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(UINT id, CCmdUI* pCmdUI) const {
@@ -164,7 +180,7 @@ void CFrameWnd::OnUpdateControlBarMenu(UINT id, CCmdUI* pCmdUI) const {
         return;
     }
     pCmdUI->Enable(true);
-    pCmdUI->SetCheck(bar->isHidden() ? 0 : 1);
+    pCmdUI->SetCheck(IsBarShown(*bar) ? 1 : 0);
 }
 
 void CFrameWnd::OnViewToolBar() {
