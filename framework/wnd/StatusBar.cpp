@@ -128,7 +128,10 @@ public:
         if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) != nullptr) {
             // The popup list is updated after the menu's hide event.
             QTimer::singleShot(0, this, [this] { ShowIdleWhenNoMenu(); });
-        } else if (IsLockKeyEvent(event) || event->type() == QEvent::ApplicationActivate) {
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const bool changed = NoteKeyEventLocks(*static_cast<QKeyEvent*>(event));
+            if (changed || IsLockKeyEvent(event)) Refresh();
+        } else if (event->type() == QEvent::ApplicationActivate) {
             Refresh();
         }
         return false;
