@@ -29,7 +29,8 @@ saw last on standard error and exits 1.
     ravo_atspi.py no-menu                 for a while no popup menu shows (after a right click)
     ravo_atspi.py floating                the floating toolbar shows; prints x y w h and the
                                           rows its buttons stand in
-    ravo_atspi.py toolbar-box             prints x y w h of the docked toolbar
+    ravo_atspi.py close-box               prints x y of the floating frame's close box
+    ravo_atspi.py toolbar-box|menubar-box|view-box   prints x y w h of that part
 """
 
 import sys
@@ -345,20 +346,41 @@ def extents(acc):
     return box.x, box.y, box.width, box.height
 
 
+def floating_parts():
+    """The floating frame, the buttons of its bar that show, and its close box."""
+    frame = window(FLOATING_CAPTION)
+    bar = first(frame, pyatspi.ROLE_TOOL_BAR)
+    buttons = [b for b in walk(bar) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
+               and has_state(b, pyatspi.STATE_SHOWING)]
+    boxes = [b for b in children(frame) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if len(buttons) != 4 or len(boxes) != 1:
+        raise NotYet("floating buttons %r, close boxes %r" % ([b.name for b in buttons],
+                                                             [b.name for b in boxes]))
+    return frame, buttons, boxes[0]
+
+
 def cmd_floating():
-    def look():
-        frame = window(FLOATING_CAPTION)
-        buttons = [b for b in walk(frame) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                   and b.name != "关闭" and has_state(b, pyatspi.STATE_SHOWING)]
-        if len(buttons) != 4:
-            raise NotYet("floating buttons: %r" % [b.name for b in buttons])
-        return frame, len({extents(b)[1] for b in buttons})
-    frame, rows = poll(look)
+    frame, buttons, _ = poll(floating_parts)
+    rows = len({extents(b)[1] for b in buttons})
     print("%d %d %d %d %d" % (extents(frame) + (rows,)))
+
+
+def cmd_close_box():
+    _, _, box = poll(floating_parts)
+    print("%d %d" % centre(box))
 
 
 def cmd_toolbar_box():
     print("%d %d %d %d" % poll(lambda: extents(toolbar())))
+
+
+def cmd_menubar_box():
+    print("%d %d %d %d" % poll(lambda: extents(first(window(MAIN_CAPTION),
+                                                      pyatspi.ROLE_MENU_BAR))))
+
+
+def cmd_view_box():
+    print("%d %d %d %d" % poll(lambda: extents(first(window(MAIN_CAPTION), pyatspi.ROLE_LIST))))
 
 
 COMMANDS = {
@@ -369,7 +391,10 @@ COMMANDS = {
     "menu-checked": cmd_menu_checked,
     "no-menu": cmd_no_menu,
     "floating": cmd_floating,
+    "close-box": cmd_close_box,
     "toolbar-box": cmd_toolbar_box,
+    "menubar-box": cmd_menubar_box,
+    "view-box": cmd_view_box,
     "window": cmd_window,
     "gone": cmd_gone,
     "status": cmd_status,

@@ -345,6 +345,74 @@ focus "$about"
 xdotool key Return
 atspi gone "关于" || fail "the About box did not close"
 
+# ---- A right click on the bars opens no menu --------------------------------------------------
+read -r bx by bw bh < <(atspi toolbar-box) || fail "no toolbar"
+xdotool mousemove $((bx + bw - 10)) $((by + bh / 2)) click 3
+atspi no-menu || fail "a right click on the toolbar opened a menu"
+read -r mx my mw mh < <(atspi menubar-box) || fail "no menu bar"
+xdotool mousemove $((mx + mw - 10)) $((my + mh / 2)) click 3
+atspi no-menu || fail "a right click on the menu bar opened a menu"
+
+# ---- The view gets the keyboard back whichever way a menu closed -----------------------------
+for way in "alt+v Escape" "alt+v alt" "alt Escape" "alt+v r"; do
+  read -r open close <<<"$way"
+  focus "$main"
+  xdotool key "$open"
+  if [ "$open" = alt+v ]; then atspi menu-open || fail "Alt+V opened no menu"; fi
+  xdotool key "$close"
+  atspi view-focused || fail "the view did not get the keyboard back after $open, $close"
+done
+xdotool key ctrl+t
+
+# ---- The toolbar floats in a frame of its own, wraps its buttons and docks again -------------
+# A drag of the mouse in steps, as a hand makes it.
+drag() {
+  xdotool mousemove "$1" "$2" mousedown 1
+  sleep 0.2
+  for i in 1 2 3 4 5 6; do
+    xdotool mousemove $(($1 + ($3 - $1) * i / 6)) $(($2 + ($4 - $2) * i / 6))
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+float_toolbar() {
+  read -r bx by bw bh < <(atspi toolbar-box) || fail "no toolbar"
+  # The gripper: the dotted strip at the bar's start.
+  drag $((bx + 6)) $((by + bh / 2)) $((bx + 350)) $((by + 250))
+  atspi floating >/dev/null || fail "the toolbar did not float"
+}
+float_toolbar
+read -r fx fy fw fh rows < <(atspi floating)
+[ "$rows" = 1 ] || fail "floating, the buttons stand in $rows rows"
+atspi toolbar-showing no || fail "the docked toolbar still shows"
+drag $((fx + fw - 1)) $((fy + fh / 2)) $((fx + fw / 2)) $((fy + fh / 2))
+sleep 0.3
+read -r fx fy fw2 fh2 rows < <(atspi floating)
+[ "$rows" -gt 1 ] && [ "$fh2" -gt "$fh" ] && [ "$fw2" -lt "$fw" ] ||
+  fail "narrowed by its border, the frame is $fw2 x $fh2 with $rows rows of buttons"
+shot floating
+xdotool mousemove $((fx + 12)) $((fy + 8)) click --repeat 2 --delay 80 1
+atspi gone 工具栏 || fail "the floating frame stayed after a double click on its caption"
+atspi toolbar-showing yes || fail "the double click did not dock the toolbar"
+float_toolbar
+read -r cx cy < <(atspi close-box) || fail "no close box"
+xdotool mousemove "$cx" "$cy" click 1
+atspi gone 工具栏 || fail "the close box did not hide the floating frame"
+focus "$main"
+xdotool key alt+v
+atspi menu-open || fail "Alt+V opened no menu"
+atspi menu-checked 工具栏 no || fail "View > Toolbar keeps its mark with the toolbar closed"
+xdotool key Return
+atspi floating >/dev/null || fail "View > Toolbar did not show the floating toolbar again"
+read -r fx fy fw fh rows < <(atspi floating)
+read -r vx vy vw vh < <(atspi view-box) || fail "no view"
+drag $((fx + 12)) $((fy + 8)) $((vx + 2)) $((vy + vh / 2))
+atspi gone 工具栏 || fail "dragged to the left side, the toolbar kept floating"
+atspi toolbar-showing yes || fail "dragged to the left side, the toolbar does not show"
+read -r bx by bw bh < <(atspi toolbar-box)
+[ "$bh" -gt "$bw" ] && [ "$bx" -le "$vx" ] || fail "not docked at the left: $bx $by $bw x $bh"
+
 # ---- View > Toolbar hides and shows the toolbar ----------------------------------------------
 focus "$main"
 xdotool key alt+v
