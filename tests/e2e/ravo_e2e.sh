@@ -176,6 +176,14 @@ toolbar_expected() {
 presses=()
 press() { atspi press "$@" & presses+=($!); }
 menu_item() { atspi menu-item "$@" & presses+=($!); }
+# Fills both boards of the advanced dialog (the values after TEXT), presses OK, and closes the
+# box that answers, which says TEXT.
+advanced_ok() {
+  atspi set-edits "高级输入对话框" "${@:2}" || fail "no edit boxes"
+  press "高级输入对话框" 确定
+  atspi box "$box" "$1" || fail "no box saying $1"
+  atspi press "$box" 确定 || fail "no button in the box"
+}
 if [ "$mode" = wayland ]; then
   "$ravo" 2>"$work/stderr" &
   ravo_pid=$!
@@ -210,16 +218,10 @@ if [ "$mode" = wayland ]; then
   # stays; then a board equal to its goal is found at once.
   menu_item 复杂运算
   atspi window "高级输入对话框" || fail "the menu item opened no dialog"
-  atspi set-edits "高级输入对话框" 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 || fail "no edit boxes"
-  press "高级输入对话框" 确定
-  atspi box "$box" '对不起\n没有空白位' || fail "no box for the missing blank"
-  atspi press "$box" 确定 || fail "no button in the box"
+  advanced_ok '对不起\n没有空白位' 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9
   atspi gone "$box" || fail "the box did not close"
   atspi window "高级输入对话框" || fail "the dialog closed"
-  atspi set-edits "高级输入对话框" 1 2 3 4 5 6 7 8 0 1 2 3 4 5 6 7 8 0 || fail "no edit boxes"
-  press "高级输入对话框" 确定
-  atspi box "$box" '搜索完成\n恭喜恭喜找到结果' || fail "no 搜索完成 box after the dialog"
-  atspi press "$box" 确定 || fail "no button in the box"
+  advanced_ok '搜索完成\n恭喜恭喜找到结果' 1 2 3 4 5 6 7 8 0 1 2 3 4 5 6 7 8 0
   atspi gone "高级输入对话框" || fail "the dialog stayed after OK"
   check_view "搜索树" tree "1 2 3/4 5 6/7 8 0"
 
