@@ -29,7 +29,9 @@ CControlBar::~CControlBar() {
 
 CControlBar* CControlBar::FromWidget(const QWidget* widget) {
     const auto it = Bars().find(widget);
-    return it == Bars().end() ? nullptr : it->second;
+    // A bar whose widget Qt deleted first keeps its entry until it goes itself.
+    if (it == Bars().end() || it->second->GetWidget() != widget) return nullptr;
+    return it->second;
 }
 
 bool CControlBar::IsBarVisible() const {

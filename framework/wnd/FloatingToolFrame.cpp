@@ -30,7 +30,7 @@ constexpr int kBorder = 3;       // the frame's edge, which resizes it
 constexpr int kPanelMargin = 1;  // between the caption or the edge and the buttons
 
 bool PlacesItself() {
-    return QGuiApplication::platformName() != QLatin1String("wayland");
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QFont CaptionFont(const QWidget& frame) {
