@@ -104,6 +104,10 @@ export QT_ACCESSIBILITY=1
 # but trips AddressSanitizer's strict string checks inside that library.
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+  # Qt's Wayland platform and the libraries it loads (libwayland-client, a module unloaded
+  # before the report) keep allocations for the life of the process; the program's own are
+  # checked by the X11 run and the unit tests.
+  if [ "$mode" = wayland ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 fi
 
 # ---- Helpers ------------------------------------------------------------------------------
