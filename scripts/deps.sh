@@ -12,6 +12,8 @@ packages=(
   poppler-utils
   # the end-to-end test: a window manager and the accessibility bus it reads the program through
   openbox dbus dbus-x11 at-spi2-core python3-pyatspi
+  # ... and its second run on Wayland: a headless compositor and Qt's Wayland platform
+  weston qt6-wayland
   # Qt's own texts (the standard buttons) in Simplified Chinese
   qt6-translations-l10n
   # the browser test of ravo-solve's replay page (headless, driven over its debugging pipe)

@@ -32,12 +32,15 @@ struct MenuItemDef {
 };
 
 // A toolbar: its buttons (ID_SEPARATOR for a gap) and the image strip holding one image per
-// button image index.
+// button image index. The strip may come with a drawing of the same images as shapes (SVG, the
+// images side by side on the strip's view box), which the toolbar draws wherever an image is
+// shown larger than its pixels (a scaled screen); without one the pixels are blown up.
 struct ToolBarDef {
     std::span<const UINT> buttons;
     int imageWidth;
     int imageHeight;
     std::string_view bitmap;  // path of the strip in the embedded resources
+    std::string_view shapes = {};  // path of the drawing, or empty
 };
 
 // A string table: entries sorted by id, without repeats (IsStringTableSorted checks it at

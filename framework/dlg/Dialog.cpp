@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,13 +102,20 @@ private:
     std::function<void(bool)> m_onArrow;
 };
 
-QPixmap IconPixmap(std::string_view name) {
-    // "#128" names icon 128; the shell's resources may provide it as :/icons/128.png.
+// An icon control shows the classic icon size, 32 by 32 pixels.
+constexpr int kIconSide = 32;
+
+// "#128" names icon 128: its images from the resource set (or, where the set has none, the
+// image :/icons/128.png), at the size that fits the screen's scale, so it stays sharp there.
+QPixmap IconPixmap(std::string_view name, qreal devicePixelRatio) {
     QString number = ToQString(name);
     if (number.startsWith(QLatin1Char('#'))) number.remove(0, 1);
-    QPixmap pixmap(QStringLiteral(":/icons/%1.png").arg(number));
+    QIcon icon;
+    for (std::string_view path : LoadIconDef(number.toUInt())) icon.addFile(ToQString(path));
+    if (icon.isNull()) icon.addFile(QStringLiteral(":/icons/%1.png").arg(number));
+    QPixmap pixmap = icon.pixmap(QSize(kIconSide, kIconSide), devicePixelRatio);
     if (pixmap.isNull()) {
-        pixmap = QPixmap(32, 32);
+        pixmap = QPixmap(kIconSide, kIconSide);
         pixmap.fill(Qt::transparent);
     }
     return pixmap;
@@ -252,7 +260,7 @@ void CDialog::BuildControls(DialogWidget& dialog, const DialogTemplate& tmpl) {
         case ControlKind::Static: {
             auto* label = new QLabel(&dialog);
             if ((c.style & 0x000Fu) == SS_ICON) {
-                label->setPixmap(IconPixmap(c.text));
+                label->setPixmap(IconPixmap(c.text, dialog.devicePixelRatio()));
             } else {
                 label->setTextFormat(Qt::PlainText);
                 label->setWordWrap(true);
@@ -267,7 +275,8 @@ void CDialog::BuildControls(DialogWidget& dialog, const DialogTemplate& tmpl) {
         QRect rect = ToPixels(units, c.x, c.y, c.cx, c.cy);
         if (c.kind == ControlKind::Static && (c.style & 0x000Fu) == SS_ICON) {
             // An icon control takes the size of its icon, as on the classic platform.
-            rect.setSize(static_cast<QLabel*>(widget)->pixmap().size());
+            const QPixmap icon = static_cast<QLabel*>(widget)->pixmap();
+            rect.setSize(icon.deviceIndependentSize().toSize());
         }
         widget->setGeometry(rect);
         widget->setObjectName(QStringLiteral("ctl%1").arg(c.id));

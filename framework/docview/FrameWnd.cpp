@@ -4,6 +4,7 @@
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
 #include "framework/docview/Document.h"
+#include "framework/docview/MenuKeyboard.h"
 #include "framework/docview/View.h"
 #include "framework/msg/CmdUI.h"
 #include "framework/wnd/CommandActions.h"
@@ -58,7 +59,10 @@ bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
     CREATESTRUCT cs;
     cs.lpCreateParams = context;
     if (!PreCreateWindow(cs)) return false;
-    Attach(new QMainWindow(), true);
+    auto* window = new QMainWindow();
+    // The frame's only menu is its menu bar: no bar list on a right click of the bars.
+    window->setContextMenuPolicy(Qt::NoContextMenu);
+    Attach(window, true);
     LoadFrameResources(resourceId);
     if (OnCreate(&cs) == -1) {
         m_activeView = nullptr;
@@ -126,6 +130,9 @@ void CFrameWnd::LoadFrameResources(UINT resourceId) {
         return OnCmdMsg(id, ui);
     });
     BuildMenuBar(*window, resourceId, *actions);
+    ReturnKeyboardAfterMenus(*window, [this]() -> QWidget* {
+        return m_activeView ? m_activeView->GetWidget() : nullptr;
+    });
     QIcon icon;
     for (std::string_view path : LoadIconDef(resourceId)) icon.addFile(ToQString(path));
     if (!icon.isNull()) window->setWindowIcon(icon);
@@ -142,12 +149,28 @@ QWidget* CFrameWnd::GetControlBar(UINT id) const {
     return window->findChild<QWidget*>(ToQString(CControlBar::BarObjectName(id)));
 }
 
+namespace {
+
+// Whether the bar with the widget shows: the bar knows where it is (docked or floating).
+bool IsBarShown(const QWidget& widget) {
+    const CControlBar* bar = CControlBar::FromWidget(&widget);
+    return bar ? bar->IsBarVisible() : !widget.isHidden();
+}
+
+}  // namespace
+
 void CFrameWnd::ShowControlBar(UINT id, bool show) {
-    if (QWidget* bar = GetControlBar(id)) bar->setVisible(show);
+    QWidget* widget = GetControlBar(id);
+    if (widget == nullptr) return;
+    if (CControlBar* bar = CControlBar::FromWidget(widget)) {
+        bar->ShowBar(show);
+    } else {
+        widget->setVisible(show);
+    }
 }
 
 void CFrameWnd::OnBarCheck(UINT id) {
-    if (QWidget* bar = GetControlBar(id)) ShowControlBar(id, bar->isHidden());
+    if (QWidget* bar = GetControlBar(id)) ShowControlBar(id, !IsBarShown(*bar));
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(UINT id, CCmdUI* pCmdUI) const {
@@ -157,7 +180,7 @@ void CFrameWnd::OnUpdateControlBarMenu(UINT id, CCmdUI* pCmdUI) const {
         return;
     }
     pCmdUI->Enable(true);
-    pCmdUI->SetCheck(bar->isHidden() ? 0 : 1);
+    pCmdUI->SetCheck(IsBarShown(*bar) ? 1 : 0);
 }
 
 void CFrameWnd::OnViewToolBar() {

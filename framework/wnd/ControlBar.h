@@ -19,14 +19,23 @@ BarCreateHook AfxSetBarCreateHook(BarCreateHook hook);
 
 class CControlBar : public CWnd {
 public:
+    ~CControlBar() override;
+
     DWORD GetBarStyle() const { return m_style; }
 
     // Lets the bar be docked at the sides named by `align` (CBRS_ALIGN_*); the base does
     // nothing, as a status bar does not move.
     virtual void EnableDocking(DWORD align);
 
+    // Whether the bar shows, docked or floating, and showing or hiding it where it is. The
+    // base's bar is its widget.
+    virtual bool IsBarVisible() const;
+    virtual void ShowBar(bool show);
+
     // The Qt object name a bar with the id gets, so a frame can find it.
     static std::string BarObjectName(UINT id);
+    // The bar whose widget it is, or nullptr.
+    static CControlBar* FromWidget(const QWidget* widget);
 
 protected:
     // The frame's main window, or nullptr when the parent is not a frame with a window.

@@ -1,5 +1,6 @@
 #include "framework/wnd/MenuBuilder.h"
 
+#include "framework/wnd/CheckMarkStyle.h"
 #include "framework/wnd/CommandActions.h"
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
@@ -11,6 +12,7 @@
 namespace {
 
 void FillMenu(QMenu& menu, std::span<const MenuItemDef> items, CommandActions& actions) {
+    menu.setStyle(CheckMarkMenuStyle());
     QObject::connect(&menu, &QMenu::aboutToShow, &actions, [&actions] { actions.UpdateAll(); });
     for (const MenuItemDef& item : items) {
         switch (item.kind) {

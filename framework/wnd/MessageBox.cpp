@@ -1,10 +1,10 @@
 #include "framework/wnd/MessageBox.h"
 
 #include "framework/base/QtText.h"
+#include "framework/wnd/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <utility>
@@ -22,9 +22,7 @@ int ShowQtMessageBox(const MessageBoxCall& call, QWidget* owner) {
         std::fprintf(stderr, "%s\n", call.text.c_str());
         return IDOK;
     }
-    QMessageBox box(QMessageBox::NoIcon, ToQString(call.caption), ToQString(call.text),
-                    QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
+    PlainMessageBox box(ToQString(call.caption), ToQString(call.text), owner);
     box.exec();
     return IDOK;
 }

@@ -5,11 +5,13 @@
 #include "framework/base/ResourceSet.h"
 
 #include <QApplication>
+#include <qdrawutil.h>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// Room between an indicator's text and its frame, on each side.
+constexpr int kIndicatorPadding = 3;
 
 std::optional<LockKey> LockKeyOf(UINT id) {
     switch (id) {
@@ -44,6 +49,26 @@ bool BelongsTo(const QWidget* widget, const QWidget* frame) {
     return false;
 }
 
+// An indicator pane: a sunken frame as wide as its text, so it shows where it is also while its
+// key is off and the pane is empty. The frame is drawn here, the same under every style.
+class IndicatorPane final : public QLabel {
+public:
+    IndicatorPane(QWidget* parent, const std::string& text) : QLabel(parent) {
+        constexpr int kFrame = 1;
+        setContentsMargins(kFrame + kIndicatorPadding, kFrame, kFrame + kIndicatorPadding, kFrame);
+        setAlignment(Qt::AlignCenter);
+        const int textWidth = fontMetrics().horizontalAdvance(ToQString(text));
+        setFixedWidth(textWidth + 2 * (kFrame + kIndicatorPadding));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    }
+};
+
 }  // namespace
 
 // The panes and the application-wide watch that feeds them: status tips of the frame's menus
@@ -68,9 +93,6 @@ public:
                 m_bar->addWidget(pane.label, 1);
                 continue;
             }
-            const int width = pane.label->fontMetrics().horizontalAdvance(ToQString(pane.text));
-            pane.label->setFixedWidth(width + 2 * pane.label->margin() + 8);
-            pane.label->setAlignment(Qt::AlignCenter);
             m_bar->addPermanentWidget(pane.label);
         }
         ShowMessage(m_idle);
@@ -106,7 +128,10 @@ public:
         if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) != nullptr) {
             // The popup list is updated after the menu's hide event.
             QTimer::singleShot(0, this, [this] { ShowIdleWhenNoMenu(); });
-        } else if (IsLockKeyEvent(event) || event->type() == QEvent::ApplicationActivate) {
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const bool changed = NoteKeyEventLocks(*static_cast<QKeyEvent*>(event));
+            if (changed || IsLockKeyEvent(event)) Refresh();
+        } else if (event->type() == QEvent::ApplicationActivate) {
             Refresh();
         }
         return false;
@@ -164,7 +189,7 @@ bool CStatusBar::SetIndicators(const UINT* ids, int count) {
         panes.push_back({ids[i], nullptr, std::move(text)});
     }
     for (Panes::Pane& pane : panes) {
-        pane.label = new QLabel(bar);
+        pane.label = pane.id == ID_SEPARATOR ? new QLabel(bar) : new IndicatorPane(bar, pane.text);
         pane.label->setObjectName(QStringLiteral("pane-%1").arg(pane.id));
     }
     m_panes->Build(std::move(panes));

@@ -5,6 +5,8 @@
 #include "framework/wnd/CommandActions.h"
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
+#include "framework/wnd/FloatingToolFrame.h"
+#include "framework/wnd/StripIcon.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -12,6 +14,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -53,6 +56,12 @@ void NameForAccessibility(QToolButton& button, const CommandDef& cmd) {
     button.setAccessibleDescription(ToQString(LoadCommandStrings(cmd.id).prompt));
 }
 
+// The bar's title: the name of the command that shows and hides it (its id is the bar's).
+QString BarTitle(UINT id) {
+    const CommandDef* cmd = FindCommandDef(id);
+    return cmd ? ToQString(CleanCommandText(cmd->text)) : QString();
+}
+
 }  // namespace
 
 // Swallows the tooltip of a button whose command has no tooltip part: a Qt action would show
@@ -75,14 +84,40 @@ private:
     std::set<QObject*> m_silent;
 };
 
-CToolBar::CToolBar() : m_tooltips(std::make_unique<TooltipFilter>()) {}
+// Dragged off its side, Qt leaves the bar floating as a bare strip when the mouse button goes
+// up; once Qt is done with the drag, the bar moves into a frame of its own.
+class CToolBar::DragEnd final : public QObject {
+public:
+    explicit DragEnd(CToolBar& bar) : m_bar(bar) {}
 
-CToolBar::~CToolBar() = default;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, watched, [this] { m_bar.Float(); });
+        }
+        return false;
+    }
+
+private:
+    CToolBar& m_bar;
+};
+
+CToolBar::CToolBar()
+    : m_tooltips(std::make_unique<TooltipFilter>()), m_dragEnd(std::make_unique<DragEnd>(*this)) {}
+
+CToolBar::~CToolBar() {
+    // Its buttons call back into this bar.
+    delete m_floatFrame.data();
+}
+
+QToolBar* CToolBar::Bar() const {
+    return qobject_cast<QToolBar*>(GetWidget());
+}
 
 bool CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id) {
     QMainWindow* frame = MainWindowOf(parent);
     if (frame == nullptr || IsWindow() || !CreationAllowed(id)) return false;
     auto* bar = new QToolBar(frame);
+    bar->setWindowTitle(BarTitle(id));
     bar->setMovable((style & CBRS_GRIPPER) != 0);
     bar->setFloatable(false);
     bar->setAllowedAreas(AreasOf(style & CBRS_ALIGN_ANY));
@@ -90,49 +125,64 @@ bool CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect border
     bar->setContentsMargins(borders.left, borders.top, borders.right, borders.bottom);
     bar->setProperty("ravoFlat", (ctrlStyle & TBSTYLE_FLAT) != 0);
     frame->addToolBar(InitialArea(style), bar);
+    bar->installEventFilter(m_dragEnd.get());
     AttachBar(bar, id, style);
     m_frame = frame;
     return true;
 }
 
+void CToolBar::DecorateButton(QToolButton& button) const {
+    const auto it = m_commands.find(button.defaultAction());
+    const CommandDef* cmd = it == m_commands.end() ? nullptr : FindCommandDef(it->second);
+    if (cmd == nullptr) return;
+    button.setAutoRaise(Bar() == nullptr || Bar()->property("ravoFlat").toBool());
+    NameForAccessibility(button, *cmd);
+    if (!(GetBarStyle() & CBRS_FLYBY)) button.setStatusTip({});
+    if (!(GetBarStyle() & CBRS_TOOLTIPS) || LoadCommandStrings(cmd->id).tooltip.empty()) {
+        m_tooltips->Silence(&button);
+    }
+}
+
 bool CToolBar::LoadToolBar(UINT id) {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    QToolBar* bar = Bar();
     const ToolBarDef* def = LoadToolBarDef(id);
     CommandActions* actions = CommandActions::Of(m_frame);
     if (bar == nullptr || def == nullptr || actions == nullptr) return false;
     const QPixmap strip = LoadStrip(def->bitmap);
     if (strip.isNull()) return false;
+    const std::shared_ptr<QSvgRenderer> shapes = LoadStripShapes(ToQString(def->shapes));
 
     EnsureAccessibleButtons();
+    Dock(std::nullopt);
+    delete m_floatFrame.data();
     bar->clear();
+    m_items.clear();
+    m_commands.clear();
     m_tooltips = std::make_unique<TooltipFilter>();
-    const bool flat = bar->property("ravoFlat").toBool();
     for (const UINT command : def->buttons) {
         if (command == ID_SEPARATOR) {
             bar->addSeparator();
+            m_items.push_back(nullptr);
             continue;
         }
         const CommandDef* cmd = FindCommandDef(command);
         QAction* action = actions->Find(command);
         if (cmd == nullptr || action == nullptr || cmd->image < 0) return false;
-        action->setIcon(QIcon(strip.copy(cmd->image * def->imageWidth, 0, def->imageWidth,
-                                         def->imageHeight)));
+        action->setIcon(MakeStripIcon(strip, shapes, cmd->image,
+                                      QSize(def->imageWidth, def->imageHeight)));
         action->setIconVisibleInMenu(false);
         bar->addAction(action);
-        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-        if (button == nullptr) continue;
-        button->setAutoRaise(flat);
-        NameForAccessibility(*button, *cmd);
-        if (!(GetBarStyle() & CBRS_FLYBY)) button->setStatusTip({});
-        if (!(GetBarStyle() & CBRS_TOOLTIPS) || LoadCommandStrings(command).tooltip.empty()) {
-            m_tooltips->Silence(button);
+        m_items.push_back(action);
+        m_commands[action] = command;
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+            DecorateButton(*button);
         }
     }
     return true;
 }
 
 void CToolBar::EnableDocking(DWORD align) {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    QToolBar* bar = Bar();
     if (bar == nullptr) return;
     bar->setAllowedAreas(AreasOf(align));
     bar->setMovable(true);
@@ -140,6 +190,56 @@ void CToolBar::EnableDocking(DWORD align) {
 }
 
 int CToolBar::GetCount() const {
-    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    QToolBar* bar = Bar();
     return bar ? static_cast<int>(bar->actions().size()) : 0;
+}
+
+QWidget* CToolBar::GetFloatingFrame() const {
+    return m_floatFrame.data();
+}
+
+void CToolBar::Float() {
+    QToolBar* bar = Bar();
+    if (bar == nullptr || !bar->isWindow()) return;
+    const QPoint where = bar->geometry().topLeft();
+    // Back into its place on its side, hidden: a double click on the frame's caption shows it
+    // there again.
+    bar->hide();
+    bar->setWindowFlags(Qt::Widget);
+    if (m_floatFrame == nullptr) {
+        FloatingToolFrame::Handlers handlers{
+            [this] { Dock(std::nullopt); },
+            [this](Qt::ToolBarArea area) { Dock(area); },
+            [this](QToolButton& button) { DecorateButton(button); },
+        };
+        m_floatFrame = new FloatingToolFrame(*m_frame, bar->windowTitle(), m_items,
+                                             bar->iconSize(), bar->allowedAreas(),
+                                             std::move(handlers));
+    }
+    m_floatFrame->move(where);
+    m_floatFrame->show();
+    m_floating = true;
+}
+
+void CToolBar::Dock(std::optional<Qt::ToolBarArea> area) {
+    if (!m_floating) return;
+    m_floating = false;
+    if (m_floatFrame != nullptr) m_floatFrame->hide();
+    QToolBar* bar = Bar();
+    if (bar == nullptr) return;
+    if (area) m_frame->addToolBar(*area, bar);
+    bar->show();
+}
+
+bool CToolBar::IsBarVisible() const {
+    if (m_floating) return m_floatFrame != nullptr && !m_floatFrame->isHidden();
+    return CControlBar::IsBarVisible();
+}
+
+void CToolBar::ShowBar(bool show) {
+    if (m_floating && m_floatFrame != nullptr) {
+        m_floatFrame->setVisible(show);
+        return;
+    }
+    CControlBar::ShowBar(show);
 }

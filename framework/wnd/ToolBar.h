@@ -3,12 +3,27 @@
 // and its menu item share one enabled and checked state; the images come from the toolbar's
 // strip. A button shows a tooltip only when its command string has a tooltip part, and puts its
 // prompt into the status bar while the pointer rests on it (CBRS_FLYBY).
+//
+// Dragged off its side by the gripper, the bar floats in a small frame of its own (see
+// FloatingToolFrame.h) with the same buttons; from there it docks back at the side it came
+// from, or at the side it is dragged to. Shown or hidden, it stays where it is, docked or
+// floating.
 
 #include "framework/base/AfxRes.h"
 #include "framework/base/Geometry.h"
 #include "framework/wnd/ControlBar.h"
 
+#include <QPointer>
+
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
+
+class FloatingToolFrame;
+class QAction;
+class QToolBar;
+class QToolButton;
 
 class CToolBar : public CControlBar {
 public:
@@ -31,8 +46,30 @@ public:
     // The number of buttons, separators included.
     int GetCount() const;
 
+    bool IsBarVisible() const override;
+    void ShowBar(bool show) override;
+
+    // Whether the bar floats in its own frame now, and that frame (nullptr before the bar
+    // first floated).
+    bool IsFloating() const { return m_floating; }
+    QWidget* GetFloatingFrame() const;
+
 private:
     class TooltipFilter;
+    class DragEnd;
+    QToolBar* Bar() const;
+    // Gives a button of the bar (docked or floating) its name, tooltip and prompt.
+    void DecorateButton(QToolButton& button) const;
+    // Takes the bar that Qt has just left floating into a frame of its own.
+    void Float();
+    // Docks the bar back at its side, or at `area`.
+    void Dock(std::optional<Qt::ToolBarArea> area);
+
     std::unique_ptr<TooltipFilter> m_tooltips;
+    std::unique_ptr<DragEnd> m_dragEnd;
     QMainWindow* m_frame = nullptr;
+    std::vector<QAction*> m_items;  // nullptr for a separator
+    std::map<const QAction*, UINT> m_commands;
+    QPointer<FloatingToolFrame> m_floatFrame;
+    bool m_floating = false;
 };

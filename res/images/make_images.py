@@ -4,6 +4,9 @@
 The toolbar strip (toolbar128.png, 64 x 15) holds four 16 x 15 button images side by side, in
 the order of the toolbar's buttons, drawn in the 16 colours of the classic palette on the grey
 of the button face (C0C0C0, which the toolbar turns transparent when it loads the strip).
+toolbar128.svg draws the same four pictures from shapes on a 64 x 15 view box, with nothing
+behind them; the toolbar takes it wherever a button image is drawn larger than 16 x 15 pixels
+(a scaled screen), and the hand-set pixels of the PNG at their own size.
 The icon (ravo-16.png to ravo-256.png, and ravo.svg drawn from the 48-pixel layout) shows
 three stacked letter blocks.
 
@@ -125,6 +128,54 @@ def toolbar_strip():
     write_png(os.path.join(HERE, "toolbar128.png"), 64, 15, rows)
 
 
+# The toolbar's pictures as shapes, in the pixel units of the strip: a pixel (x, y) covers
+# x..x+1 and y..y+1, so a line of width 1 along x + 0.5 fills the pixel column x.
+SHEET = """\
+  <path d="M3.5,1.5 H9.5 L12.5,4.5 V13.5 H3.5 Z" fill="#ffffff" stroke="#000000"/>
+  <path d="M9.5,1.5 V4.5 H12.5" fill="none" stroke="#000000"/>"""
+
+STEPS = """\
+  <rect x="1.5" y="1.5" width="4" height="4" fill="#ff0000" stroke="#000000"/>
+  <rect x="5.5" y="5.5" width="4" height="4" fill="#ff0000" stroke="#000000"/>
+  <rect x="9.5" y="9.5" width="4" height="4" fill="#ff0000" stroke="#000000"/>"""
+
+BRANCHES = """\
+  <path d="M8.5,2.5 V4.5 M2.5,4.5 H12.5 M2.5,4.5 V6.5 M8.5,4.5 V6.5 M12.5,4.5 V6.5
+           M8.5,8.5 V10.5 M6.5,10.5 H10.5 M6.5,10.5 V12.5 M10.5,10.5 V12.5"
+        fill="none" stroke="#000000" stroke-linecap="square"/>
+  <rect x="6.5" y="0.5" width="3" height="2" fill="#ff0000" stroke="#000000"/>
+  <rect x="1.5" y="6.5" width="2" height="2" fill="#ffffff" stroke="#000000"/>
+  <rect x="7.5" y="6.5" width="2" height="2" fill="#ff0000" stroke="#000000"/>
+  <rect x="11.5" y="6.5" width="2" height="2" fill="#ffffff" stroke="#000000"/>
+  <rect x="5.5" y="12.5" width="2" height="2" fill="#ff0000" stroke="#000000"/>
+  <rect x="9.5" y="12.5" width="2" height="2" fill="#ffffff" stroke="#000000"/>"""
+
+# The question mark: a hook and a dot in yellow over the same shapes in olive, moved down and
+# right, for the shadow.
+HOOK = "M4.5,4.75 A3.5,2.25 0 0 1 11.5,4.75 C11.5,6.5 7.5,6.8 7.5,8.5 L7.5,10"
+QUESTION = f"""\
+  <g transform="translate(0.9 0.9)" fill="#808000" stroke="#808000">
+    <path d="{HOOK}" fill="none" stroke-width="3" stroke-linejoin="round"/>
+    <rect x="6" y="12" width="3" height="2" rx="0.8" stroke="none"/>
+  </g>
+  <path d="{HOOK}" fill="none" stroke="#ffff00" stroke-width="3" stroke-linejoin="round"/>
+  <rect x="6" y="12" width="3" height="2" rx="0.8" fill="#ffff00"/>"""
+
+
+def toolbar_svg():
+    parts = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="15" viewBox="0 0 64 15">',
+    ]
+    for index, shapes in enumerate((SHEET, STEPS, BRANCHES, QUESTION)):
+        parts.append(f'<g transform="translate({16 * index} 0)">')
+        parts.append(shapes)
+        parts.append("</g>")
+    parts.append("</svg>")
+    with open(os.path.join(HERE, "toolbar128.svg"), "w", encoding="utf-8") as f:
+        f.write("\n".join(parts) + "\n")
+
+
 GLYPHS = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
     "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
@@ -204,6 +255,7 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 if __name__ == "__main__":
     toolbar_strip()
+    toolbar_svg()
     for s in ICON_SIZES:
         icon(s)
     scalable_icon(48)

@@ -11,6 +11,7 @@
 #include "framework/docview/View.h"
 #include "res/ResourceIds.h"
 #include "search/EngineHost.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"
 
@@ -20,9 +21,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -93,19 +95,18 @@ TEST(OutcomeBox, TheEngineReachesTheFrameAsMainWindow) {
     ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"已搜索全部可能性\nSorry 本题无解."});
 }
 
-TEST(OutcomeBox, RealBoxHasNoIconAndOnlyOk) {
+TEST(OutcomeBox, RealBoxHasTheTextTheCaptionAndOnlyOk) {
     ShellFrame shell;
     shell.Window().show();
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+    ModalDriver driver([&seen](QDialog& box) {
         seen = true;
-        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        EXPECT_EQ(box->windowTitle().toStdString(), "8数码问题_A*算法");
-        EXPECT_EQ(box->text().toStdString(), "对不起\n没有空白位");
-        box->accept();
+        EXPECT_EQ(box.windowTitle().toStdString(), "8数码问题_A*算法");
+        EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+        const QList<QLabel*> labels = box.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->text().toStdString(), "对不起\n没有空白位");
+        box.accept();
     });
     EXPECT_EQ(shell.Frame().OnSearchOutcome(0, 4), 0);
     EXPECT_TRUE(seen);

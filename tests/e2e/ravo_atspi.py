@@ -20,6 +20,17 @@ saw last on standard error and exits 1.
     ravo_atspi.py menu-open               a menu of the main window is open
     ravo_atspi.py view-focused            the result view has the keyboard focus
     ravo_atspi.py tree                    prints the accessible tree of the main window
+    ravo_atspi.py press CAPTION NAME      presses the button NAME of the window (its action); a
+                                          press that opens a dialog returns once it closes
+    ravo_atspi.py press-in CAPTION GROUP NAME   the same for a button of a group box
+    ravo_atspi.py menu-item NAME          runs the menu item whose text starts with NAME
+    ravo_atspi.py set-edits CAPTION V...  writes the values into the window's edit boxes
+    ravo_atspi.py menu-checked NAME yes|no   the menu item NAME has (or has not) a check mark
+    ravo_atspi.py no-menu                 for a while no popup menu shows (after a right click)
+    ravo_atspi.py floating                the floating toolbar shows; prints x y w h and the
+                                          rows its buttons stand in
+    ravo_atspi.py close-box               prints x y of the floating frame's close box
+    ravo_atspi.py toolbar-box|menubar-box|view-box   prints x y w h of that part
 """
 
 import sys
@@ -73,8 +84,14 @@ def the_app():
     raise NotYet("no application named ravo on the bus")
 
 
+WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_WINDOW)
+BUTTON_ROLES = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON,
+                pyatspi.ROLE_CHECK_BOX)
+FLOATING_CAPTION = "工具栏"
+
+
 def windows(app):
-    return [w for w in children(app) if w.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+    return [w for w in children(app) if w.getRole() in WINDOW_ROLES]
 
 
 def window(caption):
@@ -244,7 +261,140 @@ def cmd_tree():
     dump(poll(lambda: window(MAIN_CAPTION)), 0)
 
 
+def press_action(acc):
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() in ("press", "click", "toggle", "activate"):
+            return i
+    raise NotYet("%r has no press action" % acc.name)
+
+
+def run_action(acc, index):
+    """Runs the action once. A command that opens a modal dialog answers only once the dialog
+    has closed, so the call may wait that long, or give up waiting; either is fine."""
+    try:
+        acc.queryAction().doAction(index)
+    except Exception:
+        pass
+
+
+def find_button(root, name):
+    for node in walk(root):
+        if node.getRole() in BUTTON_ROLES and node.name == name and \
+                has_state(node, pyatspi.STATE_SHOWING):
+            return node
+    raise NotYet("no button %r" % name)
+
+
+def cmd_press(caption, name):
+    button = poll(lambda: find_button(window(caption), name))
+    run_action(button, poll(lambda: press_action(button)))
+
+
+def cmd_press_in(caption, group, name):
+    button = poll(lambda: find_button(first(window(caption), pyatspi.ROLE_PANEL, group), name))
+    run_action(button, poll(lambda: press_action(button)))
+
+
+def menu_item(name):
+    bar = first(window(MAIN_CAPTION), pyatspi.ROLE_MENU_BAR)
+    for node in walk(bar):
+        if node.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM) and \
+                node.name.startswith(name):
+            return node
+    raise NotYet("no menu item %r" % name)
+
+
+def cmd_menu_item(name):
+    item = poll(lambda: menu_item(name))
+    run_action(item, poll(lambda: press_action(item)))
+
+
+def cmd_set_edits(caption, *values):
+    def look():
+        edits = [e for e in walk(window(caption)) if e.getRole() == pyatspi.ROLE_TEXT]
+        if len(edits) != len(values):
+            raise NotYet("%d edit boxes" % len(edits))
+        return edits
+    for edit, value in zip(poll(look), values):
+        edit.queryEditableText().setTextContents(value)
+
+
+def cmd_menu_checked(name, wanted):
+    def look():
+        checked = has_state(menu_item(name), pyatspi.STATE_CHECKED)
+        if checked != (wanted == "yes"):
+            raise NotYet("menu item %r checked: %s" % (name, checked))
+    poll(look)
+
+
+def cmd_no_menu():
+    end = time.monotonic() + 1.5
+    while time.monotonic() < end:
+        try:
+            for node in walk(the_app()):
+                if node.getRole() == pyatspi.ROLE_POPUP_MENU and has_state(node, pyatspi.STATE_SHOWING):
+                    print("a menu shows: %r" % [c.name for c in children(node)], file=sys.stderr)
+                    sys.exit(1)
+        except (NotYet, LookupError, RuntimeError):
+            pass
+        time.sleep(POLL)
+
+
+def extents(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def floating_parts():
+    """The floating frame, the buttons of its bar that show, and its close box."""
+    frame = window(FLOATING_CAPTION)
+    bar = first(frame, pyatspi.ROLE_TOOL_BAR)
+    buttons = [b for b in walk(bar) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
+               and has_state(b, pyatspi.STATE_SHOWING)]
+    boxes = [b for b in children(frame) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if len(buttons) != 4 or len(boxes) != 1:
+        raise NotYet("floating buttons %r, close boxes %r" % ([b.name for b in buttons],
+                                                             [b.name for b in boxes]))
+    return frame, buttons, boxes[0]
+
+
+def cmd_floating():
+    frame, buttons, _ = poll(floating_parts)
+    rows = len({extents(b)[1] for b in buttons})
+    print("%d %d %d %d %d" % (extents(frame) + (rows,)))
+
+
+def cmd_close_box():
+    _, _, box = poll(floating_parts)
+    print("%d %d" % centre(box))
+
+
+def cmd_toolbar_box():
+    print("%d %d %d %d" % poll(lambda: extents(toolbar())))
+
+
+def cmd_menubar_box():
+    print("%d %d %d %d" % poll(lambda: extents(first(window(MAIN_CAPTION),
+                                                      pyatspi.ROLE_MENU_BAR))))
+
+
+def cmd_view_box():
+    print("%d %d %d %d" % poll(lambda: extents(first(window(MAIN_CAPTION), pyatspi.ROLE_LIST))))
+
+
 COMMANDS = {
+    "press": cmd_press,
+    "press-in": cmd_press_in,
+    "menu-item": cmd_menu_item,
+    "set-edits": cmd_set_edits,
+    "menu-checked": cmd_menu_checked,
+    "no-menu": cmd_no_menu,
+    "floating": cmd_floating,
+    "close-box": cmd_close_box,
+    "toolbar-box": cmd_toolbar_box,
+    "menubar-box": cmd_menubar_box,
+    "view-box": cmd_view_box,
     "window": cmd_window,
     "gone": cmd_gone,
     "status": cmd_status,
