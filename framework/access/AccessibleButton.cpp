@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kRadioProperty = "ravoAccessibleRadio";
+constexpr const char* kRadioProperty = "afxAccessibleRadio";
 
 class ButtonAccessible final : public QAccessibleWidget {
 public:

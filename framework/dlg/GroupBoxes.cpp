@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kGroupProperty = "ravoAccessibleGroup";
+constexpr const char* kGroupProperty = "afxAccessibleGroup";
 
 // The panel as a group: named by the box's title, holding the controls but not the box that
 // draws the frame (it would say the title a second time).

@@ -2,10 +2,10 @@
 // The single-document template: one document, one frame, one view, tied to one resource
 // number.
 //
-//   CSingleDocTemplate tmpl(IDR_MAINFRAME,
-//       [] { return std::make_unique<CRavoDoc>(); },
-//       [] { return std::make_unique<CMainFrame>(); },
-//       [] { return std::make_unique<CRavoView>(); });
+//   CSingleDocTemplate tmpl(IDR_MYFRAME,
+//       [] { return std::make_unique<CMyDoc>(); },
+//       [] { return std::make_unique<CMyFrame>(); },
+//       [] { return std::make_unique<CMyView>(); });
 //   tmpl.OpenDocumentFile(nullptr);  // New
 //
 // The three factories are the typed stand-ins for run-time classes: each returns a new object

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kObjectName = "ravo-command-actions";
+constexpr const char* kObjectName = "afx-command-actions";
 
 // The update state of a command, applied to its action as the handler sets it.
 class ActionCmdUI final : public CCmdUI {

@@ -123,7 +123,7 @@ bool CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect border
     bar->setAllowedAreas(AreasOf(style & CBRS_ALIGN_ANY));
     bar->setIconSize(QSize(16, 15));
     bar->setContentsMargins(borders.left, borders.top, borders.right, borders.bottom);
-    bar->setProperty("ravoFlat", (ctrlStyle & TBSTYLE_FLAT) != 0);
+    bar->setProperty("afxFlat", (ctrlStyle & TBSTYLE_FLAT) != 0);
     frame->addToolBar(InitialArea(style), bar);
     bar->installEventFilter(m_dragEnd.get());
     AttachBar(bar, id, style);
@@ -135,7 +135,7 @@ void CToolBar::DecorateButton(QToolButton& button) const {
     const auto it = m_commands.find(button.defaultAction());
     const CommandDef* cmd = it == m_commands.end() ? nullptr : FindCommandDef(it->second);
     if (cmd == nullptr) return;
-    button.setAutoRaise(Bar() == nullptr || Bar()->property("ravoFlat").toBool());
+    button.setAutoRaise(Bar() == nullptr || Bar()->property("afxFlat").toBool());
     NameForAccessibility(button, *cmd);
     if (!(GetBarStyle() & CBRS_FLYBY)) button.setStatusTip({});
     if (!(GetBarStyle() & CBRS_TOOLTIPS) || LoadCommandStrings(cmd->id).tooltip.empty()) {
