@@ -2,7 +2,7 @@
 // page (the h of every node, the inline SVG, the panel, the script) and its size in bytes; and
 // for comparison the h of every node alone.
 
-#include "tools/ManhattanSum.h"
+#include "tools/HeightNotes.h"
 #include "tools/ReplayPage.h"
 
 #include <benchmark/benchmark.h>

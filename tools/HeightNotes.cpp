@@ -1,6 +1,6 @@
 #include "tools/HeightNotes.h"
 
-#include "search/PuzzleSolver.h"
+#include "search/BoardGeometry.h"
 
 namespace {
 
@@ -9,6 +9,15 @@ namespace {
 constexpr int kBaselineBelowTop = kBoardPitch - 2;
 
 }  // namespace
+
+std::vector<std::int32_t> ManhattanSums(const NodeList& nodes, const Board& goal) {
+    std::vector<std::int32_t> sums;
+    sums.reserve(nodes.size());
+    for (const std::unique_ptr<CPuzzleNode>& node : nodes) {
+        sums.push_back(ManhattanSum(node->GetBoard(), goal));
+    }
+    return sums;
+}
 
 std::string HeightText(std::int32_t sum) {
     if (sum == CPuzzleSolver::kNoDistance) return "h=∞";

@@ -1,7 +1,7 @@
 #include "tools/RenderPicture.h"
 
 #include "draw/ResultLayout.h"
-#include "tools/ManhattanSum.h"
+#include "tools/HeightNotes.h"
 #include "tools/OutputFile.h"
 #include "tools/PaperPicture.h"
 #include "tools/RenderOptions.h"
