@@ -102,6 +102,7 @@ const AfxResourceSet kTestResources{
     .loadDialogTemplate = &TestDialogTemplate,
     .productName = "框架试验程序",
     .version = "0.1",
+    .description = "试验框架的程序。",
 };
 
 }  // namespace
