@@ -2,7 +2,8 @@
 """Checks that includes point one way, between the source folders and inside them.
 
 Every source folder has a rule: the folders its quoted includes may name, and for some the
-system headers it may not include. framework/ is split into rooms, each of which may use only
+system headers it may not include. The tests of the framework and of the engine have rules of
+their own, so that they keep as free of the program as what they test. framework/ is split into rooms, each of which may use only
 itself and the rooms below it; nothing in framework/ names anything of the program. A quoted
 include names its folder ("framework/wnd/Wnd.h") and never climbs out with "..".
 
@@ -50,12 +51,24 @@ RULES = {
     "bench": (("bench/", "app/", "draw/", "dialogs/", "search/", "framework/", "res/", "tools/"),
               None),
     "fuzz": (("fuzz/", "dialogs/", "search/", "framework/", "res/", "tools/"), None),
+    # The framework's tests know nothing of the program either: only the framework and the
+    # support that is free of the program.
+    "tests/framework": (("framework/", "tests/framework/") + tuple(
+        f"tests/support/{name}.h" for name in (
+            "Capture", "CaseName", "FrameworkTestResources", "ModalDriver", "PixelUtil",
+            "RecordingMainWnd", "RoutingTrace", "StderrCapture", "TestResources")), None),
+    # The engine's tests are plain C++ like the engine.
+    "tests/search": (("search/", "tests/search/", "tests/support/BoardTestUtil.h",
+                      "tests/support/CaseName.h"), QT),
 }
 
 
 def folder_of(relative):
     """The rule's folder for a file, or None when no rule covers it."""
     parts = relative.split("/")
+    if parts[0] == "tests":
+        folder = "/".join(parts[:2])
+        return folder if folder in RULES else None
     if parts[0] == "framework" and len(parts) > 2:
         return "/".join(parts[:2])
     if parts[0] == "framework":
@@ -182,6 +195,15 @@ def self_test():
         ({"tools/A.cpp": '#include "app/ResultAccessible.h"\n'}, False),
         ({"tools/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
         ({"app/A.cpp": '#include "tools/SolveCli.h"\n'}, False),
+        ({"tests/framework/wnd/A.cpp": '#include "framework/wnd/Wnd.h"\n'
+                                       '#include "tests/support/Capture.h"\n'}, True),
+        ({"tests/framework/wnd/A.cpp": '#include "res/ResourceIds.h"\n'}, False),
+        ({"tests/framework/wnd/A.cpp": '#include "tests/support/TestMainWnd.h"\n'}, False),
+        ({"tests/search/A.cpp": '#include "search/B.h"\n#include "tests/support/CaseName.h"\n'},
+         True),
+        ({"tests/search/A.cpp": '#include "tests/support/Capture.h"\n'}, False),
+        ({"tests/search/A.cpp": "#include <QString>\n"}, False),
+        ({"tests/app/A.cpp": '#include "app/RavoDoc.h"\n#include "tools/SolveCli.h"\n'}, True),
         ({"app/A.cpp": '#include "draw/ResultDrawing.h"\n#include "dialogs/B.h"\n'}, True),
         ({"tools/A.h": '#include "tools/B.h"\n', "tools/B.cpp": '#include "tools/A.h"\n'},
          False),
