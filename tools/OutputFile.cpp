@@ -55,7 +55,7 @@ OutputKind ClassifyOutputPath(const std::string& path) {
     return S_ISREG(info.st_mode) ? OutputKind::Replace : OutputKind::InPlace;
 }
 
-bool AfxWriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
     switch (ClassifyOutputPath(path)) {
         case OutputKind::Folder:
             SetError(error, std::strerror(EISDIR));

@@ -15,4 +15,4 @@ enum class OutputKind { Replace, InPlace, Folder };
 OutputKind ClassifyOutputPath(const std::string& path);
 
 // Writes the bytes; on failure returns false with the system's reason in *error.
-bool AfxWriteOutputFile(const std::string& path, std::string_view bytes, std::string* error);
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error);

@@ -31,7 +31,7 @@ struct PaperGeometry {
 };
 
 PaperGeometry GeometryOf(Paper paper) {
-    const CSize page = AfxPaperSize(paper);
+    const CSize page = PaperSize(paper);
     return {page, page.cx - 2 * kPaperMargin, page.cy - 2 * kPaperMargin};
 }
 
@@ -80,7 +80,7 @@ std::optional<std::string> RenderPaperPdf(const ResultPictureContent& content,
         SplitRows(RowCount(content.layout), (geometry.contentHeight - band) / kBoardPitch,
                   geometry.contentHeight / kBoardPitch);
     const int count = static_cast<int>(pages.size());
-    return AfxRenderPaperPdf(
+    return EncodePaperPdf(
         paper, count,
         [&](CPictureCanvas& canvas, int page) {
             DrawPageNumber(canvas.Dc(), geometry, page, count);

@@ -2,65 +2,20 @@
 
 #include "framework/base/QtText.h"
 #include "framework/wnd/DC.h"
+#include "tools/PictureFonts.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QBuffer>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <QtGlobal>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-
-// The windowless application's chatter about its environment is no concern of a command-line
-// user; only its critical messages get through.
-void QuietMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    }
-}
-
-}  // namespace
-
-// Text needs a GUI application for its fonts; a command-line program has none of its own.
-// This one lives while the pictures are made, with the quiet message handler installed
-// meanwhile.
-class WindowlessApplication {
-public:
-    WindowlessApplication() : m_previous(qInstallMessageHandler(QuietMessages)) {
-        static int argc = 3;
-        static char arg0[] = "ravo";
-        static char arg1[] = "-platform";
-        static char arg2[] = "offscreen";
-        static char* argv[] = {arg0, arg1, arg2, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    ~WindowlessApplication() {
-        m_app.reset();
-        qInstallMessageHandler(m_previous);
-    }
-    WindowlessApplication(const WindowlessApplication&) = delete;
-    WindowlessApplication& operator=(const WindowlessApplication&) = delete;
-
-private:
-    QtMessageHandler m_previous;
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-namespace {
-
-std::unique_ptr<WindowlessApplication> EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) return nullptr;
-    return std::make_unique<WindowlessApplication>();
-}
 
 // The device's units are pixels of a screen of this resolution, so fonts come out the size
 // they have in the view and in a PNG.
@@ -199,17 +154,7 @@ std::optional<PictureFormat> PictureFormatOf(std::string_view fileName) {
     return std::nullopt;
 }
 
-CPictureFonts::CPictureFonts() : m_app(EnsureGuiApplication()) {}
-
-CPictureFonts::~CPictureFonts() = default;
-
-CSize CPictureFonts::TextExtent(std::string_view text) const {
-    QImage image(1, 1, QImage::Format_RGB32);
-    QPainter painter(&image);
-    return CDC(painter).GetTextExtent(text);
-}
-
-std::optional<std::string> AfxRenderPicture(PictureFormat format, CSize size,
+std::optional<std::string> EncodePicture(PictureFormat format, CSize size,
                                             const PictureDraw& draw, std::string* error,
                                             int scale) {
     if (size.cx <= 0 || size.cy <= 0 || scale < 1) {
@@ -226,12 +171,12 @@ std::optional<std::string> AfxRenderPicture(PictureFormat format, CSize size,
     return buffer.data().toStdString();
 }
 
-CSize AfxPaperSize(Paper paper) {
+CSize PaperSize(Paper paper) {
     const QSize points = PageSizeOf(paper).sizePoints();
     return CSize{points.width(), points.height()};
 }
 
-std::optional<std::string> AfxRenderPaperPdf(Paper paper, int pages, const PageDraw& draw,
+std::optional<std::string> EncodePaperPdf(Paper paper, int pages, const PageDraw& draw,
                                              std::string* error) {
     const CPictureFonts fonts;
     QBuffer buffer;

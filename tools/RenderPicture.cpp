@@ -4,6 +4,7 @@
 #include "tools/HeightNotes.h"
 #include "tools/OutputFile.h"
 #include "tools/PaperPicture.h"
+#include "tools/PictureFonts.h"
 #include "tools/RenderOptions.h"
 #include "tools/ReplayPage.h"
 #include "tools/ResultPicture.h"
@@ -15,7 +16,7 @@ namespace {
 // Standard output goes through out, which reports its own write errors.
 bool WriteNamedOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                       std::string* error) {
-    if (!IsStandardOutputName(path)) return AfxWriteOutputFile(path, bytes, error);
+    if (!IsStandardOutputName(path)) return WriteOutputFile(path, bytes, error);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     return true;
@@ -42,7 +43,7 @@ std::optional<std::string> EncodePicture(const SearchPicture& picture,
                             : std::vector<std::int32_t>{}};
     const CaptionBlock caption = MeasureCaption(content.caption, fonts);
     if (options.paper) return RenderPaperPdf(content, caption, *options.paper, error);
-    return AfxRenderPicture(
+    return EncodePicture(
         FormatOf(kind), OnePictureSize(content, caption),
         [&](CPictureCanvas& canvas) { DrawOnePicture(canvas, content, caption); }, error,
         options.scale);

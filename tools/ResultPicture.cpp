@@ -4,6 +4,7 @@
 #include "framework/wnd/DC.h"
 #include "tools/HeightNotes.h"
 #include "tools/Picture.h"
+#include "tools/PictureFonts.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 // A document: the data one frame and its views show. It keeps the list of its views, tells
 // them about changes (UpdateAllViews) and routes commands to its own message map.
 
+#include "framework/docview/DocumentView.h"
 #include "framework/msg/CmdTarget.h"
 
 #include <string>
@@ -9,27 +10,7 @@
 #include <vector>
 
 class CArchive;
-class CDocument;
 class CView;
-
-// The part of a view that its document talks to: the document tells it about changes and keeps
-// it told which document it shows. CView is one; the document knows no more of it than this.
-class CDocumentView {
-public:
-    // The document changed; `sender` is the view that changed it, or nullptr.
-    virtual void OnUpdate(CView* sender, LPARAM hint) = 0;
-
-    CDocument* GetDocument() const { return m_pDocument; }
-
-protected:
-    explicit CDocumentView(CView* self) : m_self(self) {}
-    ~CDocumentView() = default;
-
-private:
-    friend class CDocument;
-    CView* const m_self;
-    CDocument* m_pDocument = nullptr;
-};
 
 class CDocument : public CCmdTarget {
 public:

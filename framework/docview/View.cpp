@@ -2,6 +2,7 @@
 
 #include "framework/access/AccessibleMaker.h"
 #include "framework/access/AccessibleNotice.h"
+#include "framework/docview/Document.h"
 #include "framework/wnd/DC.h"
 
 #include <QPaintEvent>

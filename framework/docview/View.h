@@ -5,7 +5,7 @@
 //
 // Commands reach the view first: its own message map, then its document's.
 
-#include "framework/docview/Document.h"
+#include "framework/docview/DocumentView.h"
 #include "framework/wnd/Wnd.h"
 
 class CDC;
