@@ -4,9 +4,7 @@
 #include <array>
 
 // Template 130, the simple input dialog: its two grids of push-like radio buttons, row-major.
-// There is no control 1003.
-inline constexpr int IDC_SIMPLE_START_FIRST = 1000;  // the start grid's group starts here
-inline constexpr int IDC_SIMPLE_GOAL_FIRST = 1010;   // the goal grid's group starts here
+// There is no control 1003. The first id of each grid starts its group.
 inline constexpr std::array<int, 9> kSimpleStartButtonIds{1000, 1001, 1002, 1004, 1005,
                                                           1006, 1007, 1008, 1009};
 inline constexpr std::array<int, 9> kSimpleGoalButtonIds{1010, 1011, 1012, 1013, 1014,

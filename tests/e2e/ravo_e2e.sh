@@ -293,6 +293,7 @@ focus "$simple"
 xdotool key Return
 atspi box "$box" '搜索完成\n恭喜恭喜找到结果' || fail "no 搜索完成 box"
 found=$(x_window "8数码问题_A\*算法") || fail "no X window for the box"
+shot box
 focus "$found"
 xdotool key Return
 atspi gone "$box" || fail "the box did not close"
