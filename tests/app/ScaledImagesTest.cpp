@@ -145,7 +145,9 @@ TEST_P(ButtonImageTest, TheToolbarAtTwoShowsTheDrawingWithoutBlockyEdges) {
                                         Qt::FastTransformation);
     EXPECT_EQ(MixedBlocks(blownUp, blownUp.rect()), 0) << "the measure: blown up has none";
     EXPECT_GE(MixedBlocks(drawn, drawn.rect()), GetParam().slantedMin);
-    if (GetParam().slantedMin > 0) EXPECT_NE(shown, blownUpButton);
+    if (GetParam().slantedMin > 0) {
+        EXPECT_NE(shown, blownUpButton);
+    }
 }
 
 // New has the fold's diagonal, About the curves of the question mark; the steps and the tree

@@ -23,6 +23,11 @@ std::vector<std::string> ChangedEnvironment(const EnvironmentChanges& changes) {
     return variables;
 }
 
+void CloseBoth(const int (&pipeEnds)[2]) {
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+}
+
 // Reads both pipes to their ends, so neither side of the child blocks.
 void Drain(int outFd, int errFd, ProgramRun& run) {
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
@@ -60,8 +65,16 @@ ProgramRun RunProgram(const std::string& binary, const std::vector<std::string>&
     int outPipe[2];
     int errPipe[2];
     if (::pipe(outPipe) != 0) return {};
-    if (::pipe(errPipe) != 0) return {};
+    if (::pipe(errPipe) != 0) {
+        CloseBoth(outPipe);
+        return {};
+    }
     const pid_t child = ::fork();
+    if (child < 0) {
+        CloseBoth(outPipe);
+        CloseBoth(errPipe);
+        return {};
+    }
     if (child == 0) {
         ::dup2(outPipe[1], STDOUT_FILENO);
         ::dup2(errPipe[1], STDERR_FILENO);

@@ -1,9 +1,8 @@
 // What the README and the manual pages say of the search's end and of the JSON path, held
 // against what ravo-solve does.
 
-#include "tools/SolveCli.h"
-
 #include "tests/support/CaseName.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
-std::string Solve(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    RunSolveCli(args, out, err);
-    return out.str();
+std::string Solve(const std::vector<std::string>& args) {
+    return RunCli(args).out;
 }
 
 // The facts behind the statements: a search that gives up with 287 nodes, and a path for each

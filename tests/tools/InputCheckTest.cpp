@@ -8,10 +8,10 @@
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/InputCheckRows.h"
 #include "tests/support/CaseName.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,21 +39,18 @@ TEST_P(InputCheckTable, CheckAndRavoSolveGiveTheRowsVerdict) {
         }
     }
 
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::vector<std::string_view> args{"--", row.start, row.goal};
-    const int status = RunSolveCli(args, out, err);
+    const CliRun r = RunCli({"--", row.start, row.goal});
     if (row.refusal) {
-        EXPECT_EQ(status, kExitUsage);
-        EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(err.str(), RefusalLine(row));
+        EXPECT_EQ(r.status, kExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, RefusalLine(row));
     } else {
         // Searched: the first line names how the search ended.
-        EXPECT_NE(status, kExitUsage);
-        EXPECT_EQ(err.str(), "");
-        const std::string outcome = out.str().substr(0, out.str().find(' '));
+        EXPECT_NE(r.status, kExitUsage);
+        EXPECT_EQ(r.err, "");
+        const std::string outcome = r.out.substr(0, r.out.find(' '));
         EXPECT_TRUE(outcome == "Found" || outcome == "Exhausted" || outcome == "GaveUp")
-            << out.str().substr(0, 80);
+            << r.out.substr(0, 80);
     }
 }
 

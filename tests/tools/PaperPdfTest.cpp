@@ -3,7 +3,7 @@
 // every page numbered; the caption heads the first page.
 
 #include "tests/support/CaseName.h"
-#include "tests/tools/RenderTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 #include "tools/ExitStatus.h"
 #include "tools/PaperPicture.h"
 

@@ -5,6 +5,7 @@
 #include "tools/SolveCli.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <QTemporaryDir>
 
@@ -17,7 +18,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +26,9 @@ namespace {
 constexpr const char* kStart = "1 2 3/5 7 6/4 0 8";
 
 int Render(const std::string& path, std::string* err = nullptr) {
-    const std::vector<std::string_view> args{"--render", path, kStart};
-    std::ostringstream out;
-    std::ostringstream errors;
-    const int status = RunSolveCli(args, out, errors);
-    if (err) *err = errors.str();
-    return status;
+    const CliRun r = RunCli({"--render", path, kStart});
+    if (err) *err = r.err;
+    return r.status;
 }
 
 std::set<std::string> Names(const std::string& folder) {
@@ -85,7 +82,9 @@ TEST_P(ReplacePicture, KeepsTheModeAndOwnerOrRefusesAReadOnlyFile) {
         std::ofstream(path) << "old";
     }
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    if (c.otherOwner) ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    if (c.otherOwner) {
+        ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    }
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0) << "a change of owner clears setuid";
 
     std::string err;

@@ -7,7 +7,7 @@
 #include "tests/support/ResultTestUtil.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
-#include "tests/tools/RenderTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 #include "tools/ExitStatus.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/ResultTestUtil.h"
-#include "tests/tools/RenderTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 #include "tests/support/CaseName.h"
 
 #include <QDir>

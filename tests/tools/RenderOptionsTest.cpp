@@ -2,7 +2,7 @@
 // format they serve; a bad value is a usage error with a clear line and nothing written.
 
 #include "tests/support/CaseName.h"
-#include "tests/tools/RenderTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 #include "tools/ExitStatus.h"
 
 #include <QFileInfo>
@@ -43,7 +43,9 @@ TEST_P(RenderOptionUsage, IsRefusedWithStatus2AndOneClearLineAndWritesNothing) {
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "ravo-solve: " + GetParam().message);
     EXPECT_EQ(run.out, "");
-    if (!file.empty()) EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+    if (!file.empty()) {
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+    }
 }
 
 const UsageCase kUsageCases[] = {

@@ -6,7 +6,7 @@
 #include "search/PuzzleSolver.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
-#include "tests/tools/RenderTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 #include "tools/ExitStatus.h"
 
 #include <QTemporaryDir>

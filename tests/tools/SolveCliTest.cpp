@@ -3,6 +3,7 @@
 #include "search/PuzzleSolver.h"
 #include "tools/BoardParser.h"
 #include "tests/support/CaseName.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,8 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunSolveCli(args, out, err);
-    return {status, out.str(), err.str()};
+CliRun Cli(const std::vector<std::string_view>& args) {
+    return RunCli(std::vector<std::string>(args.begin(), args.end()));
 }
 
 TEST(SolveCli, PrintsTheOutcomeAndEveryNode) {

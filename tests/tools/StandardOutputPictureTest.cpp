@@ -5,12 +5,12 @@
 #include "tools/SolveCli.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,16 +32,14 @@ TEST_P(PictureOnStandardOutput, LeavesNoOutputDroppedSilently) {
     const std::string picture = dir.path().toStdString() + "/tree.png";
     std::vector<std::string> args;
     for (const std::string& arg : c.args) args.push_back(arg == "@" ? picture : arg);
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunSolveCli(views, out, err), c.status) << err.str();
-    EXPECT_EQ(out.str().rfind(c.outStart, 0), 0u) << out.str().substr(0, 40);
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out.rfind(c.outStart, 0), 0u) << r.out.substr(0, 40);
     if (*c.message == '\0') {
-        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(r.err, "");
     } else {
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_EQ(out.str(), "") << "nothing is written before the refusal";
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing is written before the refusal";
     }
 }
 

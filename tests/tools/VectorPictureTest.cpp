@@ -4,6 +4,7 @@
 #include "tools/SolveCli.h"
 
 #include "tests/support/ResultTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace {
-
-int RunCli(const std::vector<std::string>& args, std::string* err) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out;
-    std::ostringstream errStream;
-    const int status = RunSolveCli(views, out, errStream);
-    *err = errStream.str();
-    return status;
-}
 
 // The texts the drawing puts in the cells, in drawing order: "7 " for 7, two blanks for 0.
 std::vector<std::string> CellTexts(const NodeList& nodes, ViewMode mode) {
@@ -81,10 +73,9 @@ protected:
     std::string Render(const char* fileName) {
         const VectorCase& c = GetParam();
         const std::string path = m_dir.filePath(fileName).toStdString();
-        std::string err;
-        EXPECT_EQ(RunCli({"--render", path, "--mode", c.modeWord, std::string(c.start)}, &err),
-                  kExitFound);
-        EXPECT_EQ(err, "");
+        const CliRun r = RunCli({"--render", path, "--mode", c.modeWord, std::string(c.start)});
+        EXPECT_EQ(r.status, kExitFound);
+        EXPECT_EQ(r.err, "");
         return path;
     }
     QTemporaryDir m_dir;

@@ -206,7 +206,9 @@ TEST_P(SettingsFileLeftAlone, IsNeverWrittenAndWarnsOnce) {
     m_app.AddToRecentFileList("/new");
     m_app.SaveStdProfileSettings();
     const std::string warning = err.Text();
-    if (c.made != Made::Fifo) EXPECT_EQ(Describe(), before);
+    if (c.made != Made::Fifo) {
+        EXPECT_EQ(Describe(), before);
+    }
     EXPECT_EQ(QFileInfo(Path()).isSymLink(),
               c.made == Made::LinkToNullDevice || c.made == Made::LinkToNothing);
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;

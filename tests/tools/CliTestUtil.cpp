@@ -1,9 +1,7 @@
-#include "tests/tools/RenderTestUtil.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include "tools/SolveCli.h"
-
-#include <QProcess>
-#include <QStringList>
+#include "tests/support/ProgramRun.h"
 
 #include <fstream>
 #include <sstream>
@@ -25,13 +23,6 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 std::string ProgramOutput(const std::string& program, const std::vector<std::string>& args) {
-    QStringList arguments;
-    for (const std::string& arg : args) arguments << QString::fromStdString(arg);
-    QProcess process;
-    process.start(QString::fromStdString(program), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return "";
-    }
-    return process.readAllStandardOutput().toStdString();
+    const ProgramRun run = RunProgram(program, args);
+    return run.status == 0 ? run.out : "";
 }

@@ -15,5 +15,6 @@ CliRun RunCli(const std::vector<std::string>& args);
 // The whole file, or "" when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
-// Runs a program and returns its standard output; "" when it cannot be started or fails.
+// Runs a program (a path, not a name to look up) and returns its standard output; "" when it
+// cannot be started or fails.
 std::string ProgramOutput(const std::string& program, const std::vector<std::string>& args);
