@@ -49,7 +49,6 @@ std::string_view TrimmedLine(std::string_view line) {
     return line;
 }
 
-// A line a rewrite keeps as it means: blank, a [section], or a key=value.
 ProfileRead Refused(std::string problem) {
     ProfileRead read;
     read.use = ProfileUse::None;
@@ -57,6 +56,7 @@ ProfileRead Refused(std::string problem) {
     return read;
 }
 
+// A line a rewrite keeps as it means: blank, a [section], or a key=value.
 bool IsKeptLine(std::string_view line) {
     const std::string_view trimmed = TrimmedLine(line);
     if (trimmed.empty()) return true;
@@ -144,6 +144,12 @@ void WarnAbout(const std::string& path, const ProfileRead& read) {
     Warn("settings file '" + path + "' " + read.problem + "; " + what);
 }
 
+// The settings file of `key` and `name` in the config folder.
+std::string SettingsPath(const std::string& config, const std::string& key,
+                         const std::string& name) {
+    return config + "/" + key + "/" + name + ".ini";
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     text = TrimmedLine(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -177,7 +183,7 @@ std::string CProfileSettings::GetPath() const {
     if (m_key.empty() || m_name.empty()) return {};
     const ConfigFolder config = AfxFindConfigFolder(AfxConfigEnvironment());
     if (config.path.empty()) return {};
-    return config.path + "/" + m_key + "/" + m_name + ".ini";
+    return SettingsPath(config.path, m_key, m_name);
 }
 
 CProfileSettings::Loaded& CProfileSettings::Load() const {
@@ -192,7 +198,7 @@ CProfileSettings::Loaded& CProfileSettings::Load() const {
         return loaded;
     }
     loaded.config = config.path;
-    loaded.path = GetPath();
+    loaded.path = SettingsPath(config.path, m_key, m_name);
     loaded.read = ReadProfile(loaded.path);
     if (loaded.read.use != ProfileUse::ReadWrite) WarnAbout(loaded.path, loaded.read);
     if (loaded.read.use == ProfileUse::None) return loaded;
