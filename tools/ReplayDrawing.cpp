@@ -127,9 +127,9 @@ CSize PageExtent(const ResultLayout& layout) {
 
 }  // namespace
 
-void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content) {
+void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content,
+                        const std::vector<ShownBoard>& shown) {
     const std::optional<ResultLayout> layout = LayOutResult(content.nodes, content.mode);
-    const std::vector<ShownBoard> shown = BoardsInDrawingOrder(content.nodes, content.mode);
     const CSize range = layout ? PageExtent(*layout) : CSize{};
     html.Start("svg", {{"id", "drawing"},
                        {"role", "list"},

@@ -145,21 +145,21 @@ void WriteLegend(CHtmlWriter& html) {
 }
 
 bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::string& script) {
-    const std::size_t steps = BoardsInDrawingOrder(content.nodes, content.mode).size();
+    const std::vector<ShownBoard> shown = BoardsInDrawingOrder(content.nodes, content.mode);
     // The words the script says, so that it holds none of its own.
     html.Start("body", {{"data-play", kPlayButton},
                         {"data-pause", kPauseButton},
                         {"data-sep", kSentenceEnd},
                         {"data-dup", kDuplicateWord}});
     html.Element("h1", Title(content));
-    WritePanel(html, content, steps);
+    WritePanel(html, content, shown.size());
     WriteControls(html);
     WriteLegend(html);
     // The live region: what the script says after each step.
     html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
                      {"aria-atomic", "true"}});
     html.End();
-    WriteReplayDrawing(html, content);
+    WriteReplayDrawing(html, content, shown);
     const bool scripted = html.Script(script);
     html.End();
     return scripted;
