@@ -20,9 +20,9 @@ void CIniFile::Scan(std::size_t first) const {
     const std::string_view text = m_bytes;
     Section* current = nullptr;
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t newline = text.find('\n', pos);
-        const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-        const std::string_view trimmed = IniTrimmed(text.substr(pos, end - pos - (newline != std::string_view::npos)));
+        const std::size_t lineEnd = std::min(text.find('\n', pos), text.size());
+        const std::size_t end = lineEnd == text.size() ? lineEnd : lineEnd + 1;  // past the \n
+        const std::string_view trimmed = IniTrimmed(text.substr(pos, lineEnd - pos));
         if (!trimmed.empty() && trimmed.front() == '[') {
             const std::size_t close = trimmed.find(']');
             const std::string_view inside =
@@ -91,7 +91,9 @@ void CIniFile::SetValue(std::string_view sectionName, std::string_view key,
 
 std::string CIniFile::NewLines(const Section& section) const {
     std::string out;
-    for (const auto& [key, value] : section.added) out += IniEscapeKey(key) + "=" + value + m_lineEnd;
+    for (const auto& [key, value] : section.added) {
+        out += IniEscapeKey(key) + "=" + value + m_lineEnd;
+    }
     return out;
 }
 
