@@ -1,11 +1,12 @@
 #include "app/MainFrm.h"
 
+#include "draw/OutcomeText.h"
 #include "framework/base/AfxString.h"
 #include "framework/base/Trace.h"
 #include "res/ResourceIds.h"
-#include "search/SearchOutcome.h"
 
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -16,19 +17,13 @@ constexpr UINT kIndicators[] = {
     ID_INDICATOR_SCRL,
 };
 
-// The strings of the outcome codes 0 to 4, in code order.
-constexpr UINT kOutcomeStrings[] = {IDS_FOUND, IDS_EXHAUSTED, IDS_GAVE_UP, IDS_MISMATCH,
-                                    IDS_NO_BLANK};
-
 constexpr const char* kOutcomeCaption = "8数码问题_A*算法";
 
 }  // namespace
 
 std::string OutcomeMessage(LPARAM code) {
     CString text("Error Command ");
-    if (code >= 0 && code < static_cast<LPARAM>(std::size(kOutcomeStrings))) {
-        text.LoadString(kOutcomeStrings[code]);
-    }
+    if (const std::optional<UINT> id = OutcomeStringId(code)) text.LoadString(*id);
     return text.GetString();
 }
 

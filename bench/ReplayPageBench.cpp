@@ -2,8 +2,8 @@
 // page (the h of every node, the inline SVG, the panel, the script) and its size in bytes; and
 // for comparison the h of every node alone.
 
-#include "tools/HeightNotes.h"
-#include "tools/ReplayPage.h"
+#include "draw/HeightNotes.h"
+#include "tools/replay/ReplayPage.h"
 
 #include <benchmark/benchmark.h>
 

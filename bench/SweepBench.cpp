@@ -1,9 +1,9 @@
 // The sweep's fast path: one capped search, the breadth-first table of shortest lengths, and
 // the whole sweep over all 9! start boards with the peak memory of the process.
 
-#include "tools/FastSearch.h"
-#include "tools/ShortestPath.h"
-#include "tools/Sweep.h"
+#include "tools/analysis/FastSearch.h"
+#include "tools/analysis/ShortestPath.h"
+#include "tools/analysis/Sweep.h"
 
 #include <benchmark/benchmark.h>
 

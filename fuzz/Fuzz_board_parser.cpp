@@ -1,7 +1,7 @@
 // Any text given to the board parser: either a board that formats and parses back to itself,
 // or an error message; never a crash.
 
-#include "tools/BoardParser.h"
+#include "tools/cli/BoardParser.h"
 
 #include <cstddef>
 #include <cstdint>

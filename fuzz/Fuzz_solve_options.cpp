@@ -4,8 +4,8 @@
 // board are left out: the one writes files, the other takes seconds.
 
 #include "fuzz/FuzzArgs.h"
-#include "tools/OptionSyntax.h"
-#include "tools/SolveCli.h"
+#include "tools/cli/OptionSyntax.h"
+#include "tools/cli/SolveCli.h"
 
 #include <cstdlib>
 #include <ostream>

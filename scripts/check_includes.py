@@ -29,6 +29,8 @@ QT = re.compile(r"^Qt?[A-Z]")
 ROOMS = ["base", "msg", "access", "wnd", "dlg", "docview", "app"]
 # dlg and docview stand side by side: neither uses the other.
 ROOM_EXCEPTIONS = {"docview": {"dlg"}, "app": {"dlg"}}
+# ravo-solve's rooms under tools/.
+TOOL_ROOMS = ["cli", "render", "replay", "analysis"]
 
 
 def room_rules():
@@ -47,7 +49,14 @@ RULES = {
     "draw": (("draw/", "search/", "framework/", "res/"), None),
     "dialogs": (("dialogs/", "search/", "framework/", "res/"), None),
     "app": (("app/", "draw/", "dialogs/", "search/", "framework/", "res/"), None),
-    "tools": (("tools/", "draw/", "search/", "framework/", "res/"), None),
+    # ravo-solve's rooms: cli -> render, analysis; render -> replay. analysis is plain C++ on
+    # the engine.
+    "tools/cli": (("tools/cli/", "tools/render/", "tools/analysis/", "draw/", "search/",
+                   "framework/", "res/"), None),
+    "tools/render": (("tools/render/", "tools/replay/", "draw/", "search/", "framework/",
+                      "res/"), None),
+    "tools/replay": (("tools/replay/", "draw/", "search/", "framework/", "res/"), None),
+    "tools/analysis": (("tools/analysis/", "search/"), QT),
     "bench": (("bench/", "app/", "draw/", "dialogs/", "search/", "framework/", "res/", "tools/"),
               None),
     "fuzz": (("fuzz/", "dialogs/", "search/", "framework/", "res/", "tools/"), None),
@@ -59,7 +68,7 @@ RULES = {
             "RecordingMainWnd", "RoutingTrace", "StderrCapture", "TestResources")), None),
     # The engine's tests are plain C++ like the engine.
     "tests/search": (("search/", "tests/search/", "tests/support/BoardTestUtil.h",
-                      "tests/support/CaseName.h"), QT),
+                      "tests/support/CaseName.h", "tests/support/InputCheckRows.h"), QT),
 }
 
 
@@ -69,10 +78,10 @@ def folder_of(relative):
     if parts[0] == "tests":
         folder = "/".join(parts[:2])
         return folder if folder in RULES else None
-    if parts[0] == "framework" and len(parts) > 2:
+    if parts[0] in ("framework", "tools") and len(parts) > 2:
         return "/".join(parts[:2])
-    if parts[0] == "framework":
-        return "framework"
+    if parts[0] in ("framework", "tools"):
+        return parts[0]
     return parts[0] if parts[0] in RULES else None
 
 
@@ -94,6 +103,8 @@ def check_file(path, relative):
         return []
     if folder == "framework":
         return [f"{relative}: a framework file lives in one of the rooms {', '.join(ROOMS)}"]
+    if folder == "tools":
+        return [f"{relative}: a file of tools/ lives in one of the rooms {', '.join(TOOL_ROOMS)}"]
     prefixes, forbidden_system = RULES[folder]
     problems = []
     for number, kind, name in quoted_includes(path):
@@ -191,10 +202,21 @@ def self_test():
         ({"draw/A.cpp": '#include "framework/wnd/DC.h"\n#include "search/B.h"\n'}, True),
         ({"draw/A.cpp": '#include "app/RavoView.h"\n'}, False),
         ({"dialogs/A.cpp": '#include "app/RavoDoc.h"\n'}, False),
-        ({"dialogs/A.cpp": '#include "tools/BoardParser.h"\n'}, False),
-        ({"tools/A.cpp": '#include "app/ResultAccessible.h"\n'}, False),
-        ({"tools/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
-        ({"app/A.cpp": '#include "tools/SolveCli.h"\n'}, False),
+        ({"dialogs/A.cpp": '#include "tools/cli/BoardParser.h"\n'}, False),
+        ({"tools/cli/A.cpp": '#include "app/ResultAccessible.h"\n'}, False),
+        ({"tools/cli/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
+        ({"tools/A.cpp": '#include "search/B.h"\n'}, False),
+        ({"tools/cli/A.cpp": '#include "tools/render/B.h"\n#include "tools/analysis/C.h"\n'},
+         True),
+        ({"tools/render/A.cpp": '#include "tools/replay/B.h"\n#include "draw/C.h"\n'}, True),
+        ({"tools/render/A.cpp": '#include "tools/cli/B.h"\n'}, False),
+        ({"tools/render/A.cpp": '#include "tools/analysis/B.h"\n'}, False),
+        ({"tools/replay/A.cpp": '#include "tools/render/B.h"\n'}, False),
+        ({"tools/analysis/A.cpp": '#include "search/B.h"\n#include <vector>\n'}, True),
+        ({"tools/analysis/A.cpp": '#include "tools/cli/B.h"\n'}, False),
+        ({"tools/analysis/A.cpp": '#include "draw/B.h"\n'}, False),
+        ({"tools/analysis/A.cpp": "#include <QString>\n"}, False),
+        ({"app/A.cpp": '#include "tools/cli/SolveCli.h"\n'}, False),
         ({"tests/framework/wnd/A.cpp": '#include "framework/wnd/Wnd.h"\n'
                                        '#include "tests/support/Capture.h"\n'}, True),
         ({"tests/framework/wnd/A.cpp": '#include "res/ResourceIds.h"\n'}, False),
@@ -203,12 +225,13 @@ def self_test():
          True),
         ({"tests/search/A.cpp": '#include "tests/support/Capture.h"\n'}, False),
         ({"tests/search/A.cpp": "#include <QString>\n"}, False),
-        ({"tests/app/A.cpp": '#include "app/RavoDoc.h"\n#include "tools/SolveCli.h"\n'}, True),
+        ({"tests/app/A.cpp": '#include "app/RavoDoc.h"\n#include "tools/cli/SolveCli.h"\n'}, True),
         ({"app/A.cpp": '#include "draw/ResultDrawing.h"\n#include "dialogs/B.h"\n'}, True),
-        ({"tools/A.h": '#include "tools/B.h"\n', "tools/B.cpp": '#include "tools/A.h"\n'},
-         False),
-        ({"tools/A.h": "", "tools/A.cpp": '#include "tools/A.h"\n#include "tools/B.h"\n',
-          "tools/B.h": "", "tools/B.cpp": '#include "tools/B.h"\n'}, True),
+        ({"tools/cli/A.h": '#include "tools/cli/B.h"\n',
+          "tools/cli/B.cpp": '#include "tools/cli/A.h"\n'}, False),
+        ({"tools/cli/A.h": "",
+          "tools/cli/A.cpp": '#include "tools/cli/A.h"\n#include "tools/cli/B.h"\n',
+          "tools/cli/B.h": "", "tools/cli/B.cpp": '#include "tools/cli/B.h"\n'}, True),
     ]
     failures = 0
     for files, clean in cases:

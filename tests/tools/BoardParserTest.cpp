@@ -1,4 +1,4 @@
-#include "tools/BoardParser.h"
+#include "tools/cli/BoardParser.h"
 
 #include "tests/support/CaseName.h"
 

@@ -1,6 +1,6 @@
 #include "tests/tools/CliTestUtil.h"
 
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 #include "tests/support/ProgramRun.h"
 
 #include <fstream>

@@ -2,7 +2,7 @@
 // whatever they hold; HTML elements always get their end tag; a script or a style that would
 // end its element early is refused.
 
-#include "tools/HtmlWriter.h"
+#include "tools/replay/HtmlWriter.h"
 
 #include "tests/support/CaseName.h"
 

@@ -4,8 +4,8 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
-#include "tools/ExitStatus.h"
-#include "tools/PaperPicture.h"
+#include "tools/cli/ExitStatus.h"
+#include "tools/render/PaperPicture.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

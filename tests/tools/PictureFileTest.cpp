@@ -2,7 +2,7 @@
 // replaces an existing file keeps that file's mode and owner; a read-only file is refused.
 // Every file is made in a temporary folder.
 
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"

@@ -8,7 +8,7 @@
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
-#include "tools/ExitStatus.h"
+#include "tools/cli/ExitStatus.h"
 
 #include <QFile>
 #include <QImage>

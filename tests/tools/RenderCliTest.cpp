@@ -2,7 +2,7 @@
 // range in size; after Exhausted the nodes made until the search got stuck; clear errors for
 // bad options and paths.
 
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/ResultTestUtil.h"

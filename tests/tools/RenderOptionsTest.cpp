@@ -3,7 +3,7 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
-#include "tools/ExitStatus.h"
+#include "tools/cli/ExitStatus.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
-#include "tools/ExitStatus.h"
+#include "tools/cli/ExitStatus.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>

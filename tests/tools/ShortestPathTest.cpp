@@ -1,8 +1,8 @@
 // Shortest move sequences, checked against a plain breadth-first search from the start.
 
 #include "search/BoardGeometry.h"
-#include "tools/BoardParser.h"
-#include "tools/ShortestPath.h"
+#include "tools/cli/BoardParser.h"
+#include "tools/analysis/ShortestPath.h"
 
 #include <gtest/gtest.h>
 

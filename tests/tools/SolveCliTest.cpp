@@ -1,7 +1,7 @@
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 
 #include "search/PuzzleSolver.h"
-#include "tools/BoardParser.h"
+#include "tools/cli/BoardParser.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
 

@@ -2,7 +2,7 @@
 // is written in place and never replaced, a folder is an error, standard output by name.
 // Device nodes are made in a temporary folder (as root), never the machine's own.
 
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 
 #include "tests/support/ResultTestUtil.h"
 

@@ -2,7 +2,7 @@
 // no place there, are refused as a usage error instead of being dropped; with a picture file
 // they print as usual.
 
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"

@@ -1,7 +1,7 @@
 #include "search/BoardGeometry.h"
-#include "tools/FastSearch.h"
-#include "tools/Sweep.h"
-#include "tools/SweepCli.h"
+#include "tools/analysis/FastSearch.h"
+#include "tools/analysis/Sweep.h"
+#include "tools/cli/SweepCli.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // ravo-solve --render FILE.svg and FILE.pdf: the view's own drawing pass as vector pictures,
 // the page exactly the scroll range, the cell texts kept as texts.
 
-#include "tools/SolveCli.h"
+#include "tools/cli/SolveCli.h"
 
 #include "tests/support/ResultTestUtil.h"
 #include "tests/tools/CliTestUtil.h"

@@ -1,0 +1,29 @@
+#include "draw/HeightNotes.h"
+
+#include "search/BoardGeometry.h"
+
+namespace {
+
+// The gap between two rows runs from the bottom border of a board's boxes to the top border of
+// the next row's.
+constexpr int kBaselineBelowTop = kBoardPitch - 2;
+
+}  // namespace
+
+std::vector<std::int32_t> ManhattanSums(const NodeList& nodes, const Board& goal) {
+    std::vector<std::int32_t> sums;
+    sums.reserve(nodes.size());
+    for (const std::unique_ptr<CPuzzleNode>& node : nodes) {
+        sums.push_back(ManhattanSum(node->GetBoard(), goal));
+    }
+    return sums;
+}
+
+std::string HeightText(std::int32_t sum) {
+    if (sum == CPuzzleSolver::kNoDistance) return "h=∞";
+    return "h=" + std::to_string(sum);
+}
+
+CPoint HeightNoteBaseline(const PlacedBoard& board) {
+    return CPoint{board.left - 1, board.top + kBaselineBelowTop};
+}

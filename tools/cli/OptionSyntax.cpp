@@ -1,0 +1,67 @@
+#include "tools/cli/OptionSyntax.h"
+
+
+#include <array>
+
+namespace {
+
+constexpr std::size_t kQuotedCharacters = 40;
+
+constexpr std::array<std::string_view, 6> kValueOptions = {"--render", "--mode",  "--scale",
+                                                           "--paper",  "--jobs", "--goal"};
+
+}  // namespace
+
+bool IsOption(std::string_view arg, std::string_view name) {
+    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                           arg[name.size()] == '=');
+}
+
+std::optional<std::string> TakeValue(std::span<const std::string_view> args, std::size_t& i,
+                                     std::string_view name, std::string_view& value) {
+    const std::string_view arg = args[i];
+    if (arg != name) {
+        value = arg.substr(name.size() + 1);
+    } else if (i + 1 < args.size()) {
+        value = args[++i];
+    } else {
+        value = {};
+    }
+    if (value.empty()) return "option '" + std::string(name) + "' needs a value";
+    return std::nullopt;
+}
+
+bool TakesValue(std::string_view arg) {
+    for (std::string_view name : kValueOptions) {
+        if (arg == name) return true;
+    }
+    return false;
+}
+
+InfoRequest FindInfoRequest(std::span<const std::string_view> args) {
+    bool version = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") return InfoRequest::Help;
+        if (arg == "--version") version = true;
+        if (TakesValue(arg)) ++i;
+    }
+    return version ? InfoRequest::Version : InfoRequest::None;
+}
+
+std::string Shorten(std::string_view text) {
+    // Cut where the next character would start, never inside a UTF-8 character.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == kQuotedCharacters) {
+            return std::string(text.substr(0, i)) + "…";
+        }
+    }
+    return std::string(text);
+}
+
+std::string Quote(std::string_view text) {
+    return "'" + Shorten(text) + "'";
+}

@@ -1,0 +1,122 @@
+#include "tools/cli/ResultWriter.h"
+
+#include <ostream>
+
+const char* OutcomeName(SearchOutcome outcome) {
+    switch (outcome) {
+        case SearchOutcome::Found: return "Found";
+        case SearchOutcome::Exhausted: return "Exhausted";
+        case SearchOutcome::GaveUp: return "GaveUp";
+        case SearchOutcome::Mismatch: return "Mismatch";
+        case SearchOutcome::NoBlank: return "NoBlank";
+    }
+    return "Unknown";
+}
+
+const char* StateName(NodeState state) {
+    switch (state) {
+        case NodeState::Duplicate: return "Duplicate";
+        case NodeState::Generated: return "Generated";
+        case NodeState::Chosen: return "Chosen";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+void WriteCells(std::ostream& out, const Board& board, const char* separator) {
+    for (std::int32_t cell : board.cells) {
+        out << separator << cell;
+        separator = " ";
+    }
+}
+
+void WriteOptimalText(std::ostream& out, const OptimalAnswer& optimal) {
+    if (!optimal.path) {
+        out << "Optimal none\n";
+        return;
+    }
+    out << "Optimal " << optimal.path->size() - 1 << '\n';
+    for (const Board& board : *optimal.path) {
+        WriteCells(out, board, "");
+        out << '\n';
+    }
+}
+
+}  // namespace
+
+void WriteText(std::ostream& out, const SearchReport& report) {
+    out << OutcomeName(report.outcome) << ' ' << report.nodes.size() << '\n';
+    for (const auto& node : report.nodes) {
+        out << node->GetDepth() << ' ' << node->GetIndex() << ' ' << StateName(node->GetState())
+            << ' ' << node->IsOnPath();
+        WriteCells(out, node->GetBoard(), " ");
+        out << '\n';
+    }
+    if (report.optimal) WriteOptimalText(out, *report.optimal);
+}
+
+namespace {
+
+void WriteJsonBoard(std::ostream& out, const Board& board) {
+    out << '[';
+    for (int row = 0; row < kBoardSide; ++row) {
+        out << (row ? ",[" : "[");
+        for (int col = 0; col < kBoardSide; ++col) out << (col ? "," : "") << board.at(row, col);
+        out << ']';
+    }
+    out << ']';
+}
+
+void WriteJsonNode(std::ostream& out, const CPuzzleNode& node) {
+    out << "{\"depth\":" << node.GetDepth() << ",\"index\":" << node.GetIndex()
+        << ",\"state\":\"" << StateName(node.GetState())
+        << "\",\"onpath\":" << (node.IsOnPath() ? "true" : "false") << ",\"board\":";
+    WriteJsonBoard(out, node.GetBoard());
+    out << '}';
+}
+
+void WriteJsonBoards(std::ostream& out, const std::vector<Board>& boards) {
+    out << '[';
+    const char* separator = "";
+    for (const Board& board : boards) {
+        out << separator;
+        WriteJsonBoard(out, board);
+        separator = ",";
+    }
+    out << ']';
+}
+
+void WriteOptimalJson(std::ostream& out, const OptimalAnswer& optimal) {
+    if (!optimal.path) {
+        out << ",\"optimal\":null";
+        return;
+    }
+    out << ",\"optimal\":{\"moves\":" << optimal.path->size() - 1 << ",\"path\":";
+    WriteJsonBoards(out, *optimal.path);
+    out << '}';
+}
+
+}  // namespace
+
+void WriteJson(std::ostream& out, const SearchReport& report) {
+    out << "{\"outcome\":\"" << OutcomeName(report.outcome) << "\",\"count\":"
+        << report.nodes.size() << ",\"nodes\":[";
+    const char* separator = "";
+    for (const auto& node : report.nodes) {
+        out << separator;
+        WriteJsonNode(out, *node);
+        separator = ",";
+    }
+    out << "],\"path\":[";
+    separator = "";
+    for (const auto& node : report.nodes) {
+        if (!node->IsOnPath()) continue;
+        out << separator;
+        WriteJsonBoard(out, node->GetBoard());
+        separator = ",";
+    }
+    out << ']';
+    if (report.optimal) WriteOptimalJson(out, *report.optimal);
+    out << "}\n";
+}

@@ -1,0 +1,184 @@
+#include "tools/replay/ReplayPage.h"
+
+#include "draw/OutcomeText.h"
+#include "draw/ResultBoards.h"
+#include "res/ReplayTexts.h"
+#include "tools/replay/HtmlWriter.h"
+#include "tools/replay/ReplayDrawing.h"
+
+#include <QFile>
+
+namespace {
+
+// The page's script and style, written for it and kept beside this file.
+std::optional<std::string> PagePart(const char* resource) {
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+std::string Title(const ReplayContent& content) {
+    return Labelled(kReplayTitle, RowOf(content.mode).spokenName);
+}
+
+bool WriteHead(CHtmlWriter& html, const ReplayContent& content, const std::string& css) {
+    html.Start("head");
+    html.Empty("meta", {{"charset", "utf-8"}});
+    html.Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
+    html.Element("title", Title(content));
+    const bool styled = html.Style(css);
+    html.End();
+    return styled;
+}
+
+// A small grid of the board, read out as "初状态：1 2 3，4 5 6，7 空格 8".
+void WriteSmallBoard(CHtmlWriter& html, std::string_view word, const Board& board) {
+    html.Start("figure");
+    html.Element("figcaption", word);
+    const std::string name = Labelled(word, BoardText(board));
+    html.Start("table", {{"class", "small"}, {"role", "img"}, {"aria-label", name}});
+    for (int row = 0; row < kBoardSide; ++row) {
+        html.Start("tr");
+        for (int col = 0; col < kBoardSide; ++col) {
+            const std::int32_t value = board.at(row, col);
+            html.Element("td", value == 0 ? std::string() : std::to_string(value));
+        }
+        html.End();
+    }
+    html.End();
+    html.End();
+}
+
+// "第 <k> 步，共 <n> 步" with the numbers in elements of their own, for the script to change.
+void WriteStepLine(CHtmlWriter& html, std::size_t steps) {
+    const std::string number = std::to_string(steps);
+    html.Start("p", {{"id", "step"}});
+    html.Text(kStepBefore);
+    html.Start("span", {{"id", "k"}});
+    html.Text(number);
+    html.End();
+    html.Text(kStepBetween);
+    html.Start("span", {{"id", "n"}});
+    html.Text(number);
+    html.End();
+    html.Text(kStepAfter);
+    html.End();
+}
+
+// The outcome in the words of the program's box, a line each, and the node count.
+void WriteOutcome(CHtmlWriter& html, const SearchFacts& facts) {
+    html.Start("p", {{"id", "outcome"}});
+    html.Text(Labelled(kOutcomeWord, ""));
+    const std::string text = OutcomeBoxText(facts.outcome);
+    std::string_view box = text;
+    while (!box.empty()) {
+        const std::size_t end = box.find('\n');
+        if (box.size() < text.size()) html.Text(" ");
+        html.Start("span", {{"class", "line"}});
+        html.Text(box.substr(0, end));
+        html.End();
+        box = end == std::string_view::npos ? std::string_view() : box.substr(end + 1);
+    }
+    html.End();
+    html.Start("p", {{"id", "count"}});
+    html.Text(Labelled(kNodeCountWord, std::to_string(facts.nodeCount)));
+    html.End();
+}
+
+void WritePanel(CHtmlWriter& html, const ReplayContent& content, std::size_t steps) {
+    html.Start("div", {{"id", "panel"}});
+    WriteSmallBoard(html, kStartBoardWord, content.facts.start);
+    WriteSmallBoard(html, kGoalBoardWord, content.facts.goal);
+    html.Start("div");
+    WriteStepLine(html, steps);
+    WriteOutcome(html, content.facts);
+    html.End();
+    html.End();
+}
+
+// Slow, medium and fast, in milliseconds a step; medium is pressed at first.
+void WriteSpeeds(CHtmlWriter& html) {
+    html.Start("span", {{"role", "group"}, {"id", "speeds"}, {"aria-label", kSpeedName}});
+    html.Text(Labelled(kSpeedName, ""));
+    const std::pair<std::string_view, std::string_view> speeds[] = {
+        {kSlowButton, "1500"}, {kMediumButton, "700"}, {kFastButton, "250"}};
+    for (const auto& [name, milliseconds] : speeds) {
+        const std::string_view pressed = name == kMediumButton ? "true" : "false";
+        html.Start("button",
+                   {{"type", "button"}, {"data-ms", milliseconds}, {"aria-pressed", pressed}});
+        html.Text(name);
+        html.End();
+    }
+    html.End();
+}
+
+void WriteControls(CHtmlWriter& html) {
+    html.Start("div", {{"id", "controls"}, {"role", "group"}, {"aria-label", kControlsName}});
+    const std::string_view buttons[][3] = {{"first", kFirstStepButton, "Home"},
+                                           {"back", kBackButton, "ArrowLeft"},
+                                           {"play", kPlayButton, "Space"},
+                                           {"next", kNextButton, "ArrowRight"},
+                                           {"last", kLastStepButton, "End"}};
+    for (const auto& [id, name, keys] : buttons) {
+        html.Start("button", {{"type", "button"}, {"id", id}, {"aria-keyshortcuts", keys}});
+        html.Text(name);
+        html.End();
+    }
+    WriteSpeeds(html);
+    html.End();
+}
+
+// What the marks and the notes of the drawing mean.
+void WriteLegend(CHtmlWriter& html) {
+    html.Start("p", {{"class", "legend"}});
+    const std::pair<std::string_view, std::string_view> keys[] = {
+        {"key expanding", kExpandingLegend}, {"key chosen", kChosenLegend}, {"", kHeightLegend}};
+    for (const auto& [key, text] : keys) {
+        html.Start("span");
+        if (!key.empty()) {
+            html.Start("span", {{"class", key}});
+            html.End();
+        }
+        html.Text(text);
+        html.End();
+    }
+    html.End();
+}
+
+bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::string& script) {
+    const std::vector<ShownBoard> shown = BoardsInDrawingOrder(content.nodes, content.mode);
+    // The words the script says, so that it holds none of its own.
+    html.Start("body", {{"data-play", kPlayButton},
+                        {"data-pause", kPauseButton},
+                        {"data-sep", kSentenceEnd},
+                        {"data-dup", kDuplicateWord}});
+    html.Element("h1", Title(content));
+    WritePanel(html, content, shown.size());
+    WriteControls(html);
+    WriteLegend(html);
+    // The live region: what the script says after each step.
+    html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
+                     {"aria-atomic", "true"}});
+    html.End();
+    WriteReplayDrawing(html, content, shown);
+    const bool scripted = html.Script(script);
+    html.End();
+    return scripted;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::string* error) {
+    const std::optional<std::string> script = PagePart(":/replay/ReplayPage.js");
+    const std::optional<std::string> css = PagePart(":/replay/ReplayPage.css");
+    QByteArray page;
+    CHtmlWriter html(&page);
+    html.StartPage("zh-CN");
+    const bool written = script && css && WriteHead(html, content, *css) &&
+                         WriteBody(html, content, *script);
+    if (!html.EndPage() || !written) {
+        if (error) *error = "the page could not be written";
+        return std::nullopt;
+    }
+    return page.toStdString();
+}
