@@ -4,6 +4,7 @@
 #include "framework/base/AfxRes.h"
 #include "framework/app/CommandLineInfo.h"
 #include "framework/app/ConsoleSwitches.h"
+#include "framework/app/EventLoopEnd.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/FrameWnd.h"
 #include "framework/base/ResourceSet.h"
@@ -54,7 +55,10 @@ bool CWinApp::InitInstance() {
 
 int CWinApp::Run() {
     if (AfxGetMainWnd() == nullptr) return ExitInstance();
-    QApplication::exec();
+    {
+        const CEventLoopGuard guard(ID_APP_EXIT);
+        QApplication::exec();
+    }
     return ExitInstance();
 }
 

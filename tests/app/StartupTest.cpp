@@ -19,11 +19,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -222,6 +224,69 @@ TEST_F(Startup, StatusBarThatCannotBeCreatedEndsWithoutAWindowButWritesTheSettin
     m_app.ExitInstance();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Profile())));
 }
+
+// A quit signal while the program runs closes it as its quit command does: any open box first,
+// then the window; the loop ends normally with status 0, the settings are written, and the
+// signal's own disposition is back once the loop has ended.
+struct QuitSignalCase {
+    const char* name;
+    int signal;
+    bool aboutBoxOpen;
+};
+
+class QuitSignalTest : public Startup, public ::testing::WithParamInterface<QuitSignalCase> {};
+
+TEST_P(QuitSignalTest, ClosesBoxesAndTheWindowAsTheQuitCommandDoes) {
+    const QuitSignalCase& row = GetParam();
+    QTemporaryDir files;
+    QFile file(files.path() + "/board.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(Start({file.fileName().toStdString()}));
+    QWidget* window = Frame()->GetMainWindow();
+
+    bool boxSeen = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (row.aboutBoxOpen && QApplication::activeModalWidget() == nullptr) return;
+        boxSeen = QApplication::activeModalWidget() != nullptr;
+        poll.stop();
+        ::raise(row.signal);
+    });
+    poll.start();
+    if (row.aboutBoxOpen) {
+        QTimer::singleShot(0, window, [window] {
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(window, Qt::Key_F1);
+        });
+    }
+    // A loop the signal fails to end fails the test instead of hanging it.
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+
+    EXPECT_EQ(m_app.Run(), 0);
+    EXPECT_EQ(boxSeen, row.aboutBoxOpen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_FALSE(Frame()->IsWindowVisible());
+    QFile profile(QString::fromStdString(Profile()));
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(profile.readAll().contains(
+        QFileInfo(file.fileName()).canonicalFilePath().toUtf8()));
+    struct sigaction now = {};
+    ASSERT_EQ(::sigaction(row.signal, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+const QuitSignalCase kQuitSignalCases[] = {
+    {"Term", SIGTERM, false},
+    {"Int", SIGINT, false},
+    {"Hup", SIGHUP, false},
+    {"TermWithTheAboutBoxOpen", SIGTERM, true},
+    {"HupWithTheAboutBoxOpen", SIGHUP, true},
+};
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::ValuesIn(kQuitSignalCases),
+                         NameOfCase());
 
 TEST_F(Startup, UnregisterWritesNoSettings) {
     EXPECT_FALSE(Start({"-Unregister"}));
