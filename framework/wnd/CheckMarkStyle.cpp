@@ -22,6 +22,14 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && IsMarkedForKeys(*item, widget)) {
+            // The style highlights a title only while its menu is open; the title the keys
+            // have marked on the bar is drawn the same way.
+            QStyleOptionMenuItem open(*item);
+            open.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &open, painter, widget);
+            return;
+        }
         if (element != CE_MenuItem || item == nullptr ||
             item->checkType != QStyleOptionMenuItem::NonExclusive) {
             QProxyStyle::drawControl(element, option, painter, widget);
@@ -36,6 +44,13 @@ public:
     }
 
 private:
+    // The menu bar holds the keyboard (Alt pressed alone, or arrows among its titles) and this
+    // is the title they have marked.
+    static bool IsMarkedForKeys(const QStyleOptionMenuItem& item, const QWidget* bar) {
+        return (item.state & State_Selected) && !(item.state & State_Sunken) && bar != nullptr &&
+               bar->hasFocus();
+    }
+
     // A plain tick, centred in the column where the box would have been.
     static void DrawMark(const QStyleOptionMenuItem& item, QPainter* painter) {
         const int column = std::max(item.maxIconWidth, kMinCheckColumn);

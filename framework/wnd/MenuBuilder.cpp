@@ -36,6 +36,7 @@ bool BuildMenuBar(QMainWindow& window, UINT menuId, CommandActions& actions) {
     if (menus.empty()) return false;
     QMenuBar* bar = window.menuBar();
     bar->clear();
+    bar->setStyle(CheckMarkMenuStyle());
     for (const MenuItemDef& popup : menus) {
         FillMenu(*bar->addMenu(ToQString(popup.text)), popup.items, actions);
     }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,54 @@ const CloseCase kCloses[] = {
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Ways, MenuCloseTest, ::testing::ValuesIn(kCloses), NameOfCase());
+
+// Alt alone puts the menu bar in keyboard mode: the title the keys have marked is drawn
+// highlighted, as an open menu's title is, and the arrows move the highlight.
+struct MarkCase {
+    const char* name;
+    std::vector<Qt::Key> keys;  // pressed and released from the view, in order
+    int marked;                 // the menu bar title drawn highlighted
+};
+
+class MenuBarMarkTest : public MenuKeyboardTest, public ::testing::WithParamInterface<MarkCase> {
+protected:
+    // How many pixels of the title's box have the highlight colour.
+    int HighlightedPixels(int title) const {
+        const QImage image = Bar()->grab().toImage();
+        const QRect box = Bar()->actionGeometry(Bar()->actions().at(title));
+        const QColor highlight = Bar()->palette().color(QPalette::Highlight);
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (image.pixelColor(x, y) == highlight) ++count;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_P(MenuBarMarkTest, TheMarkedTitleIsHighlightedAndNoOther) {
+    for (Qt::Key key : GetParam().keys) {
+        Press(key);
+        Settle();
+    }
+    ASSERT_TRUE(Bar()->hasFocus());
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (int title = 0; title < Bar()->actions().size(); ++title) {
+        if (title == GetParam().marked) {
+            EXPECT_GT(HighlightedPixels(title), 0) << "title " << title;
+        } else {
+            EXPECT_EQ(HighlightedPixels(title), 0) << "title " << title;
+        }
+    }
+}
+
+const MarkCase kMarks[] = {
+    {"AltAlone", {Qt::Key_Alt}, 0},
+    {"AltThenRight", {Qt::Key_Alt, Qt::Key_Right}, 1},
+    {"AltThenLeftWrapsToTheLast", {Qt::Key_Alt, Qt::Key_Left}, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, MenuBarMarkTest, ::testing::ValuesIn(kMarks), NameOfCase());
 
 TEST_F(MenuKeyboardTest, MovingToTheNextMenuKeepsAMenuOpen) {
     AltV();
