@@ -149,14 +149,14 @@ void FloatingToolDock::resizeEvent(QResizeEvent* event) {
     // The panel takes its new size first.
     if (QLayout* frame = layout()) frame->activate();
     if (!m_snapping && isFloating() && event->oldSize().isValid()) {
-        ToolBarRows rows;
-        if (event->size().width() != event->oldSize().width()) {
-            rows = m_panel->WrapAt(std::max(1, m_panel->width()));
-        } else {
+        // A side picks the width and so the rows; the top or the bottom picks the rows.
+        int rows = 0;
+        if (event->size().width() == event->oldSize().width()) {
             const double count = double(m_panel->height()) / m_panel->RowHeight();
-            rows = m_panel->InRows(std::max(1, int(std::lround(count))));
+            rows = std::max(1, int(std::lround(count)));
         }
-        SnapTo(rows.size);
+        m_panel->KeepRows(rows);
+        SnapTo(rows > 0 ? m_panel->InRows(rows).size : m_panel->WrapAt(m_panel->width()).size);
     }
     m_placed = geometry();
 }

@@ -87,9 +87,18 @@ QSize ToolRowsPanel::minimumSizeHint() const {
     return QSize(WrapAt(1).size.width(), RowHeight());
 }
 
+void ToolRowsPanel::KeepRows(int rows) {
+    m_keptRows = rows;
+    Place();
+}
+
 void ToolRowsPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const ToolBarRows rows = WrapAt(width());
+    Place();
+}
+
+void ToolRowsPanel::Place() {
+    const ToolBarRows rows = m_keptRows > 0 ? InRows(m_keptRows) : WrapAt(width());
     m_rows = rows.rows;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const QRect place = rows.places[i];

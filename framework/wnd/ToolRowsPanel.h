@@ -28,6 +28,9 @@ public:
     int RowHeight() const;
     // The rows the buttons stand in now.
     int Rows() const { return m_rows; }
+    // From now on the buttons stand in this many rows (as near as they go), however wide the
+    // panel is; 0 wraps them where the width ends.
+    void KeepRows(int rows);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,7 +40,9 @@ protected:
 
 private:
     std::vector<ToolBarItem> Items() const;
+    void Place();
 
     std::vector<QWidget*> m_items;
     int m_rows = 0;
+    int m_keptRows = 0;
 };
