@@ -195,7 +195,7 @@ int CToolBar::GetCount() const {
     return bar ? static_cast<int>(bar->actions().size()) : 0;
 }
 
-QWidget* CToolBar::GetFloatingFrame() const {
+QWidget* CToolBar::GetFloatingWindow() const {
     return m_dock.data();
 }
 

@@ -52,7 +52,7 @@ public:
     // Whether the bar floats in its own window now, and that window (nullptr before the bar
     // first floated).
     bool IsFloating() const { return m_floating; }
-    QWidget* GetFloatingFrame() const;
+    QWidget* GetFloatingWindow() const;
 
 private:
     class TooltipFilter;

@@ -145,7 +145,7 @@ protected:
 
     QMainWindow& Window() const { return *m_frame.GetMainWindow(); }
     QToolBar* Bar() const { return qobject_cast<QToolBar*>(m_frame.m_bar.GetWidget()); }
-    QDockWidget* Dock() const { return qobject_cast<QDockWidget*>(m_frame.m_bar.GetFloatingFrame()); }
+    QDockWidget* Dock() const { return qobject_cast<QDockWidget*>(m_frame.m_bar.GetFloatingWindow()); }
     QWidget* Middle() const { return Window().centralWidget(); }
     QAction* Action(UINT id) const { return CommandActions::Of(&Window())->Find(id); }
 
