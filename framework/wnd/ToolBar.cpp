@@ -5,8 +5,9 @@
 #include "framework/wnd/CommandActions.h"
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
-#include "framework/wnd/FloatingToolFrame.h"
+#include "framework/wnd/FloatingToolDock.h"
 #include "framework/wnd/StripIcon.h"
+#include "framework/wnd/ToolRowsPanel.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -85,7 +86,7 @@ private:
 };
 
 // Dragged off its side, Qt leaves the bar floating as a bare strip when the mouse button goes
-// up; once Qt is done with the drag, the bar moves into a frame of its own.
+// up; once Qt is done with the drag, the bar moves into a window of its own.
 class CToolBar::DragEnd final : public QObject {
 public:
     explicit DragEnd(CToolBar& bar) : m_bar(bar) {}
@@ -106,7 +107,7 @@ CToolBar::CToolBar()
 
 CToolBar::~CToolBar() {
     // Its buttons call back into this bar.
-    delete m_floatFrame.data();
+    delete m_dock.data();
 }
 
 QToolBar* CToolBar::Bar() const {
@@ -154,7 +155,7 @@ bool CToolBar::LoadToolBar(UINT id) {
 
     EnsureAccessibleButtons();
     Dock(std::nullopt);
-    delete m_floatFrame.data();
+    delete m_dock.data();
     bar->clear();
     m_items.clear();
     m_commands.clear();
@@ -194,37 +195,39 @@ int CToolBar::GetCount() const {
     return bar ? static_cast<int>(bar->actions().size()) : 0;
 }
 
-QWidget* CToolBar::GetFloatingFrame() const {
-    return m_floatFrame.data();
+QWidget* CToolBar::GetFloatingWindow() const {
+    return m_dock.data();
 }
 
 void CToolBar::Float() {
     QToolBar* bar = Bar();
-    if (bar == nullptr || !bar->isWindow()) return;
+    // Flying into a drop zone, the bar is still a window that bypasses the window manager.
+    if (bar == nullptr || !bar->isWindow() ||
+        bar->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
+        return;
+    }
     const QPoint where = bar->geometry().topLeft();
-    // Back into its place on its side, hidden: a double click on the frame's caption shows it
+    // Back into its place on its side, hidden: a double click on the window's caption shows it
     // there again.
     bar->hide();
     bar->setWindowFlags(Qt::Widget);
-    if (m_floatFrame == nullptr) {
-        FloatingToolFrame::Handlers handlers{
+    if (m_dock == nullptr) {
+        FloatingToolDock::Handlers handlers{
             [this] { Dock(std::nullopt); },
             [this](Qt::ToolBarArea area) { Dock(area); },
-            [this](QToolButton& button) { DecorateButton(button); },
         };
-        m_floatFrame = new FloatingToolFrame(*m_frame, bar->windowTitle(), m_items,
-                                             bar->iconSize(), bar->allowedAreas(),
-                                             std::move(handlers));
+        auto* panel = new ToolRowsPanel(bar->windowTitle(), m_items, bar->iconSize(),
+                                        [this](QToolButton& button) { DecorateButton(button); });
+        m_dock = new FloatingToolDock(*m_frame, panel, bar->allowedAreas(), std::move(handlers));
     }
-    m_floatFrame->move(where);
-    m_floatFrame->show();
+    m_dock->FloatAt(where);
     m_floating = true;
 }
 
 void CToolBar::Dock(std::optional<Qt::ToolBarArea> area) {
     if (!m_floating) return;
     m_floating = false;
-    if (m_floatFrame != nullptr) m_floatFrame->hide();
+    if (m_dock != nullptr) m_dock->hide();
     QToolBar* bar = Bar();
     if (bar == nullptr) return;
     if (area) m_frame->addToolBar(*area, bar);
@@ -232,13 +235,13 @@ void CToolBar::Dock(std::optional<Qt::ToolBarArea> area) {
 }
 
 bool CToolBar::IsBarVisible() const {
-    if (m_floating) return m_floatFrame != nullptr && !m_floatFrame->isHidden();
+    if (m_floating) return m_dock != nullptr && !m_dock->isHidden();
     return CControlBar::IsBarVisible();
 }
 
 void CToolBar::ShowBar(bool show) {
-    if (m_floating && m_floatFrame != nullptr) {
-        m_floatFrame->setVisible(show);
+    if (m_floating && m_dock != nullptr) {
+        m_dock->setVisible(show);
         return;
     }
     CControlBar::ShowBar(show);

@@ -4,10 +4,10 @@
 // strip. A button shows a tooltip only when its command string has a tooltip part, and puts its
 // prompt into the status bar while the pointer rests on it (CBRS_FLYBY).
 //
-// Dragged off its side by the gripper, the bar floats in a small frame of its own (see
-// FloatingToolFrame.h) with the same buttons; from there it docks back at the side it came
-// from, or at the side it is dragged to. Shown or hidden, it stays where it is, docked or
-// floating.
+// Dragged by the gripper and let go over the drop zone of a side, the bar docks there at once;
+// let go anywhere else, it floats in a window of its own (see FloatingToolDock.h) with the same
+// buttons; from there it docks back at the side it came from, or at the side it is dragged to.
+// Shown or hidden, it stays where it is, docked or floating.
 
 #include "framework/base/AfxRes.h"
 #include "framework/base/Geometry.h"
@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-class FloatingToolFrame;
+class FloatingToolDock;
 class QAction;
 class QToolBar;
 class QToolButton;
@@ -49,10 +49,10 @@ public:
     bool IsBarVisible() const override;
     void ShowBar(bool show) override;
 
-    // Whether the bar floats in its own frame now, and that frame (nullptr before the bar
+    // Whether the bar floats in its own window now, and that window (nullptr before the bar
     // first floated).
     bool IsFloating() const { return m_floating; }
-    QWidget* GetFloatingFrame() const;
+    QWidget* GetFloatingWindow() const;
 
 private:
     class TooltipFilter;
@@ -60,7 +60,8 @@ private:
     QToolBar* Bar() const;
     // Gives a button of the bar (docked or floating) its name, tooltip and prompt.
     void DecorateButton(QToolButton& button) const;
-    // Takes the bar that Qt has just left floating into a frame of its own.
+    // Takes the bar that Qt has just left floating into a window of its own; a bar that Qt is
+    // still settling into a drop zone stays docked.
     void Float();
     // Docks the bar back at its side, or at `area`.
     void Dock(std::optional<Qt::ToolBarArea> area);
@@ -70,6 +71,6 @@ private:
     QMainWindow* m_frame = nullptr;
     std::vector<QAction*> m_items;  // nullptr for a separator
     std::map<const QAction*, UINT> m_commands;
-    QPointer<FloatingToolFrame> m_floatFrame;
+    QPointer<FloatingToolDock> m_dock;
     bool m_floating = false;
 };

@@ -88,6 +88,8 @@ WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pya
 BUTTON_ROLES = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON,
                 pyatspi.ROLE_CHECK_BOX)
 FLOATING_CAPTION = "工具栏"
+# The close box of a caption, read in the language of Qt's translations or without them.
+CLOSE_NAMES = ("Close", "关闭")
 
 
 def windows(app):
@@ -347,12 +349,13 @@ def extents(acc):
 
 
 def floating_parts():
-    """The floating frame, the buttons of its bar that show, and its close box."""
+    """The floating window, the buttons of its bar that show, and its close box."""
     frame = window(FLOATING_CAPTION)
     bar = first(frame, pyatspi.ROLE_TOOL_BAR)
     buttons = [b for b in walk(bar) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
                and has_state(b, pyatspi.STATE_SHOWING)]
-    boxes = [b for b in children(frame) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    boxes = [b for b in walk(frame) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
+             and b.name in CLOSE_NAMES and has_state(b, pyatspi.STATE_SHOWING)]
     if len(buttons) != 4 or len(boxes) != 1:
         raise NotYet("floating buttons %r, close boxes %r" % ([b.name for b in buttons],
                                                              [b.name for b in boxes]))

@@ -403,6 +403,14 @@ xdotool mousemove $((fx + 12)) $((fy + 8)) click --repeat 2 --delay 80 1
 atspi gone 工具栏 || fail "the floating frame stayed after a double click on its caption"
 atspi toolbar-showing yes || fail "the double click did not dock the toolbar"
 float_toolbar
+# Let go near the bottom of the screen, the frame stays wholly on it.
+read -r fx fy fw fh rows < <(atspi floating)
+drag $((fx + 12)) $((fy + 8)) 600 760
+sleep 0.3
+read -r fx fy fw fh rows < <(atspi floating)
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 768 ] ||
+  fail "let go near the bottom of the screen, the frame is at $fx $fy, $fw x $fh"
+shot floating-edge
 read -r cx cy < <(atspi close-box) || fail "no close box"
 xdotool mousemove "$cx" "$cy" click 1
 atspi gone 工具栏 || fail "the close box did not hide the floating frame"
@@ -419,6 +427,16 @@ atspi gone 工具栏 || fail "dragged to the left side, the toolbar kept floatin
 atspi toolbar-showing yes || fail "dragged to the left side, the toolbar does not show"
 read -r bx by bw bh < <(atspi toolbar-box)
 [ "$bh" -gt "$bw" ] && [ "$bx" -le "$vx" ] || fail "not docked at the left: $bx $by $bw x $bh"
+# Docked, dragged by its gripper and let go over the drop zone of another side, it docks there
+# at once, without a floating frame.
+read -r vx vy vw vh < <(atspi view-box) || fail "no view"
+drag $((bx + bw / 2)) $((by + 6)) $((vx + vw / 2)) $((vy + 2))
+sleep 0.5
+atspi gone 工具栏 || fail "let go over the top's drop zone, the toolbar floats"
+atspi toolbar-showing yes || fail "let go over the top's drop zone, the toolbar does not show"
+read -r bx by bw bh < <(atspi toolbar-box)
+read -r vx vy vw vh < <(atspi view-box) || fail "no view"
+[ "$bw" -gt "$bh" ] && [ "$by" -le "$vy" ] || fail "not docked at the top: $bx $by $bw x $bh"
 
 # ---- View > Toolbar hides and shows the toolbar ----------------------------------------------
 focus "$main"
