@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -88,6 +89,7 @@ FloatingToolDock::FloatingToolDock(QMainWindow& mainWindow, ToolRowsPanel* panel
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWidget(panel);
     HideFloatButton();
+    KeepCaptionWhole();
     hide();
     mainWindow.addDockWidget(FirstDockArea(areas), this);
     setFloating(true);
@@ -103,6 +105,18 @@ void FloatingToolDock::HideFloatButton() {
     if (button == nullptr) return;
     button->installEventFilter(new FloatButtonHider(button));
     button->hide();
+}
+
+void FloatingToolDock::KeepCaptionWhole() {
+    // The title bar keeps room for the float button even while it is hidden, beside the close
+    // box, so the caption has the width less two buttons and the margins.
+    const auto* close = findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"),
+                                                    Qt::FindDirectChildrenOnly);
+    const int button = close != nullptr ? close->sizeHint().width() : 0;
+    const int margin = style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, this);
+    const int frame = style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, this);
+    const int text = fontMetrics().horizontalAdvance(windowTitle());
+    setMinimumWidth(text + 2 * button + 2 * (margin + frame) + fontMetrics().averageCharWidth());
 }
 
 void FloatingToolDock::FloatAt(QPoint where) {
@@ -128,6 +142,9 @@ bool FloatingToolDock::event(QEvent* event) {
             if (m_handlers.dockBack) m_handlers.dockBack();
             return true;
         }
+        case QEvent::WindowTitleChange:
+            KeepCaptionWhole();
+            break;
         case QEvent::NonClientAreaMouseButtonDblClick:
             // The platform draws the caption.
             if (m_handlers.dockBack) m_handlers.dockBack();

@@ -36,6 +36,8 @@ protected:
 private:
     bool OnCaption(QPoint pos) const;
     void HideFloatButton();
+    // The window is never narrower than the whole caption needs.
+    void KeepCaptionWhole();
     // Fits the window around the rows, keeping the side opposite a dragged one where it was.
     void SnapTo(QSize rows);
     void KeepOnScreen();

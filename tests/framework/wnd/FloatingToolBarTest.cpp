@@ -15,6 +15,7 @@
 #include "tests/support/TestResources.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDockWidget>
@@ -58,7 +59,7 @@ constexpr CommandDef kCommands[] = {
     {ID_BAR_RED, "红(&R)", "", 0},
     {ID_BAR_GREEN, "绿(&G)", "", 1},
     {ID_BAR_BLUE, "蓝(&B)", "", 2},
-    {ID_VIEW_TOOLBAR, "试验工具栏(&T)", "", -1},
+    {ID_VIEW_TOOLBAR, "试验(&T)", "", -1},
 };
 
 constexpr UINT kButtons[] = {ID_BAR_RED, ID_SEPARATOR, ID_BAR_GREEN, ID_BAR_BLUE};
@@ -203,7 +204,7 @@ TEST_F(FloatingToolBarTest, LetGoAwayFromTheSidesItFloatsWithTheBarsTitleAndButt
     EXPECT_TRUE(Dock()->isVisible());
     EXPECT_TRUE(Dock()->isFloating());
     EXPECT_FALSE(Bar()->isVisible()) << "the docked bar makes way";
-    EXPECT_EQ(Dock()->windowTitle().toStdString(), "试验工具栏");
+    EXPECT_EQ(Dock()->windowTitle().toStdString(), "试验");
     std::vector<QAction*> actions;
     for (const QToolButton* button : FloatingButtons()) actions.push_back(button->defaultAction());
     const std::vector<QAction*> expected = {Action(ID_BAR_RED), Action(ID_BAR_GREEN),
@@ -262,6 +263,18 @@ TEST_F(FloatingToolBarTest, NarrowedTheButtonsWrapIntoRowsAndTheWindowFitsThem) 
     Dock()->resize(Dock()->width(), Dock()->height() * 4);
     Settle();
     EXPECT_EQ(ButtonRows(), 3);
+}
+
+TEST_F(FloatingToolBarTest, NarrowedToNothingItKeepsItsWholeCaptionBesideTheButtons) {
+    Float();
+    Dock()->setWindowTitle(QStringLiteral("一个比按钮宽得多的标题"));
+    Dock()->resize(1, Dock()->height());
+    Settle();
+    const auto* close = Dock()->findChild<QAbstractButton*>("qt_dockwidget_closebutton");
+    ASSERT_NE(close, nullptr);
+    // The close box and the hidden float button's room, beside the caption's text.
+    EXPECT_GE(Dock()->width(), Dock()->fontMetrics().horizontalAdvance(Dock()->windowTitle()) +
+                                   2 * close->sizeHint().width());
 }
 
 TEST_F(FloatingToolBarTest, DoubleClickOnTheCaptionDocksItBackWhereItWasDocked) {
