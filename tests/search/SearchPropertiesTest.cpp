@@ -73,30 +73,52 @@ std::vector<std::int32_t> DistancesTo(const Board& goal) {
     return distance;
 }
 
-TEST(SearchPaths, AreShortestForAStarAndBreadthFirstAndMoveByMoveForAll) {
-    const std::vector<std::int32_t> distance = DistancesTo(kGoal);
+struct PathCase {
+    const char* name;
+    SearchKind kind;
+    Heuristic heuristic;
+    int boards;  // breadth-first searches most of the boards every time: fewer of them
+};
+
+class SearchPaths : public ::testing::TestWithParam<PathCase> {
+protected:
+    static void SetUpTestSuite() { s_distance = DistancesTo(kGoal); }
+
+    static std::vector<std::int32_t> s_distance;
+};
+
+std::vector<std::int32_t> SearchPaths::s_distance;
+
+TEST_P(SearchPaths, AreShortestExceptGreedyAndGoMoveByMove) {
+    const PathCase& c = GetParam();
     std::mt19937 random(20240517);
     CBoardSearcher searcher;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < c.boards; ++i) {
         const Board start = SolvableBoard(random, kGoal);
-        const std::int32_t shortest = distance[PermutationRank(start)];
         SCOPED_TRACE(::testing::PrintToString(start));
-        for (SearchKind kind : {SearchKind::Greedy, SearchKind::AStar, SearchKind::BreadthFirst}) {
-            for (Heuristic heuristic : {Heuristic::Manhattan, Heuristic::Misplaced}) {
-                if (kind == SearchKind::BreadthFirst && heuristic == Heuristic::Misplaced) continue;
-                const SearchResult result = RunSearch(searcher, kind, start, kGoal, heuristic);
-                ASSERT_EQ(result.outcome, SearchEnd::Found);
-                ASSERT_EQ(result.path.size(), static_cast<std::size_t>(result.moves) + 1);
-                ASSERT_TRUE(IsMoveByMove(result.path, start, kGoal));
-                if (kind == SearchKind::Greedy) {
-                    EXPECT_GE(result.moves, shortest);
-                } else {
-                    EXPECT_EQ(result.moves, shortest) << static_cast<int>(kind);
-                }
-            }
+        const SearchResult result = RunSearch(searcher, c.kind, start, kGoal, c.heuristic);
+        ASSERT_EQ(result.outcome, SearchEnd::Found);
+        ASSERT_EQ(result.path.size(), static_cast<std::size_t>(result.moves) + 1);
+        ASSERT_TRUE(IsMoveByMove(result.path, start, kGoal));
+        const std::int32_t shortest = s_distance[PermutationRank(start)];
+        if (c.kind == SearchKind::Greedy) {
+            EXPECT_GE(result.moves, shortest);
+        } else {
+            EXPECT_EQ(result.moves, shortest);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SearchPaths,
+    ::testing::ValuesIn(std::vector<PathCase>{
+        {"AStarManhattan", SearchKind::AStar, Heuristic::Manhattan, 200},
+        {"AStarMisplaced", SearchKind::AStar, Heuristic::Misplaced, 200},
+        {"BreadthFirst", SearchKind::BreadthFirst, Heuristic::Manhattan, 20},
+        {"GreedyManhattan", SearchKind::Greedy, Heuristic::Manhattan, 200},
+        {"GreedyMisplaced", SearchKind::Greedy, Heuristic::Misplaced, 200},
+    }),
+    NameOfCase());
 
 struct ModelCase {
     const char* name;
