@@ -44,7 +44,7 @@ struct SearchRequest {
     Board start;
     Board goal;
     std::optional<Heuristic> heuristic;  // none: h is 0 for every board
-    OrderRule order = nullptr;
+    OrderRule order = nullptr;  // must be given
 };
 
 class CBoardSearcher {

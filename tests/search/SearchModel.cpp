@@ -90,7 +90,8 @@ private:
     }
 
     void Add(const Board& board, std::int32_t g, std::optional<Board> parent) {
-        std::erase_if(m_open, [&board](const OpenBoard& open) { return open.scored.board == board; });
+        std::erase_if(m_open,
+                      [&board](const OpenBoard& open) { return open.scored.board == board; });
         m_known[board] = {g, std::move(parent), false};
         const std::int32_t h = Estimate(board);
         const auto [first, second] = Parts(g, h);

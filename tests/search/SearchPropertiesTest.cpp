@@ -1,8 +1,8 @@
 // The searches students compare, on many boards drawn with fixed seeds: A* (either estimate)
 // and breadth-first find shortest paths, measured against a breadth-first table of distances
-// from the goal built here; every path is a sequence of blank moves; and the searcher agrees
-// with the plain model of the rule (SearchModel.h) expansion by expansion, with or without a
-// trace, however often it is reused.
+// from the goal built here; every path is a sequence of blank moves; the searcher agrees with
+// the plain model of the rule (SearchModel.h) expansion by expansion, with or without a trace,
+// however often it is reused, and alongside another searcher in another thread.
 
 #include "search/BoardGeometry.h"
 #include "search/PackedBoard.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,28 @@ TEST(SearcherReuse, GivesWhatAFreshSearcherGives) {
     RunSearch(reused, SearchKind::BreadthFirst, start, kGoal, Heuristic::Manhattan);
     RunSearch(reused, SearchKind::Greedy, kGoal, start, Heuristic::Manhattan);
     EXPECT_EQ(RunSearch(reused, SearchKind::AStar, start, kGoal, Heuristic::Misplaced), expected);
+}
+
+// A searcher per thread: what each finds does not depend on what the other does meanwhile.
+TEST(SearcherPerThread, FindsWhatOneThreadAloneFinds) {
+    std::mt19937 random(5);
+    std::vector<Board> starts;
+    for (int i = 0; i < 12; ++i) starts.push_back(SolvableBoard(random, kGoal));
+    auto searchAll = [&starts](SearchKind kind, std::vector<SearchResult>& results) {
+        CBoardSearcher searcher;
+        for (const Board& start : starts) {
+            results.push_back(RunSearch(searcher, kind, start, kGoal, Heuristic::Manhattan));
+        }
+    };
+    std::vector<SearchResult> alone;
+    searchAll(SearchKind::AStar, alone);
+    std::vector<SearchResult> together;
+    std::vector<SearchResult> other;
+    std::thread first([&] { searchAll(SearchKind::AStar, together); });
+    std::thread second([&] { searchAll(SearchKind::Greedy, other); });
+    first.join();
+    second.join();
+    EXPECT_EQ(together, alone);
 }
 
 TEST(PackedBoard, KeepsTheBoardItsRankAndItsMoves) {

@@ -46,8 +46,8 @@ void PrintTo(const TracedChild& child, std::ostream* os) {
 ::testing::AssertionResult IsMoveByMove(const std::vector<Board>& path, const Board& start,
                                         const Board& goal) {
     if (path.empty()) return ::testing::AssertionFailure() << "no path";
-    if (path.front() != start) return ::testing::AssertionFailure() << "does not begin at the start";
-    if (path.back() != goal) return ::testing::AssertionFailure() << "does not end at the goal";
+    if (path.front() != start) return ::testing::AssertionFailure() << "begins elsewhere";
+    if (path.back() != goal) return ::testing::AssertionFailure() << "ends elsewhere";
     for (std::size_t i = 1; i < path.size(); ++i) {
         if (!IsOneMove(path[i - 1], path[i])) {
             return ::testing::AssertionFailure() << "board " << i << " is not one move on";
