@@ -36,11 +36,11 @@ struct ScoredBoard {
 
 struct SearchResult {
     SearchEnd outcome = SearchEnd::Found;
-    std::int32_t moves = 0;         // the path's length, with Found
-    std::int32_t expanded = 0;      // boards taken off and expanded before the goal was taken off
-    std::int32_t generated = 0;     // boards added to the open list, the start included
-    std::vector<Board> path;        // start to goal, both included, with Found
-    std::vector<ScoredBoard> order; // the expanded boards in the order taken off; not the goal
+    std::int32_t moves = 0;          // the path's length, with Found
+    std::int32_t expanded = 0;       // boards taken off and expanded before the goal was taken off
+    std::int32_t generated = 0;      // boards added to the open list, the start included
+    std::vector<Board> path;         // start to goal, both included, with Found
+    std::vector<ScoredBoard> order;  // the expanded boards in the order taken off; not the goal
 
     friend bool operator==(const SearchResult&, const SearchResult&) = default;
 };
