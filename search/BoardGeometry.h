@@ -2,13 +2,12 @@
 // The board's geometry, written once for every part of the program (the numbering of the
 // cells is in Board.h): the blank, the neighbours of a cell in the move order Up, Right, Down,
 // Left, the moves the blank may make, the Manhattan distance between cells and of a board
-// against a goal, and the permutations of 0 to 8 (rank, parity, solvability). Everything is
-// constexpr, so the tables are built by the compiler.
+// against a goal, the count of misplaced tiles, and the permutations of 0 to 8 (rank, parity,
+// solvability). Everything is constexpr, so the tables are built by the compiler.
 
 #include "search/Board.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -136,6 +135,22 @@ constexpr std::int32_t ManhattanSum(const Board& board, const Board& goal) {
     });
 }
 
+// ---- Misplaced tiles.
+
+// 1 when the cell holds a tile (not the blank) that the goal has elsewhere, else 0.
+constexpr std::int32_t TileMisplaced(const Board& goal, std::int32_t value, int cell) {
+    return value != 0 && goal.cells[cell] != value ? 1 : 0;
+}
+
+// The number of tiles that stand away from their goal cells; the blank is not counted.
+constexpr std::int32_t MisplacedCount(const Board& board, const Board& goal) {
+    std::int32_t count = 0;
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        count += TileMisplaced(goal, board.cells[cell], cell);
+    }
+    return count;
+}
+
 // ---- Permutations of 0 to 8.
 
 // n! for n from 0 to 9.
@@ -158,18 +173,35 @@ constexpr bool IsPermutationBoard(const Board& board) {
     return true;
 }
 
-// The rank of a permutation board among all 9! in lexicographic order (0 for 0 1 2 ... 8).
-constexpr std::int32_t PermutationRank(const Board& board) {
+// The number of set bits in each 9-bit mask: a table, as std::popcount may become a library
+// call where the target has no instruction for it.
+inline constexpr std::array<std::uint8_t, 1u << kBoardCells> kBitCount = [] {
+    std::array<std::uint8_t, 1u << kBoardCells> table{};
+    for (std::uint32_t mask = 1; mask < table.size(); ++mask) {
+        table[mask] = static_cast<std::uint8_t>(table[mask >> 1] + (mask & 1u));
+    }
+    return table;
+}();
+
+// The rank of a permutation of 0 to 8 among all 9! in lexicographic order (0 for 0 1 2 ... 8),
+// `valueAt(cell)` giving the value in each cell: a Board's cell, or one read from another form.
+template <class ValueAt>
+constexpr std::int32_t PermutationRankBy(ValueAt&& valueAt) {
     std::uint32_t used = 0;
     std::int32_t rank = 0;
     for (int cell = 0; cell < kBoardCells; ++cell) {
-        const auto value = static_cast<std::uint32_t>(board.cells[cell]);
-        const int smallerUsed = std::popcount(used & ((1u << value) - 1));
+        const auto value = static_cast<std::uint32_t>(valueAt(cell));
+        const int smallerUsed = kBitCount[used & ((1u << value) - 1)];
         const std::int32_t below = static_cast<std::int32_t>(value) - smallerUsed;
         rank += below * kFactorial[kBoardCells - 1 - cell];
         used |= 1u << value;
     }
     return rank;
+}
+
+// The rank of a permutation board.
+constexpr std::int32_t PermutationRank(const Board& board) {
+    return PermutationRankBy([&board](int cell) { return board.cells[cell]; });
 }
 
 // The permutation board of the rank (0 to 9! - 1): the inverse of PermutationRank.

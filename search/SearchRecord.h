@@ -1,0 +1,83 @@
+#pragma once
+// What the searches that students compare (greedy best-first, A*, breadth-first) give back:
+// the end of a search with its counts, the path and the boards in the order they were
+// expanded; and, when asked for, one record per expansion for a step-by-step replay. The rule
+// that makes every count reproducible is written in BestFirstSearch.h.
+
+#include "search/Board.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The estimate of the moves left that orders the open list of greedy and A*.
+enum class Heuristic {
+    Manhattan,  // the sum of the tiles' Manhattan distances to their goal cells
+    Misplaced,  // the number of tiles away from their goal cells
+};
+
+enum class SearchEnd {
+    Found,
+    Unsolvable,    // the tiles' inversion parities differ: reported at once, nothing searched
+    StartRefused,  // the start does not hold each of 0 to 8 exactly once
+    GoalRefused,   // the goal does not hold each of 0 to 8 exactly once
+};
+
+// A board with its moves from the start (g) and its estimate (h; 0 in breadth-first search,
+// which uses none).
+struct ScoredBoard {
+    Board board;
+    std::int32_t g = 0;
+    std::int32_t h = 0;
+
+    constexpr std::int32_t f() const { return g + h; }
+    friend constexpr bool operator==(const ScoredBoard&, const ScoredBoard&) = default;
+};
+
+struct SearchResult {
+    SearchEnd outcome = SearchEnd::Found;
+    std::int32_t moves = 0;          // the path's length, with Found
+    std::int32_t expanded = 0;       // boards taken off and expanded before the goal was taken off
+    std::int32_t generated = 0;      // boards added to the open list, the start included
+    std::vector<Board> path;         // start to goal, both included, with Found
+    std::vector<ScoredBoard> order;  // the expanded boards in the order taken off; not the goal
+
+    friend bool operator==(const SearchResult&, const SearchResult&) = default;
+};
+
+// What became of one child of an expanded board.
+enum class ChildFate {
+    Added,         // new to the open list
+    AddedAgain,    // on it already with a larger g: the older entry is dropped
+    Closed,        // expanded already: not added
+    AlreadyAdded,  // on it already with a g that is not larger: not added
+};
+
+struct TracedChild {
+    ScoredBoard child;
+    ChildFate fate = ChildFate::Added;
+
+    friend constexpr bool operator==(const TracedChild&, const TracedChild&) = default;
+};
+
+// How many of the first entries of the open list one step records.
+inline constexpr std::size_t kTracedOpenEntries = 8;
+
+// One expansion, as a replay shows it.
+struct ExpansionStep {
+    ScoredBoard taken;                   // the board taken off and expanded
+    std::vector<TracedChild> children;   // in the move order Up, Right, Down, Left
+    std::vector<ScoredBoard> openFront;  // the open list's first entries after the expansion
+    std::int32_t expanded = 0;           // counts so far, this expansion included
+    std::int32_t generated = 0;
+    std::int32_t open = 0;               // boards on the open list, dropped entries not counted
+
+    friend bool operator==(const ExpansionStep&, const ExpansionStep&) = default;
+};
+
+// Told of every expansion of a search it is given to. The step is valid only during the call.
+class SearchTrace {
+public:
+    virtual ~SearchTrace() = default;
+    virtual void OnExpansion(const ExpansionStep& step) = 0;
+};

@@ -1,0 +1,151 @@
+#include "tests/search/SearchModel.h"
+
+#include "search/BoardGeometry.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// (first part, second part, order added): the smallest is taken off first.
+using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+
+struct OpenBoard {
+    Key key;
+    ScoredBoard scored;
+};
+
+bool TakenOffFirst(const OpenBoard& a, const OpenBoard& b) {
+    return a.key < b.key;
+}
+
+struct Known {
+    std::int32_t g = 0;
+    std::optional<Board> parent;
+    bool closed = false;
+};
+
+struct BoardLess {
+    bool operator()(const Board& a, const Board& b) const { return a.cells < b.cells; }
+};
+
+// The boards one move away, the blank moving up, right, down, left.
+std::vector<Board> Moves(const Board& board) {
+    const auto blank = static_cast<int>(
+        std::find(board.cells.begin(), board.cells.end(), 0) - board.cells.begin());
+    const int row = blank / 3;
+    const int col = blank % 3;
+    constexpr int kRowStep[] = {-1, 0, 1, 0};
+    constexpr int kColStep[] = {0, 1, 0, -1};
+    std::vector<Board> moves;
+    for (int d = 0; d < 4; ++d) {
+        const int r = row + kRowStep[d];
+        const int c = col + kColStep[d];
+        if (r < 0 || r > 2 || c < 0 || c > 2) continue;
+        Board next = board;
+        std::swap(next.cells[blank], next.cells[r * 3 + c]);
+        moves.push_back(next);
+    }
+    return moves;
+}
+
+class Model {
+public:
+    Model(SearchKind kind, Heuristic heuristic, const Board& goal)
+        : m_kind(kind), m_heuristic(heuristic), m_goal(goal) {}
+
+    ModelRun Run(const Board& start) {
+        Add(start, 0, std::nullopt);
+        while (!m_open.empty()) {
+            const auto first = std::min_element(m_open.begin(), m_open.end(), TakenOffFirst);
+            const ScoredBoard taken = first->scored;
+            m_open.erase(first);
+            if (taken.board == m_goal) return Found(taken);
+            m_known[taken.board].closed = true;
+            ++m_run.result.expanded;
+            m_run.result.order.push_back(taken);
+            Expand(taken);
+        }
+        m_run.result.outcome = SearchEnd::Unsolvable;
+        return m_run;
+    }
+
+private:
+    std::int32_t Estimate(const Board& board) const {
+        if (m_kind == SearchKind::BreadthFirst) return 0;
+        return m_heuristic == Heuristic::Manhattan ? ManhattanSum(board, m_goal)
+                                                   : MisplacedCount(board, m_goal);
+    }
+
+    std::pair<std::int32_t, std::int32_t> Parts(std::int32_t g, std::int32_t h) const {
+        switch (m_kind) {
+            case SearchKind::AStar: return {g + h, h};
+            case SearchKind::Greedy: return {h, 0};
+            case SearchKind::BreadthFirst: break;
+        }
+        return {0, 0};
+    }
+
+    void Add(const Board& board, std::int32_t g, std::optional<Board> parent) {
+        std::erase_if(m_open,
+                      [&board](const OpenBoard& open) { return open.scored.board == board; });
+        m_known[board] = {g, std::move(parent), false};
+        const std::int32_t h = Estimate(board);
+        const auto [first, second] = Parts(g, h);
+        m_open.push_back({{first, second, m_run.result.generated}, {board, g, h}});
+        ++m_run.result.generated;
+    }
+
+    ChildFate Offer(const Board& child, std::int32_t g, const Board& parent) {
+        const auto known = m_known.find(child);
+        if (known != m_known.end() && known->second.closed) return ChildFate::Closed;
+        if (known != m_known.end() && known->second.g <= g) return ChildFate::AlreadyAdded;
+        const ChildFate fate = known == m_known.end() ? ChildFate::Added : ChildFate::AddedAgain;
+        Add(child, g, parent);
+        return fate;
+    }
+
+    void Expand(const ScoredBoard& taken) {
+        ExpansionStep step;
+        step.taken = taken;
+        for (const Board& child : Moves(taken.board)) {
+            const ChildFate fate = Offer(child, taken.g + 1, taken.board);
+            step.children.push_back({{child, taken.g + 1, Estimate(child)}, fate});
+        }
+        std::vector<OpenBoard> front(std::min(kTracedOpenEntries, m_open.size()));
+        std::partial_sort_copy(m_open.begin(), m_open.end(), front.begin(), front.end(),
+                               TakenOffFirst);
+        for (const OpenBoard& open : front) step.openFront.push_back(open.scored);
+        step.expanded = m_run.result.expanded;
+        step.generated = m_run.result.generated;
+        step.open = static_cast<std::int32_t>(m_open.size());
+        m_run.steps.push_back(std::move(step));
+    }
+
+    ModelRun Found(const ScoredBoard& goal) {
+        m_run.result.outcome = SearchEnd::Found;
+        m_run.result.moves = goal.g;
+        std::optional<Board> board = goal.board;
+        while (board) {
+            m_run.result.path.insert(m_run.result.path.begin(), *board);
+            board = m_known[*board].parent;
+        }
+        return m_run;
+    }
+
+    SearchKind m_kind;
+    Heuristic m_heuristic;
+    Board m_goal;
+    std::map<Board, Known, BoardLess> m_known;
+    std::vector<OpenBoard> m_open;
+    ModelRun m_run;
+};
+
+}  // namespace
+
+ModelRun ModelSearch(SearchKind kind, Heuristic heuristic, const Board& start, const Board& goal) {
+    return Model(kind, heuristic, goal).Run(start);
+}
