@@ -162,4 +162,22 @@ TEST_F(SettingsHome, AConfigFolderUnderAMissingFolderIsNotMade) {
         << warning;
 }
 
+// A config folder that is a plain file: one warning line in words, and nothing made or written.
+TEST_F(SettingsHome, AConfigFolderThatIsAFileGivesOneWarningInWords) {
+    const ScopedVariable home("HOME", Expand("@/home"));
+    const ScopedVariable xdg("XDG_CONFIG_HOME", Expand("@/file"));
+    const std::set<std::string> before = Tree(m_root.path());
+    CWinApp app;
+    app.m_pszAppName = kName;
+    app.SetRegistryKey(kKey);
+    StderrCapture err;
+    app.LoadStdProfileSettings(4);
+    app.AddToRecentFileList("/doc");
+    app.SaveStdProfileSettings();
+    EXPECT_EQ(Tree(m_root.path()), before);
+    EXPECT_EQ(err.Text(), "warning: settings file '" + app.GetProfilePath() +
+                              "' lies under a name that is not a folder; the defaults are used "
+                              "and the file is never written\n");
+}
+
 }  // namespace
