@@ -229,13 +229,16 @@ void CProfileSettings::SaveStd(const StdProfile& profile) {
     }
     // The file stands for the settings key: it exists after the first run, even when empty.
     if (loaded->settings && !Differs(*loaded->settings, profile)) return;
+    // What was read goes before the file is read once more to be written, so that a large
+    // file is not held twice; asked for again, the values are read from the file as it is.
+    const std::string config = loaded->config;
+    const std::string path = loaded->path;
+    const std::string lineEnd = loaded->read.lineEnd;
+    m_loaded.reset();
     std::string error;
     const auto store = [&profile](QSettings& settings) { Store(settings, profile); };
-    if (!AfxMakeConfigSubfolder(loaded->config, m_key, &error) ||
-        !AfxWriteProfile(loaded->path, loaded->read.lineEnd, store, &error)) {
-        Warn("settings file '" + loaded->path + "' cannot be written: " + error);
-        return;
+    if (!AfxMakeConfigSubfolder(config, m_key, &error) ||
+        !AfxWriteProfile(path, lineEnd, store, &error)) {
+        Warn("settings file '" + path + "' cannot be written: " + error);
     }
-    // Asked for again, the values are read from the file as it now is.
-    m_loaded.reset();
 }
