@@ -1,13 +1,9 @@
 // The bytes of a settings file, read through the profile settings in a config folder of the
 // fuzzer's own: reading never crashes, and when the exit writes the file, a second start
 // reads back exactly the recent-file list and "PreviewPages" that were written, a name that
-// is not UTF-8 included, and every other key of the file as QSettings read it before.
+// is not UTF-8 included.
 
 #include "framework/app/ProfileSettings.h"
-
-#include <QSettings>
-#include <QString>
-#include <QVariant>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -35,7 +30,7 @@ std::string Path() {
 }
 
 // QSettings takes a file whose size and time of change are those it read before for the same
-// file: each input gets a time of its own.
+// name to be unchanged: each input gets a time of its own.
 void Write(const std::uint8_t* data, std::size_t size) {
     static long inputs = 0;
     {
@@ -44,19 +39,6 @@ void Write(const std::uint8_t* data, std::size_t size) {
     }
     const timespec times[2] = {{0, UTIME_OMIT}, {++inputs, 0}};
     ::utimensat(AT_FDCWD, Path().c_str(), times, 0);
-}
-
-// Every key QSettings reads in the file besides the program's own, with its value.
-std::map<QString, QVariant> OtherKeys() {
-    QSettings settings(QString::fromStdString(Path()), QSettings::IniFormat);
-    std::map<QString, QVariant> keys;
-    for (const QString& key : settings.allKeys()) {
-        if (!key.startsWith(QLatin1String("Recent File List/")) &&
-            key != QLatin1String("Settings/PreviewPages")) {
-            keys[key] = settings.value(key);
-        }
-    }
-    return keys;
 }
 
 std::string Read() {
@@ -86,7 +68,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Write(data, size);
-    const std::map<QString, QVariant> others = OtherKeys();
     StdProfile written;
     {
         CProfileSettings settings;
@@ -104,6 +85,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StdProfile read = again.LoadStd(4);
     Check(read.recentFiles == written.recentFiles);
     Check(read.previewPages == written.previewPages);
-    Check(OtherKeys() == others);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -34,7 +36,7 @@ int LineNumber(std::string_view text, std::size_t pos) {
 // One line as QSettings reads it, from `pos` (its first byte that is not blank).
 struct LogicalLine {
     std::size_t end = 0;     // where the next one starts looking
-    bool hasEquals = false;  // a '=' outside quotes
+    std::size_t equals = std::string_view::npos;  // the first '=' outside quotes
     bool comment = false;    // a ';' outside quotes, at `end`
 };
 
@@ -50,7 +52,7 @@ LogicalLine ScanLine(std::string_view text, std::size_t pos) {
         }
         ++pos;
         if (c == '"') inQuotes = !inQuotes;
-        if (c == '=' && !inQuotes) line.hasEquals = true;
+        if (c == '=' && !inQuotes && line.equals == std::string_view::npos) line.equals = pos - 1;
         if (c != '\\' || pos >= text.size()) continue;
         // A backslash takes the next byte with it; before a line end, the pair of CR and LF.
         const char next = text[pos++];
@@ -60,6 +62,20 @@ LogicalLine ScanLine(std::string_view text, std::size_t pos) {
     }
     line.end = pos;
     return line;
+}
+
+// Whether a key name ends in a slash, as it is or escaped: QSettings writes such a key with a
+// backslash before the '=', which then reads as part of the key, and the line is lost.
+bool EndsInSlash(std::string_view key) {
+    while (!key.empty() && IsBlank(key.back())) key.remove_suffix(1);
+    const auto endsWith = [key](std::string_view tail) {
+        return key.size() >= tail.size() &&
+               std::equal(tail.rbegin(), tail.rend(), key.rbegin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return endsWith("/") || endsWith("%2f") || endsWith("%u002f");
 }
 
 // Whether a line that starts with '[' is a section name and nothing more.
@@ -123,8 +139,10 @@ int AfxFirstLostLine(std::string_view text) {
             continue;
         }
         const LogicalLine line = ScanLine(text, pos);
-        const bool kept = text[pos] == '[' ? IsWholeSection(text.substr(pos, line.end - pos))
-                                           : line.hasEquals;
+        const bool kept =
+            text[pos] == '[' ? IsWholeSection(text.substr(pos, line.end - pos))
+                             : line.equals != std::string_view::npos &&
+                                   !EndsInSlash(text.substr(pos, line.equals - pos));
         if (!kept) return LineNumber(text, pos);
         if (line.comment) return LineNumber(text, line.end);
         pos = line.end;

@@ -6,7 +6,8 @@
 //     nothing) is never opened: nothing is read from it and it is never written;
 //   - a regular file is read once, with one open that cannot block, and its bytes are looked
 //     at: one that is not UTF-8 text, or that holds text a rewrite would lose (a comment, a
-//     line that is neither a [section] nor a key=value), is read but never written.
+//     line that is neither a [section] nor a key=value, a key whose name ends in a slash,
+//     which QSettings writes in a form it cannot read back), is read but never written.
 // Lines are taken as QSettings takes them: a UTF-8 byte-order mark at the start is passed
 // over, CR, LF and CR LF all end a line, a quoted value or a backslash at a line's end carries
 // the value on to the next line, and a ';' outside quotes starts a comment.

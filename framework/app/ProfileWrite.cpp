@@ -199,8 +199,12 @@ bool AfxWriteProfile(const std::string& path, const std::string& lineEnd,
         if (const int refusal = RefusalOf(target, info)) return Fail(error, std::strerror(refusal));
     }
     const std::string folder = FolderOf(target);
-    RemoveLeftovers(folder, BaseOf(target));
     const std::string temporary = TemporaryName(folder, BaseOf(target));
+    if (QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(temporary))) !=
+        QByteArray::fromStdString(temporary)) {
+        return Fail(error, "its name is not UTF-8, which QSettings cannot write");
+    }
+    RemoveLeftovers(folder, BaseOf(target));
     bool ok = !exists || StartTemporary(target, temporary, error);
     ok = ok && EditTemporary(temporary, exists, edit, error) &&
          PutLineEnds(temporary, lineEnd, error);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ private:
     std::optional<std::string> m_old;
 };
 
-class SettingsHome : public ::testing::TestWithParam<HomeCase> {
+// A temporary root with a real home, a plain file, and a current folder inside it.
+class HomeFolders : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_root.isValid());
@@ -90,6 +92,8 @@ protected:
     QTemporaryDir m_root;
     QString m_previous;
 };
+
+class SettingsHome : public HomeFolders, public ::testing::WithParamInterface<HomeCase> {};
 
 TEST_P(SettingsHome, GoesOnlyUnderARealHomeOrAnAbsoluteConfigFolder) {
     const HomeCase& c = GetParam();
@@ -162,10 +166,22 @@ TEST_F(SettingsHome, AConfigFolderUnderAMissingFolderIsNotMade) {
         << warning;
 }
 
-// A config folder that is a plain file: one warning line in words, and nothing made or written.
-TEST_F(SettingsHome, AConfigFolderThatIsAFileGivesOneWarningInWords) {
+// A config folder the settings cannot live in: one warning line in words, and nothing made or
+// written.
+struct UnusableCase {
+    const char* name;
+    const char* xdgConfigHome;  // "@..."
+    const char* problem;        // what the warning says of the settings file
+};
+
+class UnusableConfigFolder : public HomeFolders,
+                             public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableConfigFolder, GivesOneWarningInWordsAndMakesNothing) {
+    const UnusableCase& c = GetParam();
+    ASSERT_EQ(::mkdir(Expand("@/\xff")->c_str(), 0700), 0);
     const ScopedVariable home("HOME", Expand("@/home"));
-    const ScopedVariable xdg("XDG_CONFIG_HOME", Expand("@/file"));
+    const ScopedVariable xdg("XDG_CONFIG_HOME", Expand(c.xdgConfigHome));
     const std::set<std::string> before = Tree(m_root.path());
     CWinApp app;
     app.m_pszAppName = kName;
@@ -175,9 +191,16 @@ TEST_F(SettingsHome, AConfigFolderThatIsAFileGivesOneWarningInWords) {
     app.AddToRecentFileList("/doc");
     app.SaveStdProfileSettings();
     EXPECT_EQ(Tree(m_root.path()), before);
-    EXPECT_EQ(err.Text(), "warning: settings file '" + app.GetProfilePath() +
-                              "' lies under a name that is not a folder; the defaults are used "
-                              "and the file is never written\n");
+    EXPECT_EQ(err.Text(), "warning: settings file '" + app.GetProfilePath() + "' " + c.problem +
+                              "; the defaults are used and the file is never written\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableConfigFolder,
+    ::testing::ValuesIn(std::vector<UnusableCase>{
+        {"AFile", "@/file", "lies under a name that is not a folder"},
+        {"NotUtf8", "@/\xff", "has a name that is not UTF-8, which QSettings cannot open"},
+    }),
+    NameOfCase());
 
 }  // namespace

@@ -234,6 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
          "; my list\n[Recent File List]\nFile1=/kept\n", "/kept"},
         {"HashComment", Made::Bytes, "[Recent File List]\n# mine\nFile1=/kept\n", "/kept"},
         {"LineWithoutEquals", Made::Bytes, "[Recent File List]\nFile1 /x\n", ""},
+        {"InlineComment", Made::Bytes, "[Recent File List]\nFile1=/kept;mine\n", "/kept"},
+        // QSettings would write the key as "x\=1", which it reads as no key at all.
+        {"KeyEndingInASlash", Made::Bytes, "[Recent File List]\nFile1=/kept\n[A]\nx/=1\n",
+         "/kept"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
