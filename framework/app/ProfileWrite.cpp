@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -26,25 +25,11 @@ bool Fail(std::string* error, std::string reason) {
 }
 
 // The file a link names, followed to its end; the name itself when nothing is there yet.
-std::string FinalName(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+std::filesystem::path FinalName(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? std::filesystem::path(path) : target;
 }
 
 // A number and what follows it, or nothing when text does not start with a digit.
@@ -191,20 +176,22 @@ bool AfxIsLeftoverOf(const std::string& entry, const std::string& fileName) {
 
 bool AfxWriteProfile(const std::string& path, const std::string& lineEnd,
                      const std::function<void(QSettings&)>& edit, std::string* error) {
-    const std::string target = FinalName(path);
+    const std::filesystem::path final = FinalName(path);
+    const std::string target = final.string();
+    const std::string folder = final.parent_path().string();
+    const std::string fileName = final.filename().string();
     struct stat info {};
     const bool exists = ::stat(target.c_str(), &info) == 0;
     if (!exists && errno != ENOENT) return Fail(error, std::strerror(errno));
     if (exists) {
         if (const int refusal = RefusalOf(target, info)) return Fail(error, std::strerror(refusal));
     }
-    const std::string folder = FolderOf(target);
-    const std::string temporary = TemporaryName(folder, BaseOf(target));
+    const std::string temporary = TemporaryName(folder, fileName);
     if (QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(temporary))) !=
         QByteArray::fromStdString(temporary)) {
         return Fail(error, "its name is not UTF-8, which QSettings cannot write");
     }
-    RemoveLeftovers(folder, BaseOf(target));
+    RemoveLeftovers(folder, fileName);
     bool ok = !exists || StartTemporary(target, temporary, error);
     ok = ok && EditTemporary(temporary, exists, edit, error) &&
          PutLineEnds(temporary, lineEnd, error);

@@ -339,6 +339,23 @@ TEST_F(SettingsFile, KeepsItsModeAndAReadOnlyFileIsNotWritten) {
                            "' cannot be written: Permission denied\n");
 }
 
+// A settings file that is a link to a regular file elsewhere: the file it names is replaced,
+// and the link stays.
+TEST_F(SettingsFile, ALinkIsFollowedAndStays) {
+    const QString real = m_config.path() + "/real.ini";
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Recent%20File%20List]\nFile1=/old\n");
+    }
+    ASSERT_TRUE(QFile::link(real, Path()));
+    EXPECT_EQ(SaveAndReload("/new"), "/new");
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("File1=/new\nFile2=/old\n"));
+}
+
 // A pid no process has: a child that has ended and been waited for.
 pid_t DeadPid() {
     const pid_t child = ::fork();

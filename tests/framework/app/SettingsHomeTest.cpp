@@ -144,34 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
-// An absolute config folder under a folder that does not exist is not made, and neither is
-// anything above it: one warning line at exit, and nothing written.
-TEST_F(SettingsHome, AConfigFolderUnderAMissingFolderIsNotMade) {
-    const ScopedVariable home("HOME", Expand("@/home"));
-    const ScopedVariable xdg("XDG_CONFIG_HOME", Expand("@/missing/config"));
-    const std::set<std::string> before = Tree(m_root.path());
-    CWinApp app;
-    app.m_pszAppName = kName;
-    app.SetRegistryKey(kKey);
-    StderrCapture err;
-    app.LoadStdProfileSettings(4);
-    app.AddToRecentFileList("/doc");
-    app.SaveStdProfileSettings();
-    const std::string warning = err.Text();
-    EXPECT_EQ(Tree(m_root.path()), before);
-    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
-    EXPECT_NE(warning.find("cannot be written: " + *Expand("@/missing/config") +
-                           ": No such file or directory"),
-              std::string::npos)
-        << warning;
-}
-
-// A config folder the settings cannot live in: one warning line in words, and nothing made or
-// written.
+// A config folder the settings cannot live in (a plain file, a name that is not UTF-8, one under
+// a folder that does not exist, which is not made, nor anything above it): one warning line in
+// words, and nothing made or written.
 struct UnusableCase {
     const char* name;
     const char* xdgConfigHome;  // "@..."
-    const char* problem;        // what the warning says of the settings file
+    const char* warning;        // what follows the settings file's name; "@" for the root
 };
 
 class UnusableConfigFolder : public HomeFolders,
@@ -191,15 +170,23 @@ TEST_P(UnusableConfigFolder, GivesOneWarningInWordsAndMakesNothing) {
     app.AddToRecentFileList("/doc");
     app.SaveStdProfileSettings();
     EXPECT_EQ(Tree(m_root.path()), before);
-    EXPECT_EQ(err.Text(), "warning: settings file '" + app.GetProfilePath() + "' " + c.problem +
-                              "; the defaults are used and the file is never written\n");
+    QString warning = QString::fromUtf8(c.warning);
+    warning.replace(QLatin1Char('@'), m_root.path());
+    EXPECT_EQ(err.Text(), "warning: settings file '" + app.GetProfilePath() + "' " +
+                              warning.toStdString() + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, UnusableConfigFolder,
     ::testing::ValuesIn(std::vector<UnusableCase>{
-        {"AFile", "@/file", "lies under a name that is not a folder"},
-        {"NotUtf8", "@/\xff", "has a name that is not UTF-8, which QSettings cannot open"},
+        {"AFile", "@/file",
+         "lies under a name that is not a folder; the defaults are used and the file is never "
+         "written"},
+        {"NotUtf8", "@/\xff",
+         "has a name that is not UTF-8, which QSettings cannot open; the defaults are used and "
+         "the file is never written"},
+        {"UnderAMissingFolder", "@/missing/config",
+         "cannot be written: @/missing/config: No such file or directory"},
     }),
     NameOfCase());
 
