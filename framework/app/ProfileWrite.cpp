@@ -176,10 +176,10 @@ bool AfxIsLeftoverOf(const std::string& entry, const std::string& fileName) {
 
 bool AfxWriteProfile(const std::string& path, const std::string& lineEnd,
                      const std::function<void(QSettings&)>& edit, std::string* error) {
-    const std::filesystem::path final = FinalName(path);
-    const std::string target = final.string();
-    const std::string folder = final.parent_path().string();
-    const std::string fileName = final.filename().string();
+    const std::filesystem::path file = FinalName(path);
+    const std::string target = file.string();
+    const std::string folder = file.parent_path().string();
+    const std::string fileName = file.filename().string();
     struct stat info {};
     const bool exists = ::stat(target.c_str(), &info) == 0;
     if (!exists && errno != ENOENT) return Fail(error, std::strerror(errno));
