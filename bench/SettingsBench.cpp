@@ -1,7 +1,8 @@
 // Reading and writing a large settings file through the profile settings: the program's own
-// two sections, then a large section of other keys (1, 10 and 50 MiB). Reading is one pass
-// over the file; writing replaces it once, and a run that changes nothing writes nothing. The
-// peak memory of the process is given after the largest file.
+// two sections, then a large section of other keys (1, 10 and 50 MiB). Reading is the look at
+// the file before QSettings is given it, then QSettings' own read; writing is QSettings'
+// rewrite of every key into a file beside it, renamed into place once, and a run that changes
+// nothing writes nothing. The peak memory of the process is given after the largest file.
 
 #include "framework/app/ProfileSettings.h"
 

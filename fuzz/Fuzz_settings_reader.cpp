@@ -29,9 +29,16 @@ std::string Path() {
     return Folder() + "/" + kKey + "/" + kName + ".ini";
 }
 
+// QSettings takes a file whose size and time of change are those it read before for the same
+// name to be unchanged: each input gets a time of its own.
 void Write(const std::uint8_t* data, std::size_t size) {
-    std::ofstream file(Path(), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    static long inputs = 0;
+    {
+        std::ofstream file(Path(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const timespec times[2] = {{0, UTIME_OMIT}, {++inputs, 0}};
+    ::utimensat(AT_FDCWD, Path().c_str(), times, 0);
 }
 
 std::string Read() {

@@ -1,23 +1,23 @@
-// What is at the settings path is checked before anything reads it (a FIFO would block, a link
-// to a device is no settings file), and the file is read with one open and written with one
-// replacement, by its name as bytes.
+// What is at the settings path is checked before QSettings is given it (ProfileCheck.h), and
+// the file is written beside itself and renamed into place (ProfileWrite.h).
 
 #include "framework/app/ProfileSettings.h"
 
 #include "framework/app/ConfigFolder.h"
-#include "framework/app/IniEscape.h"
-#include "framework/app/IniFile.h"
-#include "framework/base/FileReplace.h"
+#include "framework/app/ProfileCheck.h"
+#include "framework/app/ProfileWrite.h"
 
-#include <fcntl.h>
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
-#include <optional>
 #include <cstdio>
-#include <cstring>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -25,111 +25,38 @@ constexpr std::string_view kRecentSection = "Recent File List";
 constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kPreviewPages = "PreviewPages";
 
+QString QtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // "File1" for the first entry of the recent-file list.
-std::string RecentEntry(std::size_t index) {
-    return "File" + std::to_string(index + 1);
+QString RecentEntry(std::size_t index) {
+    return QStringLiteral("File%1").arg(index + 1);
 }
 
-// What may be done with the file at the settings path.
-enum class ProfileUse { ReadWrite, ReadOnly, None };
-
-struct ProfileRead {
-    ProfileUse use = ProfileUse::ReadWrite;
-    std::string problem;  // why it is not ReadWrite
-    std::string bytes;
-    bool exists = false;
-    struct stat info {};  // of the file read, to see at exit whether another program changed it
-};
-
-std::string_view TrimmedLine(std::string_view line) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
-                                          c == '\f'; };
-    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && blank(line.back())) line.remove_suffix(1);
-    return line;
+QString KeyOf(std::string_view section, std::string_view entry) {
+    return QtText(section) + QLatin1Char('/') + QtText(entry);
 }
 
-ProfileRead Refused(std::string problem) {
-    ProfileRead read;
-    read.use = ProfileUse::None;
-    read.problem = std::move(problem);
-    return read;
+QString QtName(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// A line a rewrite keeps as it means: blank, a [section], or a key=value.
-bool IsKeptLine(std::string_view line) {
-    const std::string_view trimmed = TrimmedLine(line);
-    if (trimmed.empty()) return true;
-    if (trimmed.front() == '[') return trimmed.back() == ']';
-    return trimmed.find('=') != std::string_view::npos && trimmed.front() != ';' &&
-           trimmed.front() != '#';
+// A value's bytes: a string as UTF-8, a byte array as it is; nothing for any other value (a
+// list, or a QSettings variant of another type).
+std::optional<std::string> BytesOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
+    if (value.typeId() == QMetaType::QString) return value.toString().toUtf8().toStdString();
+    return std::nullopt;
 }
 
-void CheckContents(ProfileRead& read) {
-    const std::string_view bytes = read.bytes;
-    if (!AfxIsUtf8(bytes) || bytes.find('\0') != std::string_view::npos) {
-        read.use = ProfileUse::None;
-        read.problem = "is not UTF-8 text";
-        return;
-    }
-    int number = 0;
-    for (std::size_t pos = 0; pos <= bytes.size();) {
-        const std::size_t newline = bytes.find('\n', pos);
-        const std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
-        ++number;
-        if (!IsKeptLine(bytes.substr(pos, end - pos))) {
-            read.use = ProfileUse::ReadOnly;
-            read.problem = "has a line that would be lost when it is written (line " +
-                           std::to_string(number) +
-                           ": a comment, or neither [section] nor key=value)";
-            return;
-        }
-        if (newline == std::string_view::npos) break;
-        pos = newline + 1;
-    }
-}
-
-bool ReadAll(int fd, std::string& bytes, std::size_t sizeHint) {
-    bytes.clear();
-    bytes.reserve(sizeHint + 1);
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-ProfileRead ReadProfile(const std::string& path) {
-    ProfileRead read;
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return read;
-        return Refused(std::strerror(errno));
-    }
-    if (::stat(path.c_str(), &info) != 0) {
-        return Refused("is a link to nothing that can be read");
-    }
-    if (!S_ISREG(info.st_mode)) return Refused("is not a regular file");
-    // Not blocking, in case a FIFO took the file's place since it was looked at.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return Refused(std::string("cannot be read: ") + std::strerror(errno));
-    bool ok = ::fstat(fd, &read.info) == 0 && S_ISREG(read.info.st_mode);
-    const int error = ok ? 0 : EINVAL;
-    ok = ok && ReadAll(fd, read.bytes, static_cast<std::size_t>(read.info.st_size));
-    const std::string reason = ok ? "" : std::strerror(error ? error : errno);
-    ::close(fd);
-    if (!ok) return Refused("cannot be read: " + reason);
-    read.exists = true;
-    CheckContents(read);
-    return read;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+// Bytes as QSettings is to store them: text as a string, anything else as a byte array, which
+// QSettings writes as "@ByteArray(...)" and reads back byte for byte.
+QVariant StoredValue(std::string_view bytes) {
+    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString text = QString::fromUtf8(raw);
+    if (text.toUtf8() == raw) return text;
+    return raw;
 }
 
 void Warn(const std::string& line) {
@@ -151,7 +78,8 @@ std::string SettingsPath(const std::string& config, const std::string& key,
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-    text = TrimmedLine(text);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -161,13 +89,55 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The recent-file list as it is to be stored: entry name to bytes, the empty places left out.
+std::map<QString, std::string> StoredList(const StdProfile& profile) {
+    std::map<QString, std::string> list;
+    for (std::size_t i = 0; i < profile.recentFiles.size(); ++i) {
+        if (!profile.recentFiles[i].empty()) list[RecentEntry(i)] = profile.recentFiles[i];
+    }
+    return list;
+}
+
+// Whether storing the profile would change what the settings hold.
+bool Differs(QSettings& settings, const StdProfile& profile) {
+    const std::map<QString, std::string> wanted = StoredList(profile);
+    settings.beginGroup(QtText(kRecentSection));
+    const QStringList keys = settings.allKeys();
+    bool same = static_cast<std::size_t>(keys.size()) == wanted.size();
+    for (const QString& key : keys) {
+        const auto it = wanted.find(key);
+        same = same && it != wanted.end() && BytesOf(settings.value(key)) == it->second;
+    }
+    settings.endGroup();
+    if (!same) return true;
+    if (profile.previewPages == 0) return false;
+    return BytesOf(settings.value(KeyOf(kSettingsSection, kPreviewPages))) !=
+           std::to_string(profile.previewPages);
+}
+
+void Store(QSettings& settings, const StdProfile& profile) {
+    settings.remove(QtText(kRecentSection));
+    for (const auto& [entry, name] : StoredList(profile)) {
+        settings.setValue(QtText(kRecentSection) + QLatin1Char('/') + entry, StoredValue(name));
+    }
+    if (profile.previewPages != 0) {
+        settings.setValue(KeyOf(kSettingsSection, kPreviewPages),
+                          QString::number(profile.previewPages));
+    }
+}
+
 }  // namespace
 
 struct CProfileSettings::Loaded {
     std::string config;  // the config folder
     std::string path;    // the settings file; empty when there is none
     ProfileRead read;
-    CIniFile ini;
+    std::unique_ptr<QSettings> settings;  // when there is a file to read
 };
 
 CProfileSettings::CProfileSettings() = default;
@@ -199,31 +169,41 @@ CProfileSettings::Loaded& CProfileSettings::Load() const {
     }
     loaded.config = config.path;
     loaded.path = SettingsPath(config.path, m_key, m_name);
-    loaded.read = ReadProfile(loaded.path);
+    if (QFile::encodeName(QtName(loaded.path)).toStdString() != loaded.path) {
+        loaded.read.problem = "has a name that is not UTF-8, which QSettings cannot open";
+    } else {
+        loaded.read = AfxCheckProfile(loaded.path);
+    }
     if (loaded.read.use != ProfileUse::ReadWrite) WarnAbout(loaded.path, loaded.read);
-    if (loaded.read.use == ProfileUse::None) return loaded;
-    loaded.ini = CIniFile(std::move(loaded.read.bytes), {kRecentSection, kSettingsSection});
-    loaded.read.bytes.clear();
+    if (loaded.read.use == ProfileUse::None || !loaded.read.exists) return loaded;
+    loaded.settings = std::make_unique<QSettings>(QtName(loaded.path), QSettings::IniFormat);
     return loaded;
+}
+
+std::optional<std::string> CProfileSettings::Value(std::string_view section,
+                                                   std::string_view entry) const {
+    const Loaded& loaded = Load();
+    if (!loaded.settings) return std::nullopt;
+    return BytesOf(loaded.settings->value(KeyOf(section, entry)));
 }
 
 int CProfileSettings::GetInt(std::string_view section, std::string_view entry,
                              int defaultValue) const {
-    const std::optional<std::string> value = Load().ini.Value(section, entry);
+    const std::optional<std::string> value = Value(section, entry);
     if (!value) return defaultValue;
     return ParseInt(*value).value_or(defaultValue);
 }
 
 std::string CProfileSettings::GetString(std::string_view section, std::string_view entry,
                                         std::string_view defaultValue) const {
-    return Load().ini.Value(section, entry).value_or(std::string(defaultValue));
+    return Value(section, entry).value_or(std::string(defaultValue));
 }
 
 StdProfile CProfileSettings::LoadStd(unsigned maxMRU) const {
     StdProfile profile;
     profile.recentFiles.assign(maxMRU, std::string());
     for (unsigned i = 0; i < maxMRU; ++i) {
-        profile.recentFiles[i] = GetString(kRecentSection, RecentEntry(i));
+        profile.recentFiles[i] = GetString(kRecentSection, "File" + std::to_string(i + 1));
     }
     const int pages = GetInt(kSettingsSection, kPreviewPages, 0);
     profile.previewPages = pages > 0 ? static_cast<unsigned>(pages) : 0;
@@ -238,8 +218,8 @@ void CProfileSettings::SaveStd(const StdProfile& profile) {
     };
     Loaded* loaded = &Load();
     if (!writable(*loaded)) return;
-    // Another program changed the file since it was read: take its text once more, so that
-    // only this program's own keys change.
+    // Another program changed the file since it was read: look at it once more, so that only
+    // this program's own keys change and a file that must stay as it is stays so.
     struct stat now {};
     const bool exists = ::stat(loaded->path.c_str(), &now) == 0;
     if (exists != loaded->read.exists || (exists && !SameFile(now, loaded->read.info))) {
@@ -247,28 +227,18 @@ void CProfileSettings::SaveStd(const StdProfile& profile) {
         loaded = &Load();
         if (!writable(*loaded)) return;
     }
-    CIniFile& ini = loaded->ini;
-    ini.ClearSection(kRecentSection);
-    for (std::size_t i = 0; i < profile.recentFiles.size(); ++i) {
-        if (!profile.recentFiles[i].empty()) {
-            ini.SetValue(kRecentSection, RecentEntry(i), profile.recentFiles[i]);
-        }
-    }
-    if (profile.previewPages != 0) {
-        ini.SetValue(kSettingsSection, kPreviewPages, std::to_string(profile.previewPages));
-    }
     // The file stands for the settings key: it exists after the first run, even when empty.
-    if (loaded->read.exists && !ini.Changed()) return;
+    if (loaded->settings && !Differs(*loaded->settings, profile)) return;
+    // What was read goes before the file is read once more to be written, so that a large
+    // file is not held twice; asked for again, the values are read from the file as it is.
+    const std::string config = loaded->config;
+    const std::string path = loaded->path;
+    const std::string lineEnd = loaded->read.lineEnd;
+    m_loaded.reset();
     std::string error;
-    if (!AfxMakeConfigSubfolder(loaded->config, m_key, &error)) {
-        Warn("settings file '" + loaded->path + "' cannot be written: " + error);
-        return;
+    const auto store = [&profile](QSettings& settings) { Store(settings, profile); };
+    if (!AfxMakeConfigSubfolder(config, m_key, &error) ||
+        !AfxWriteProfile(path, lineEnd, store, &error)) {
+        Warn("settings file '" + path + "' cannot be written: " + error);
     }
-    const std::vector<std::string_view> pieces = ini.Pieces();
-    if (!AfxReplaceFile(loaded->path, pieces, &error)) {
-        Warn("settings file '" + loaded->path + "' cannot be written: " + error);
-        return;
-    }
-    ::stat(loaded->path.c_str(), &loaded->read.info);
-    loaded->read.exists = true;
 }

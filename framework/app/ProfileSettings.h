@@ -1,17 +1,20 @@
 #pragma once
-// The profile settings of an application: an INI file in the format QSettings uses, under the
+// The profile settings of an application: an INI file read and written by QSettings, under the
 // user's XDG config folder, <config>/<key>/<name>.ini (ConfigFolder.h says how the folder is
 // found; without a usable home there are no settings at all).
 //
 // The file is read once, when the settings are first asked for, and written once, by SaveStd
-// at exit, and only when its text changes. A missing, unreadable or malformed file gives the
-// defaults, and nothing here stops the program. A file that is not a regular file, is not
-// UTF-8, or holds lines that are neither a [section] nor a key=value (comments) is never
-// written; one warning line on standard error says why. Names are bytes throughout: a
-// recent-file name that is not UTF-8 is stored so that it reads back byte for byte
-// (IniFile.h).
+// at exit, and only when the values it holds change; its other sections and keys are kept.
+// A missing, unreadable or malformed file gives the defaults, and nothing here stops the
+// program. What is at the path is looked at before QSettings is given it (ProfileCheck.h): a
+// name that is not a regular file is never opened, and a file that is not UTF-8 or holds text
+// a rewrite would lose (comments) is read but never written; one warning line on standard
+// error says why. A rewrite keeps the file's own line ends. Names are bytes throughout: a
+// recent-file name that is not UTF-8 is stored as QSettings stores a byte array, so that it
+// reads back byte for byte.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,8 @@ public:
 private:
     struct Loaded;
     Loaded& Load() const;
+    // The value as bytes; nothing when it is absent or no string.
+    std::optional<std::string> Value(std::string_view section, std::string_view entry) const;
 
     std::string m_key;
     std::string m_name;

@@ -1,6 +1,7 @@
 // The settings file as bytes: a recent-file name that is not UTF-8 is stored so that it reads
-// back byte for byte (and through QSettings too), names that are text stay readable, and a
-// large file is opened once when read and replaced once at exit, keeping all it holds besides.
+// back byte for byte (and through QSettings too), names that are text stay readable, a
+// hand-edited file reads as QSettings reads it, and a large file is replaced once at exit,
+// keeping its other sections and keys and its own line ends.
 
 #include "framework/app/WinApp.h"
 #include "tests/support/CaseName.h"
@@ -17,6 +18,7 @@
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -107,34 +109,100 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
+// What QSettings reads of the file: every key with its value as bytes ("" for a value that is
+// no string).
+std::map<std::string, std::string> ReadByQSettings(const QString& path) {
+    QSettings settings(path, QSettings::IniFormat);
+    std::map<std::string, std::string> values;
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        std::string bytes;
+        if (value.typeId() == QMetaType::QByteArray) bytes = value.toByteArray().toStdString();
+        if (value.typeId() == QMetaType::QString) bytes = value.toString().toStdString();
+        values[key.toStdString()] = bytes;
+    }
+    return values;
+}
+
+std::map<std::string, std::string> WithoutRecentList(std::map<std::string, std::string> values) {
+    std::erase_if(values, [](const auto& entry) {
+        return entry.first.starts_with("Recent File List/");
+    });
+    return values;
+}
+
 struct EditCase {
     const char* name;
     QByteArray before;
-    QByteArray after;  // once "/new" has joined the list
+    const char* lineEnd;  // the only line end the file has afterwards
 };
 
 class SettingsEdit : public SettingsFile, public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(SettingsEdit, ChangesOnlyTheProgramsOwnLines) {
+TEST_P(SettingsEdit, KeepsTheOtherSectionsAndKeysAndTheLineEnds) {
     const EditCase& c = GetParam();
     Write(c.before);
+    const std::map<std::string, std::string> others = WithoutRecentList(ReadByQSettings(Path()));
     EXPECT_EQ(SaveAndReload("/new"), "/new");
-    EXPECT_EQ(Bytes().toStdString(), c.after.toStdString());
+    const QByteArray after = Bytes();
+    EXPECT_EQ(WithoutRecentList(ReadByQSettings(Path())), others) << after.toStdString();
+    QByteArray rest = after;
+    rest.replace(c.lineEnd, "");
+    EXPECT_FALSE(rest.contains('\r') || rest.contains('\n')) << after.toStdString();
+    EXPECT_TRUE(after.endsWith(c.lineEnd)) << after.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsEdit,
     ::testing::ValuesIn(std::vector<EditCase>{
-        {"Empty", "", "[Recent%20File%20List]\nFile1=/new\n"},
-        {"LastLineWithoutLineEnd", "[Settings]\nPreviewPages=3",
-         "[Settings]\nPreviewPages=3\n\n[Recent%20File%20List]\nFile1=/new\n"},
-        {"HeaderWithoutLineEnd", "[A]\nx=1\n[Recent%20File%20List]",
-         "[A]\nx=1\n[Recent%20File%20List]\nFile1=/new\n"},
+        {"Empty", "", "\n"},
+        {"LastLineWithoutLineEnd", "[Settings]\nPreviewPages=3", "\n"},
+        {"HeaderWithoutLineEnd", "[A]\nx=1\n[Recent%20File%20List]", "\n"},
         {"OtherSectionsAroundStay",
-         "[A]\nx = 1\n\n[Recent File List]\nFile2=/old\nFile9=/stale\n\n[B]\ny=\"2\"\n",
-         "[A]\nx = 1\n\n[Recent File List]\nFile1=/new\nFile3=/old\n\n[B]\ny=\"2\"\n"},
-        {"WindowsLineEnds", "[Recent%20File%20List]\r\nFile1=/old\r\n[B]\r\ny=2\r\n",
-         "[Recent%20File%20List]\r\nFile1=/new\r\nFile2=/old\r\n[B]\r\ny=2\r\n"},
+         "[A]\nx = 1\n\n[Recent File List]\nFile2=/old\nFile9=/stale\n\n[B]\ny=\"2\"\n", "\n"},
+        {"WindowsLineEnds", "[Recent%20File%20List]\r\nFile1=/old\r\n[B]\r\ny=2\r\n", "\r\n"},
+        {"CarriageReturnsOnly", "[Recent%20File%20List]\rFile1=/old\r[B]\ry=2\r", "\r"},
+        {"ByteOrderMark", "\xEF\xBB\xBF[B]\ny=2\n[Recent%20File%20List]\nFile1=/old\n", "\n"},
+    }),
+    NameOfCase());
+
+// A hand-edited file reads as QSettings reads it, whatever the program would have written.
+struct HandCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class HandEdited : public SettingsFile, public ::testing::WithParamInterface<HandCase> {};
+
+TEST_P(HandEdited, ReadsAsQSettingsReadsIt) {
+    Write(GetParam().bytes);
+    const StderrCapture quiet;  // a file with a comment is read with one warning line
+    const std::map<std::string, std::string> expected = ReadByQSettings(Path());
+    CWinApp app;
+    Configure(app);
+    app.LoadStdProfileSettings(4);
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "Recent File List/File" + std::to_string(i + 1);
+        const auto it = expected.find(key);
+        EXPECT_EQ(app.GetRecentFileList()[i], it == expected.end() ? "" : it->second) << key;
+    }
+    const auto pages = expected.find("Settings/PreviewPages");
+    EXPECT_EQ(app.m_nPreviewPages, pages == expected.end() ? 0u : std::stoul(pages->second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HandEdited,
+    ::testing::ValuesIn(std::vector<HandCase>{
+        {"ByteOrderMark", "\xEF\xBB\xBF[Recent File List]\nFile1=/bom\n[Settings]\nPreviewPages=2\n"},
+        {"CarriageReturnsOnly", "[Recent File List]\rFile1=/cr\rFile2=/two\r[Settings]\rPreviewPages=3"},
+        {"WindowsLineEnds", "[Recent File List]\r\nFile1=/crlf\r\n\r\nFile2=/b\r\n"},
+        {"SemicolonInAValue", "[Recent File List]\nFile1=/a;b\nFile2=/c\n"},
+        {"QuotedValues", "[Recent File List]\nFile1=\"/a;b,c\"\nFile2=\" /d \"\nFile3=/e,f\n"},
+        {"ByteArray", "[Recent File List]\nFile1=@ByteArray(/x\\xff\\x41)\nFile2=@@at\n"},
+        {"Escapes", "[Recent File List]\nFile1=/a\\tb\\x41\\\\c\\\"d\nFile2=\\101\n"},
+        {"TrailingBackslash", "[Recent File List]\nFile1=/a\\\n/b\nFile2=/c\\\r\n/d\n"},
+        {"QuoteAcrossLines", "[Recent File List]\nFile1=\"/a\n/b\"\nFile2=/c\n"},
+        {"KeysBeforeAnySection", "File1=/top\n[Recent%20File%20List]\nFile2=/x\n"},
     }),
     NameOfCase());
 
@@ -205,28 +273,27 @@ QByteArray LargeSettings() {
     return bytes;
 }
 
-TEST_F(SettingsFile, ALargeFileIsOpenedOnceAtStartAndReplacedOnceAtExit) {
-    const QByteArray before = LargeSettings();
-    Write(before);
+TEST_F(SettingsFile, ALargeFileIsReplacedOnceAtExitAndKeepsItsOtherKeys) {
+    Write(LargeSettings());
+    const std::map<std::string, std::string> others = WithoutRecentList(ReadByQSettings(Path()));
     const std::string file = std::string(kName) + ".ini";
-    FolderWatch watch(Folder());
     CWinApp app;
     Configure(app);
     app.LoadStdProfileSettings(4);
     EXPECT_EQ(app.GetProfileInt("Settings", "PreviewPages", 0), 2);
     EXPECT_EQ(app.GetProfileString("Other", "key1"), std::string(60, 'v'));
-    EXPECT_EQ(watch.Take(file).opened, 1);
 
+    FolderWatch watch(Folder());
     app.AddToRecentFileList("/new");
     app.SaveStdProfileSettings();
     const FolderWatch::Counts exit = watch.Take(file);
     EXPECT_EQ(exit.opened, 0) << "the new text goes to a file beside it";
     EXPECT_EQ(exit.replaced, 1);
     const QByteArray after = Bytes();
-    EXPECT_TRUE(after.startsWith("[Recent%20File%20List]\nFile1=/new\nFile2=/old\n\n[Settings]"))
+    EXPECT_TRUE(after.contains("[Recent%20File%20List]\nFile1=/new\nFile2=/old\n"))
         << after.left(80).toStdString();
-    EXPECT_EQ(after.mid(after.indexOf("[Other]")), before.mid(before.indexOf("[Other]")))
-        << "every other line stays as it was";
+    EXPECT_EQ(WithoutRecentList(ReadByQSettings(Path())), others)
+        << "every other key stays as it was";
 }
 
 TEST_F(SettingsFile, IsReplacedOnceAtExitAndNotAtAllWhenNothingChanged) {
@@ -270,6 +337,49 @@ TEST_F(SettingsFile, KeepsItsModeAndAReadOnlyFileIsNotWritten) {
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(warning, "warning: settings file '" + Path().toStdString() +
                            "' cannot be written: Permission denied\n");
+}
+
+// A settings file that is a link to a regular file elsewhere: the file it names is replaced,
+// and the link stays.
+TEST_F(SettingsFile, ALinkIsFollowedAndStays) {
+    const QString real = m_config.path() + "/real.ini";
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Recent%20File%20List]\nFile1=/old\n");
+    }
+    ASSERT_TRUE(QFile::link(real, Path()));
+    EXPECT_EQ(SaveAndReload("/new"), "/new");
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("File1=/new\nFile2=/old\n"));
+}
+
+// A pid no process has: a child that has ended and been waited for.
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A write killed half way leaves its temporary file (and QSettings' own files beside it); the
+// next write removes those of processes that are gone, and only those.
+TEST_F(SettingsFile, AWriteRemovesTheTemporaryFilesOfProcessesThatAreGone) {
+    const QString base = Folder() + "/." + kName + ".ini.";
+    const QString dead = base + QString::number(DeadPid()) + ".0.tmp";
+    const QStringList gone{dead, dead + ".lock", dead + ".Ab12Cd"};
+    const QStringList kept{base + QString::number(::getppid()) + ".0.tmp", base + "x.0.tmp",
+                           base + "12.0.tmpx", Folder() + "/other.ini.1.0.tmp"};
+    for (const QString& name : gone + kept) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    EXPECT_EQ(SaveAndReload("/new"), "/new");
+    for (const QString& name : gone) EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), kept.size() + 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ private:
     std::optional<std::string> m_old;
 };
 
-class SettingsHome : public ::testing::TestWithParam<HomeCase> {
+// A temporary root with a real home, a plain file, and a current folder inside it.
+class HomeFolders : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_root.isValid());
@@ -90,6 +92,8 @@ protected:
     QTemporaryDir m_root;
     QString m_previous;
 };
+
+class SettingsHome : public HomeFolders, public ::testing::WithParamInterface<HomeCase> {};
 
 TEST_P(SettingsHome, GoesOnlyUnderARealHomeOrAnAbsoluteConfigFolder) {
     const HomeCase& c = GetParam();
@@ -140,11 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
-// An absolute config folder under a folder that does not exist is not made, and neither is
-// anything above it: one warning line at exit, and nothing written.
-TEST_F(SettingsHome, AConfigFolderUnderAMissingFolderIsNotMade) {
+// A config folder the settings cannot live in (a plain file, a name that is not UTF-8, one under
+// a folder that does not exist, which is not made, nor anything above it): one warning line in
+// words, and nothing made or written.
+struct UnusableCase {
+    const char* name;
+    const char* xdgConfigHome;  // "@..."
+    const char* warning;        // what follows the settings file's name; "@" for the root
+};
+
+class UnusableConfigFolder : public HomeFolders,
+                             public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableConfigFolder, GivesOneWarningInWordsAndMakesNothing) {
+    const UnusableCase& c = GetParam();
+    ASSERT_EQ(::mkdir(Expand("@/\xff")->c_str(), 0700), 0);
     const ScopedVariable home("HOME", Expand("@/home"));
-    const ScopedVariable xdg("XDG_CONFIG_HOME", Expand("@/missing/config"));
+    const ScopedVariable xdg("XDG_CONFIG_HOME", Expand(c.xdgConfigHome));
     const std::set<std::string> before = Tree(m_root.path());
     CWinApp app;
     app.m_pszAppName = kName;
@@ -153,13 +169,25 @@ TEST_F(SettingsHome, AConfigFolderUnderAMissingFolderIsNotMade) {
     app.LoadStdProfileSettings(4);
     app.AddToRecentFileList("/doc");
     app.SaveStdProfileSettings();
-    const std::string warning = err.Text();
     EXPECT_EQ(Tree(m_root.path()), before);
-    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
-    EXPECT_NE(warning.find("cannot be written: " + *Expand("@/missing/config") +
-                           ": No such file or directory"),
-              std::string::npos)
-        << warning;
+    QString warning = QString::fromUtf8(c.warning);
+    warning.replace(QLatin1Char('@'), m_root.path());
+    EXPECT_EQ(err.Text(), "warning: settings file '" + app.GetProfilePath() + "' " +
+                              warning.toStdString() + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableConfigFolder,
+    ::testing::ValuesIn(std::vector<UnusableCase>{
+        {"AFile", "@/file",
+         "lies under a name that is not a folder; the defaults are used and the file is never "
+         "written"},
+        {"NotUtf8", "@/\xff",
+         "has a name that is not UTF-8, which QSettings cannot open; the defaults are used and "
+         "the file is never written"},
+        {"UnderAMissingFolder", "@/missing/config",
+         "cannot be written: @/missing/config: No such file or directory"},
+    }),
+    NameOfCase());
 
 }  // namespace

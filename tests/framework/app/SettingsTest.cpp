@@ -225,12 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
         {"Folder", Made::Folder, {}, ""},
         {"LinkToADevice", Made::LinkToNullDevice, {}, ""},
         {"LinkToNothing", Made::LinkToNothing, {}, ""},
-        {"RandomBytes", Made::Bytes, QByteArray("[Recent File List]\nFile1=/\xff\xfe\x80x\n"), ""},
-        {"NulByte", Made::Bytes, QByteArray("[Recent File List]\nFile1=/a\0b\n", 29), ""},
+        // Not UTF-8: read as far as it goes, each bad byte as U+FFFD as QSettings decodes it.
+        {"RandomBytes", Made::Bytes, QByteArray("[Recent File List]\nFile1=/\xff\xfe\x80x\n"),
+         "/\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},
+        {"NulByte", Made::Bytes, QByteArray("[Recent File List]\nFile1=/a\0b\n", 29),
+         std::string("/a\0b", 4)},
         {"CommentIsKeptAndTheValuesRead", Made::Bytes,
          "; my list\n[Recent File List]\nFile1=/kept\n", "/kept"},
         {"HashComment", Made::Bytes, "[Recent File List]\n# mine\nFile1=/kept\n", "/kept"},
         {"LineWithoutEquals", Made::Bytes, "[Recent File List]\nFile1 /x\n", ""},
+        {"InlineComment", Made::Bytes, "[Recent File List]\nFile1=/kept;mine\n", "/kept"},
+        // QSettings would write the key as "x\=1", which it reads as no key at all.
+        {"KeyEndingInASlash", Made::Bytes, "[Recent File List]\nFile1=/kept\n[A]\nx/=1\n",
+         "/kept"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
