@@ -5,6 +5,7 @@
 #include "draw/HeightNotes.h"
 #include "tools/render/Picture.h"
 #include "tools/render/PictureFonts.h"
+#include "search/Board.h"
 
 #include <algorithm>
 
@@ -17,6 +18,14 @@ constexpr int kCaptionLeading = 6;
 // The caption ends a margin above the drawing, which has its own margin on top.
 int CaptionBand(const CaptionBlock& caption) {
     return caption.lines.empty() ? 0 : kDrawingMargin + caption.Height();
+}
+
+// Whether the board's boxes reach the part being drawn: a note goes with its board, so a page
+// of paper writes the notes of its own boards only.
+bool BoxesVisible(const CDC& dc, const PlacedBoard& board) {
+    const CRect topLeft = CellBox(board.left, board.top, 0, 0);
+    const CRect bottomRight = CellBox(board.left, board.top, kBoardSide - 1, kBoardSide - 1);
+    return dc.RectVisible(topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom);
 }
 
 }  // namespace
@@ -40,9 +49,11 @@ void DrawCaption(CDC& dc, const CaptionBlock& caption, int left, int top) {
 }
 
 void DrawResultWithNotes(CPictureCanvas& canvas, const ResultPictureContent& content) {
-    DrawResult(canvas.Dc(), content.nodes, content.mode);
+    CDC& dc = canvas.Dc();
+    DrawResult(dc, content.nodes, content.mode);
     if (content.heights.empty()) return;
     for (const PlacedBoard& board : content.layout.boards) {
+        if (!BoxesVisible(dc, board)) continue;
         const CPoint at = HeightNoteBaseline(board);
         canvas.Note(at.x, at.y, HeightText(content.heights[board.node]));
     }
