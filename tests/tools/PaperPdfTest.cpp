@@ -61,23 +61,13 @@ bool IsTile(const std::string& text) {
     return text.size() == 1 && text[0] >= '1' && text[0] <= '8';
 }
 
-// The font draws 页 with the glyph of the radical ⻚, and the PDF's text map gives that glyph
-// back as the radical.
-std::string WithIdeographs(std::string text) {
-    static const std::string kRadical = "⻚";
-    for (std::size_t at = text.find(kRadical); at != std::string::npos; at = text.find(kRadical)) {
-        text.replace(at, kRadical.size(), "页");
-    }
-    return text;
-}
-
 std::string Footer(const Page& page) {
     std::string footer;
     for (const Word& word : page.words) {
         if (word.top < page.height - kMargin) continue;
         footer += (footer.empty() ? "" : " ") + word.text;
     }
-    return WithIdeographs(footer);
+    return footer;
 }
 
 struct PaperCase {
