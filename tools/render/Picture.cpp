@@ -51,6 +51,15 @@ public:
         m_painter.restore();
     }
 
+    void Frame(const CRect& rect, int thickness) override {
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        m_painter.fillRect(rect.left, rect.top, width, thickness, Qt::black);
+        m_painter.fillRect(rect.left, rect.bottom - thickness, width, thickness, Qt::black);
+        m_painter.fillRect(rect.left, rect.top, thickness, height, Qt::black);
+        m_painter.fillRect(rect.right - thickness, rect.top, thickness, height, Qt::black);
+    }
+
     void ClipTo(const CRect& rect) override {
         m_painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left,
                                     rect.bottom - rect.top),
