@@ -5,18 +5,16 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/tools/CliTestUtil.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,25 +22,6 @@ namespace {
 
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 constexpr const char* kNobody = "65534";
-
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.insert(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 ino_t InodeOf(const std::string& path) {
     struct stat info {};
@@ -100,14 +79,14 @@ TEST_P(LockedFolder, WritesAWritableFileInPlaceAndRefusesTheRest) {
     EXPECT_EQ(run.err, message.empty()
                            ? ""
                            : "ravo-solve: cannot write picture '" + path + "': " + message + "\n");
-    EXPECT_EQ(Names(folder), c.fileThere ? std::set<std::string>{"tree.png"}
+    EXPECT_EQ(FileNames(folder), c.fileThere ? std::set<std::string>{"tree.png"}
                                          : std::set<std::string>{});
     if (!c.fileThere) return;
     EXPECT_EQ(InodeOf(path), before) << "the same file, not a new one";
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, c.mode);
-    EXPECT_EQ(Contents(path).substr(0, 4) == "\x89PNG", c.status == 0) << Contents(path);
+    EXPECT_EQ(ReadWholeFile(path).substr(0, 4) == "\x89PNG", c.status == 0) << ReadWholeFile(path);
 }
 
 const LockedCase kLocked[] = {

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,18 +32,6 @@ int Render(const std::string& path, std::string* err = nullptr) {
     return r.status;
 }
 
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.insert(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -57,7 +44,7 @@ TEST(PictureName, ThatIsNotUtf8IsUsedByteForByte) {
     const std::string second = "\xfe\xff.png";
     EXPECT_EQ(Render(folder + "/" + first), kExitFound);
     EXPECT_EQ(Render(folder + "/" + second), kExitFound);
-    EXPECT_EQ(Names(folder), (std::set<std::string>{first, second}));
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{first, second}));
     EXPECT_EQ(Contents(folder + "/" + first).substr(1, 3), "PNG");
 }
 
@@ -102,7 +89,7 @@ TEST_P(ReplacePicture, KeepsTheModeAndOwnerOrRefusesAReadOnlyFile) {
     EXPECT_EQ(info.st_uid, c.otherOwner ? kOtherUser : ::geteuid());
     EXPECT_EQ(info.st_gid, c.otherOwner ? kOtherGroup : ::getegid());
     EXPECT_EQ(Contents(path) == "old", c.status != kExitFound);
-    EXPECT_EQ(Names(dir.path().toStdString()).size(), 1u) << "no temporary file is left";
+    EXPECT_EQ(FileNames(dir.path().toStdString()).size(), 1u) << "no temporary file is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,10 +159,10 @@ TEST_P(PictureThroughLink, WritesTheLinksFileAndKeepsTheLink) {
     if (c.status == kExitFound) {
         EXPECT_EQ(Contents(target).substr(1, 3), "PNG");
     } else {
-        EXPECT_EQ(Names(folder + "/files"), (std::set<std::string>{"hop.png"}));
+        EXPECT_EQ(FileNames(folder + "/files"), (std::set<std::string>{"hop.png"}));
     }
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"files", "link.png"}));
-    EXPECT_LE(Names(folder + "/files").size(), 2u) << "no temporary file is left";
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"files", "link.png"}));
+    EXPECT_LE(FileNames(folder + "/files").size(), 2u) << "no temporary file is left";
 }
 
 const LinkCase kLinks[] = {
