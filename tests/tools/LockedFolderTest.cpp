@@ -1,6 +1,6 @@
 // ravo-solve --render into a folder its user may not write: no temporary file can be made
-// there, so a file the user may write is written in place; a file the user may not write, and a
-// new name, are refused. As root the program runs as the user nobody (through setpriv) in a
+// there, so a file the user may write is written in place; a file the user may not write, a
+// new name, and any file on a read-only file system are refused. As root the program runs as the user nobody (through setpriv) in a
 // folder of root's; as anyone else the folder loses its write bits.
 
 #include "tests/support/CaseName.h"
@@ -96,5 +96,31 @@ const LockedCase kLocked[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, LockedFolder, ::testing::ValuesIn(kLocked), NameOfCase());
+
+// A read-only file system refuses the file itself too: no write in place. A tmpfs in a mount
+// namespace of the test's own holds a writable file, then is made read-only.
+constexpr const char* kReadOnlyScript = R"sh(
+mount -t tmpfs -o size=64k tmpfs "$1" 2>/dev/null || { echo no-mount; exit 0; }
+echo old > "$1/tree.png" && chmod 666 "$1/tree.png"
+mount -o remount,ro "$1" 2>/dev/null || { echo no-mount; exit 0; }
+"$2" --render "$1/tree.png" 123456708 > /dev/null
+echo "status=$? contents=$(cat "$1/tree.png")"
+)sh";
+
+TEST(ReadOnlyFileSystem, RefusesAWritableFileThere) {
+    QTemporaryDir dir;
+    const std::string mountPoint = dir.path().toStdString();
+    const ProgramRun run =
+        RunProgram("/usr/bin/unshare", {"--mount", "--propagation", "private", "/bin/sh", "-c",
+                                        kReadOnlyScript, "sh", mountPoint, RAVO_SOLVE_BINARY});
+    if (run.status != 0 || run.out == "no-mount\n") {
+        GTEST_SKIP() << "cannot mount a tmpfs in a mount namespace of its own (needs root and "
+                        "unshare): "
+                     << run.err;
+    }
+    EXPECT_EQ(run.out, "status=2 contents=old\n");
+    EXPECT_EQ(run.err, "ravo-solve: cannot write picture '" + mountPoint +
+                           "/tree.png': Read-only file system\n");
+}
 
 }  // namespace
