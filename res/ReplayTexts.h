@@ -30,6 +30,8 @@ inline constexpr std::string_view kFastButton = "快";
 inline constexpr std::string_view kExpandingLegend = "蓝底：正在展开的节点";
 inline constexpr std::string_view kChosenLegend = "黄底：搜索选中的子节点";
 inline constexpr std::string_view kHeightLegend = "h：各格到目标位置的曼哈顿距离之和";
+// The pictures with a caption frame the path's boards heavily, a mark that greyscale keeps.
+inline constexpr std::string_view kPathFrameLegend = "粗框：选中的路径";
 
 // "第 3 步，共 16 步" in three pieces around the two numbers.
 inline constexpr std::string_view kStepBefore = "第 ";

@@ -3,6 +3,8 @@
 #include "tools/cli/SolveCli.h"
 #include "tests/support/ProgramRun.h"
 
+#include <dirent.h>
+
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -20,6 +22,18 @@ std::string ReadWholeFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+std::set<std::string> FileNames(const std::string& folder) {
+    std::set<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.insert(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 std::string ProgramOutput(const std::string& program, const std::vector<std::string>& args) {

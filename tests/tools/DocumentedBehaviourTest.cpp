@@ -61,6 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
          "with --json or --optimal it is a usage error"},
         {"ReadmeRefusesJsonWithDash", "README.md",
          "so is `--render -` with `--json` or `--optimal`"},
+        {"HelpSaysAnInPlaceWriteIsNotAtomic", "tools/cli/SolveCli.cpp",
+         "a writable file in a folder you may not write is written in place, which is not "
+         "atomic"},
+        {"ManualSaysAnInPlaceWriteIsNotAtomic", "packaging/ravo-solve.1.in",
+         "A writable file in a folder the user may not write is written in place instead, and "
+         "that write is not atomic"},
+        {"ReadmeSaysAnInPlaceWriteIsNotAtomic", "README.md",
+         "A writable file in a folder you may not write is written in place instead, and that "
+         "write is not atomic"},
     }),
     NameOfCase());
 

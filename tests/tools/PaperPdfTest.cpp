@@ -1,6 +1,7 @@
 // ravo-solve --render FILE.pdf --paper a4|letter: the 286-node tree on as many pages of paper
 // as it needs, every page of that paper, every board whole on one page inside the margins,
-// every page numbered; the caption heads the first page.
+// every page numbered; the caption heads the first page; each board's h stands once, under
+// its board, on its board's page.
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
@@ -60,23 +61,13 @@ bool IsTile(const std::string& text) {
     return text.size() == 1 && text[0] >= '1' && text[0] <= '8';
 }
 
-// The font draws 页 with the glyph of the radical ⻚, and the PDF's text map gives that glyph
-// back as the radical.
-std::string WithIdeographs(std::string text) {
-    static const std::string kRadical = "⻚";
-    for (std::size_t at = text.find(kRadical); at != std::string::npos; at = text.find(kRadical)) {
-        text.replace(at, kRadical.size(), "页");
-    }
-    return text;
-}
-
 std::string Footer(const Page& page) {
     std::string footer;
     for (const Word& word : page.words) {
         if (word.top < page.height - kMargin) continue;
         footer += (footer.empty() ? "" : " ") + word.text;
     }
-    return WithIdeographs(footer);
+    return footer;
 }
 
 struct PaperCase {
@@ -170,6 +161,80 @@ const PaperCase kPapers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaperPdf, ::testing::ValuesIn(kPapers), NameOfCase());
+
+}  // namespace
+
+namespace {
+
+struct NotesCase {
+    std::string name;
+    std::string paper;
+    std::string mode;
+};
+
+void PrintTo(const NotesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool IsNote(const std::string& text) {
+    return text.rfind("h=", 0) == 0;
+}
+
+// The board a note is written under: a tile of it starts at most a board's width right of the
+// note and less than a row's pitch above it.
+bool HasItsBoard(const Word& note, const std::vector<Word>& words) {
+    for (const Word& word : words) {
+        if (IsTile(word.text) && word.left >= note.left - 1 && word.left <= note.left + 60 &&
+            word.top < note.top && word.top > note.top - 65) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class PaperNotes : public ::testing::TestWithParam<NotesCase> {};
+
+TEST_P(PaperNotes, StandOnThePageOfTheirBoardOnce) {
+    const NotesCase& c = GetParam();
+    const std::string pdftotext = QStandardPaths::findExecutable("pdftotext").toStdString();
+    if (pdftotext.empty()) GTEST_SKIP() << "poppler-utils is missing";
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("notes.pdf").toStdString();
+    const CliRun run = RunCli({"--render", path, "--paper", c.paper, "--mode", c.mode,
+                               "--show-h", kLongestStart});
+    ASSERT_EQ(run.status, kExitNotFound) << run.err;
+    const std::vector<Page> pages = ReadPages(ProgramOutput(pdftotext, {"-bbox", path, "-"}));
+    ASSERT_FALSE(pages.empty());
+    int tiles = 0;
+    int notes = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        int tilesOnPage = 0;
+        int notesOnPage = 0;
+        for (const Word& word : pages[i].words) {
+            if (word.top >= pages[i].height - kMargin) continue;  // the page number
+            if (IsTile(word.text)) ++tilesOnPage;
+            if (!IsNote(word.text)) continue;
+            ++notesOnPage;
+            EXPECT_TRUE(HasItsBoard(word, pages[i].words))
+                << word.text << " at " << word.left << "," << word.top;
+        }
+        EXPECT_EQ(notesOnPage * kTilesPerBoard, tilesOnPage);
+        tiles += tilesOnPage;
+        notes += notesOnPage;
+    }
+    EXPECT_EQ(notes * kTilesPerBoard, tiles);
+    if (c.mode == "tree") EXPECT_EQ(notes, kNodes);
+}
+
+const NotesCase kNoteCases[] = {
+    {"A4Tree", "a4", "tree"},
+    {"LetterTree", "letter", "tree"},
+    {"A4Result", "a4", "result"},
+    {"LetterResult", "letter", "result"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaperNotes, ::testing::ValuesIn(kNoteCases), NameOfCase());
 
 }  // namespace
 

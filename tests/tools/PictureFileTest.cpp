@@ -1,6 +1,7 @@
 // ravo-solve --render into regular files: the name is used byte for byte, and a picture that
-// replaces an existing file keeps that file's mode and owner; a read-only file is refused.
-// Every file is made in a temporary folder.
+// replaces an existing file keeps that file's mode and owner; a read-only file is refused; a
+// symbolic link is written through to its file and stays a link. Every file is made in a
+// temporary folder.
 
 #include "tools/cli/SolveCli.h"
 
@@ -11,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <set>
 #include <string>
@@ -31,18 +32,6 @@ int Render(const std::string& path, std::string* err = nullptr) {
     return r.status;
 }
 
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.insert(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -55,7 +44,7 @@ TEST(PictureName, ThatIsNotUtf8IsUsedByteForByte) {
     const std::string second = "\xfe\xff.png";
     EXPECT_EQ(Render(folder + "/" + first), kExitFound);
     EXPECT_EQ(Render(folder + "/" + second), kExitFound);
-    EXPECT_EQ(Names(folder), (std::set<std::string>{first, second}));
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{first, second}));
     EXPECT_EQ(Contents(folder + "/" + first).substr(1, 3), "PNG");
 }
 
@@ -100,7 +89,7 @@ TEST_P(ReplacePicture, KeepsTheModeAndOwnerOrRefusesAReadOnlyFile) {
     EXPECT_EQ(info.st_uid, c.otherOwner ? kOtherUser : ::geteuid());
     EXPECT_EQ(info.st_gid, c.otherOwner ? kOtherGroup : ::getegid());
     EXPECT_EQ(Contents(path) == "old", c.status != kExitFound);
-    EXPECT_EQ(Names(dir.path().toStdString()).size(), 1u) << "no temporary file is left";
+    EXPECT_EQ(FileNames(dir.path().toStdString()).size(), 1u) << "no temporary file is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,5 +116,65 @@ TEST(PictureName, ThatIsNewGetsTheModeOfAPlainCreate) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
+
+struct LinkCase {
+    const char* name;
+    const char* linkText;  // what the link says; one starting with '/' is under the test's folder
+    bool targetThere;      // the file the link ends at exists before
+    int status;
+    const char* message;  // the whole of standard error after the link's path
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureThroughLink : public ::testing::TestWithParam<LinkCase> {};
+
+// The link stays in its folder, the picture lands in the file it ends at (in a folder of its
+// own), and no temporary file is left in either folder.
+TEST_P(PictureThroughLink, WritesTheLinksFileAndKeepsTheLink) {
+    const LinkCase& c = GetParam();
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(::mkdir((folder + "/files").c_str(), 0700), 0);
+    const std::string target = folder + "/files/tree.png";
+    if (c.targetThere) {
+        std::ofstream(target) << "old";
+    }
+    ASSERT_EQ(::symlink("tree.png", (folder + "/files/hop.png").c_str()), 0);
+    const std::string link = folder + "/link.png";
+    const std::string linkText = *c.linkText == '/' ? folder + c.linkText : c.linkText;
+    ASSERT_EQ(::symlink(linkText.c_str(), link.c_str()), 0);
+
+    std::string err;
+    EXPECT_EQ(Render(link, &err), c.status);
+    const std::string message = c.message;
+    EXPECT_EQ(err, message.empty() ? ""
+                                   : "ravo-solve: cannot write picture '" + link + "': " +
+                                         message + "\n");
+    char text[PATH_MAX] = {};
+    ASSERT_GT(::readlink(link.c_str(), text, sizeof text - 1), 0) << "the link is still a link";
+    EXPECT_EQ(std::string(text), linkText);
+    if (c.status == kExitFound) {
+        EXPECT_EQ(Contents(target).substr(1, 3), "PNG");
+    } else {
+        EXPECT_EQ(FileNames(folder + "/files"), (std::set<std::string>{"hop.png"}));
+    }
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"files", "link.png"}));
+    EXPECT_LE(FileNames(folder + "/files").size(), 2u) << "no temporary file is left";
+}
+
+const LinkCase kLinks[] = {
+    {"RelativeLinkToAFile", "files/tree.png", true, kExitFound, ""},
+    {"AbsoluteLinkToAFile", "/files/tree.png", true, kExitFound, ""},
+    {"LinkToALinkToAFile", "files/hop.png", true, kExitFound, ""},
+    {"DanglingLinkIsRefused", "files/tree.png", false, kExitUsage,
+     "the symbolic link's target does not exist"},
+    {"LinkToADanglingLinkIsRefused", "files/hop.png", false, kExitUsage,
+     "the symbolic link's target does not exist"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, PictureThroughLink, ::testing::ValuesIn(kLinks), NameOfCase());
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Pictures that say what they show: --caption writes the start, the goal, the outcome and the
-// node count above the view's drawing, --show-h writes each board's h in the gap below it and
+// node count above the view's drawing and frames the path's boards heavily (a mark that
+// greyscale keeps, said in the caption), --show-h writes each board's h in the gap below it and
 // changes nothing else, --scale enlarges a PNG by a whole factor.
 
 #include "draw/ResultLayout.h"
@@ -73,16 +74,77 @@ std::vector<std::string> SvgNotes(const std::string& path) {
     return notes;
 }
 
-TEST_F(PictureOptions, CaptionOfAPngStandsAboveTheUnchangedDrawing) {
+// Where a board of the path has its heavy frame: three pixels wide, from two pixels left of the
+// boxes' left border, and a pixel above, right of and below the others.
+QRect FrameOuter(const PlacedBoard& board, int dy) {
+    const CRect topLeft = CellBox(board.left, board.top, 0, 0);
+    const CRect bottomRight = CellBox(board.left, board.top, 2, 2);
+    return QRect(QPoint(topLeft.left - 2, topLeft.top - 1 + dy),
+                 QPoint(bottomRight.right, bottomRight.bottom + dy));
+}
+
+template <class Visit>
+void ForEachFramePixel(const QRect& outer, Visit visit) {
+    const QRect inside = outer.adjusted(3, 3, -3, -3);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!inside.contains(x, y)) visit(x, y);
+        }
+    }
+}
+
+TEST_F(PictureOptions, CaptionOfAPngStandsAboveTheDrawingChangedOnlyByThePathsFrames) {
     const QImage picture(QString::fromStdString(Render("caption.png", {"--caption"})));
-    const QImage drawing = ::Render(Solve(kWorkedStart), ViewMode::Tree);
+    const NodeList nodes = Solve(kWorkedStart);
+    const QImage drawing = ::Render(nodes, ViewMode::Tree);
     ASSERT_GT(picture.height(), drawing.height());
     ASSERT_GE(picture.width(), drawing.width());
     const int band = picture.height() - drawing.height();
-    EXPECT_EQ(picture.copy(0, band, drawing.width(), drawing.height())
-                  .convertToFormat(QImage::Format_RGB32),
-              drawing);
+    QImage below = picture.copy(0, band, drawing.width(), drawing.height())
+                       .convertToFormat(QImage::Format_RGB32);
+    const std::optional<ResultLayout> layout = LayOutResult(nodes, ViewMode::Tree);
+    ASSERT_TRUE(layout);
+    for (const PlacedBoard& board : layout->boards) {
+        if (board.color != kPathColor) continue;
+        ForEachFramePixel(FrameOuter(board, 0), [&](int x, int y) {
+            if (drawing.rect().contains(x, y)) below.setPixel(x, y, drawing.pixel(x, y));
+        });
+    }
+    EXPECT_EQ(below, drawing);
     EXPECT_GT(CountPixels(picture, QRect(0, 0, picture.width(), band), IsInk), 200);
+}
+
+// Red prints nearly as dark as black in greyscale: the path's boards keep a mark of their own,
+// a frame three pixels wide where every other board has one.
+TEST_F(PictureOptions, CaptionFramesThePathsBoardsHeavilyWhichSurvivesGreyscale) {
+    const QImage picture(QString::fromStdString(Render("caption.png", {"--caption"})));
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const NodeList nodes = Solve(kWorkedStart);
+    const int band = picture.height() - ::Render(nodes, ViewMode::Tree).height();
+    const std::optional<ResultLayout> layout = LayOutResult(nodes, ViewMode::Tree);
+    ASSERT_TRUE(layout);
+    int framed = 0;
+    for (const PlacedBoard& board : layout->boards) {
+        const QRect outer = FrameOuter(board, band);
+        if (!grey.rect().contains(outer)) continue;
+        const bool onPath = board.color == kPathColor;
+        int pixels = 0;
+        int dark = 0;
+        ForEachFramePixel(outer, [&](int x, int y) {
+            ++pixels;
+            if (qGray(grey.pixel(x, y)) < 128) ++dark;
+        });
+        EXPECT_EQ(dark == pixels, onPath) << board.left << "," << board.top;
+        framed += onPath ? 1 : 0;
+    }
+    EXPECT_GE(framed, 2);
+}
+
+TEST_F(PictureOptions, CaptionSaysWhatTheFrameMeansWhereThereIsAPath) {
+    constexpr std::string_view kLegend = "粗框：选中的路径";
+    EXPECT_NE(SvgText(Render("tree.svg", {"--caption"})).find(kLegend), std::string::npos);
+    EXPECT_EQ(SvgText(Render("path.svg", {"--caption", "--mode", "result"})).find(kLegend),
+              std::string::npos);
 }
 
 TEST_F(PictureOptions, CaptionOfAnSvgKeepsItsLinesAsText) {

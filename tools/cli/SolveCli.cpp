@@ -54,9 +54,10 @@ Options:
               have no place. An existing FIFO or device is written in place
               (a PNG unless its name says otherwise); a regular file is
               replaced only once the whole picture is written, keeping its
-              mode, and a read-only one is refused. After Exhausted it draws
-              the nodes made until the search got stuck, the chosen chain in
-              red.
+              mode, and a read-only one is refused; a writable file in a
+              folder you may not write is written in place, which is not
+              atomic. After Exhausted it draws the nodes made until the search
+              got stuck, the chosen chain in red.
   --mode tree|result
               with --render: the whole search tree (default, the path in
               red) or only the move sequence

@@ -65,5 +65,5 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
         case OutputKind::Replace:
             break;
     }
-    return AfxReplaceFile(path, bytes, error);
+    return AfxReplaceFile(path, bytes, error, UnwritableFolder::WriteInPlace);
 }

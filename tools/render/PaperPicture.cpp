@@ -11,6 +11,10 @@ namespace {
 // Half an inch of paper around what a page shows; the page number sits in the bottom one.
 constexpr int kPaperMargin = 36;
 
+// A row of the drawing starts at its boxes' top border and holds the notes below them, up to
+// where the next row's boxes start.
+constexpr int kRowTop = kDrawingMargin - 1;
+
 int RowCount(const ResultLayout& layout) {
     int rows = 0;
     for (const PlacedBoard& board : layout.boards) {
@@ -43,16 +47,16 @@ void DrawPageNumber(CDC& dc, const PaperGeometry& paper, int page, int pages) {
                paper.page.cy - kPaperMargin + (kPaperMargin - extent.cy) / 2, text);
 }
 
-// The page's rows of the drawing, below the caption on the first page; nothing else of the
-// drawing reaches the page.
+// The page's rows of the drawing, with their notes, below the caption on the first page;
+// nothing else of the drawing reaches the page.
 void DrawRows(CPictureCanvas& canvas, const ResultPictureContent& content,
               const PaperGeometry& paper, PageRows rows, int top) {
     CDC& dc = canvas.Dc();
     const int height = (rows.end - rows.first) * kBoardPitch;
+    const int rowsTop = rows.first * kBoardPitch + kRowTop;
     dc.SetPaintRect(kPaperMargin, top, kPaperMargin + paper.contentWidth, top + height);
-    dc.ShiftOrigin(CPoint{-kPaperMargin, rows.first * kBoardPitch - top});
-    canvas.ClipTo(CRect{0, rows.first * kBoardPitch, paper.contentWidth,
-                        rows.first * kBoardPitch + height});
+    dc.ShiftOrigin(CPoint{-kPaperMargin, rowsTop - top});
+    canvas.ClipTo(CRect{0, rowsTop, paper.contentWidth, rowsTop + height});
     DrawResultWithNotes(canvas, content);
 }
 

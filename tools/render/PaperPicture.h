@@ -1,7 +1,8 @@
 #pragma once
 // A picture of a search result on pages of paper: the drawing's rows go from page to page,
-// whole rows on each page, so that no board is cut; the caption, when there is one, heads the
-// first page, and every page has its number at the foot.
+// whole rows on each page with the notes below their boards, so that no board is cut and no
+// note is parted from its board; the caption, when there is one, heads the first page, and
+// every page has its number at the foot.
 
 #include "tools/render/Picture.h"
 

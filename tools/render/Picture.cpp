@@ -2,6 +2,7 @@
 
 #include "framework/base/QtText.h"
 #include "framework/wnd/DC.h"
+#include "tools/render/PdfText.h"
 #include "tools/render/PictureFonts.h"
 
 #include <QBuffer>
@@ -30,7 +31,9 @@ int ScreenFontPixels() {
     return painter.fontInfo().pixelSize();
 }
 
-enum class FontUnits { Device, ScreenPixels };
+// A PDF's units are points: its font gets the pixel size of the screen's, and the Chinese
+// faces.
+enum class PaintFont { Device, Pdf };
 
 class Canvas : public CPictureCanvas {
 public:
@@ -48,6 +51,15 @@ public:
         m_painter.restore();
     }
 
+    void Frame(const CRect& rect, int thickness) override {
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        m_painter.fillRect(rect.left, rect.top, width, thickness, Qt::black);
+        m_painter.fillRect(rect.left, rect.bottom - thickness, width, thickness, Qt::black);
+        m_painter.fillRect(rect.left, rect.top, thickness, height, Qt::black);
+        m_painter.fillRect(rect.right - thickness, rect.top, thickness, height, Qt::black);
+    }
+
     void ClipTo(const CRect& rect) override {
         m_painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left,
                                     rect.bottom - rect.top),
@@ -59,17 +71,17 @@ private:
     CDC m_dc;
 };
 
-void SetFont(QPainter& painter, FontUnits fontUnits) {
-    if (fontUnits != FontUnits::ScreenPixels) return;
-    QFont font = painter.font();
+void SetFont(QPainter& painter, PaintFont paintFont) {
+    if (paintFont != PaintFont::Pdf) return;
+    QFont font = WithChineseFaces(painter.font());
     font.setPixelSize(ScreenFontPixels());
     painter.setFont(font);
 }
 
 void Paint(QPaintDevice& device, CSize size, const PictureDraw& draw,
-           FontUnits fontUnits = FontUnits::Device, int scale = 1) {
+           PaintFont paintFont = PaintFont::Device, int scale = 1) {
     QPainter painter(&device);
-    SetFont(painter, fontUnits);
+    SetFont(painter, paintFont);
     painter.scale(scale, scale);
     painter.fillRect(0, 0, size.cx, size.cy, Qt::white);
     Canvas canvas(painter);
@@ -78,7 +90,7 @@ void Paint(QPaintDevice& device, CSize size, const PictureDraw& draw,
 
 bool EncodePng(QBuffer& buffer, CSize size, const PictureDraw& draw, int scale) {
     QImage image(size.cx * scale, size.cy * scale, QImage::Format_RGB32);
-    Paint(image, size, draw, FontUnits::Device, scale);
+    Paint(image, size, draw, PaintFont::Device, scale);
     return image.save(&buffer, "PNG");
 }
 
@@ -100,7 +112,7 @@ bool EncodePdf(QBuffer& buffer, CSize size, const PictureDraw& draw) {
     pdf.setPageSize(QPageSize(QSizeF(size.cx, size.cy), QPageSize::Point, QString(),
                               QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    Paint(pdf, size, draw, FontUnits::ScreenPixels);
+    Paint(pdf, size, draw, PaintFont::Pdf);
     return buffer.size() > 0;
 }
 
@@ -124,7 +136,7 @@ bool EncodePaperPdf(QBuffer& buffer, Paper paper, int pages, const PageDraw& dra
     pdf.setPageSize(PageSizeOf(paper));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&pdf);
-    SetFont(painter, FontUnits::ScreenPixels);
+    SetFont(painter, PaintFont::Pdf);
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !pdf.newPage()) return false;
         painter.save();
@@ -133,6 +145,13 @@ bool EncodePaperPdf(QBuffer& buffer, Paper paper, int pages, const PageDraw& dra
         painter.restore();
     }
     return painter.end() && buffer.size() > 0;
+}
+
+// The PDF's bytes, its text layer giving back the characters drawn.
+std::string PdfBytes(const QBuffer& buffer) {
+    std::string pdf = buffer.data().toStdString();
+    MendTextMaps(pdf, IdeographOfRadical);
+    return pdf;
 }
 
 }  // namespace
@@ -168,6 +187,7 @@ std::optional<std::string> EncodePicture(PictureFormat format, CSize size,
         if (error) *error = "the picture could not be encoded";
         return std::nullopt;
     }
+    if (format == PictureFormat::Pdf) return PdfBytes(buffer);
     return buffer.data().toStdString();
 }
 
@@ -185,5 +205,5 @@ std::optional<std::string> EncodePaperPdf(Paper paper, int pages, const PageDraw
         if (error) *error = "the pages could not be encoded";
         return std::nullopt;
     }
-    return buffer.data().toStdString();
+    return PdfBytes(buffer);
 }

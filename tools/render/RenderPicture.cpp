@@ -36,11 +36,16 @@ std::optional<std::string> EncodePicture(const SearchPicture& picture,
                                          const RenderOptions& options, ResultLayout layout,
                                          RenderKind kind, std::string* error) {
     const CPictureFonts fonts;
+    // A caption departs from the view already: the path's boards get a mark that greyscale
+    // keeps, and the caption says what it means.
+    std::vector<std::string> captionLines =
+        options.caption ? PictureCaption(CaptionLines(picture.facts), layout)
+                        : std::vector<std::string>{};
     const ResultPictureContent content{
-        picture.nodes, options.mode, std::move(layout),
-        options.caption ? CaptionLines(picture.facts) : std::vector<std::string>{},
+        picture.nodes, options.mode, std::move(layout), std::move(captionLines),
         options.showHeights ? ManhattanSums(picture.nodes, picture.facts.goal)
-                            : std::vector<std::int32_t>{}};
+                            : std::vector<std::int32_t>{},
+        options.caption ? PathCue::ColourAndHeavyFrame : PathCue::Colour};
     const CaptionBlock caption = MeasureCaption(content.caption, fonts);
     if (options.paper) return RenderPaperPdf(content, caption, *options.paper, error);
     return EncodePicture(

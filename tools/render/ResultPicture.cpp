@@ -5,6 +5,8 @@
 #include "draw/HeightNotes.h"
 #include "tools/render/Picture.h"
 #include "tools/render/PictureFonts.h"
+#include "res/ReplayTexts.h"
+#include "search/Board.h"
 
 #include <algorithm>
 
@@ -19,7 +21,49 @@ int CaptionBand(const CaptionBlock& caption) {
     return caption.lines.empty() ? 0 : kDrawingMargin + caption.Height();
 }
 
+CRect BoxesOf(const PlacedBoard& board) {
+    const CRect topLeft = CellBox(board.left, board.top, 0, 0);
+    const CRect bottomRight = CellBox(board.left, board.top, kBoardSide - 1, kBoardSide - 1);
+    return CRect{topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom};
+}
+
+// Whether the board's boxes reach the part being drawn: a note goes with its board, so a page
+// of paper writes the notes of its own boards only.
+bool BoxesVisible(const CDC& dc, const PlacedBoard& board) {
+    const CRect boxes = BoxesOf(board);
+    return dc.RectVisible(boxes.left, boxes.top, boxes.right, boxes.bottom);
+}
+
+// A path board's frame is three pixels wide where the other boards' border is one: from the
+// border out on the left, where the digits start right inside it, and from a pixel inside the
+// border to a pixel outside it elsewhere, clear of the notes above and below the board.
+constexpr int kFrameWidth = 3;
+
+CRect FrameOf(const PlacedBoard& board) {
+    const CRect boxes = BoxesOf(board);
+    return CRect{boxes.left - 2, boxes.top - 1, boxes.right + 1, boxes.bottom + 1};
+}
+
+bool IsOnPath(const PlacedBoard& board) {
+    return board.color == kPathColor;
+}
+
+void DrawPathFrames(CPictureCanvas& canvas, const ResultLayout& layout) {
+    for (const PlacedBoard& board : layout.boards) {
+        if (!IsOnPath(board) || !BoxesVisible(canvas.Dc(), board)) continue;
+        canvas.Frame(FrameOf(board), kFrameWidth);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> PictureCaption(std::vector<std::string> facts,
+                                        const ResultLayout& layout) {
+    if (std::any_of(layout.boards.begin(), layout.boards.end(), IsOnPath)) {
+        facts.emplace_back(kPathFrameLegend);
+    }
+    return facts;
+}
 
 CaptionBlock MeasureCaption(const std::vector<std::string>& lines, const CPictureFonts& fonts) {
     CaptionBlock caption{lines, 0, 0};
@@ -40,9 +84,12 @@ void DrawCaption(CDC& dc, const CaptionBlock& caption, int left, int top) {
 }
 
 void DrawResultWithNotes(CPictureCanvas& canvas, const ResultPictureContent& content) {
-    DrawResult(canvas.Dc(), content.nodes, content.mode);
+    CDC& dc = canvas.Dc();
+    DrawResult(dc, content.nodes, content.mode);
+    if (content.pathCue == PathCue::ColourAndHeavyFrame) DrawPathFrames(canvas, content.layout);
     if (content.heights.empty()) return;
     for (const PlacedBoard& board : content.layout.boards) {
+        if (!BoxesVisible(dc, board)) continue;
         const CPoint at = HeightNoteBaseline(board);
         canvas.Note(at.x, at.y, HeightText(content.heights[board.node]));
     }

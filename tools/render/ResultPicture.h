@@ -1,6 +1,7 @@
 #pragma once
 // A picture of a search result: the view's drawing, with a caption above it (start, goal,
-// outcome, node count) and the h of each board below the board, when asked for.
+// outcome, node count) and the h of each board below the board, when asked for. With a caption
+// the path's boards get a heavy frame, which the caption explains.
 
 #include "draw/ResultLayout.h"
 #include "search/PuzzleSolver.h"
@@ -13,13 +14,23 @@ class CDC;
 class CPictureCanvas;
 class CPictureFonts;
 
+// How the path's boards stand out: by their red texts, as in the view, or by a heavy frame
+// too, which greyscale keeps.
+enum class PathCue { Colour, ColourAndHeavyFrame };
+
 struct ResultPictureContent {
     const NodeList& nodes;
     ViewMode mode;
     ResultLayout layout;
     std::vector<std::string> caption;   // no lines: no caption
     std::vector<std::int32_t> heights;  // the h of each node in list order; empty: no notes
+    PathCue pathCue = PathCue::Colour;
 };
+
+// The lines of a caption over the layout: the facts, and what the heavy frame means when the
+// layout has boards of the path in red.
+std::vector<std::string> PictureCaption(std::vector<std::string> facts,
+                                        const ResultLayout& layout);
 
 // The caption's lines, one below the other, measured in the device context's font.
 struct CaptionBlock {
@@ -35,8 +46,8 @@ CaptionBlock MeasureCaption(const std::vector<std::string>& lines, const CPictur
 // Writes the lines with the first one's top-left corner at (left, top).
 void DrawCaption(CDC& dc, const CaptionBlock& caption, int left, int top);
 
-// Draws the result and the notes of its boards with the drawing's (0, 0) at the canvas's
-// current origin.
+// Draws the result, the frames of the path's boards when the content asks for them, and the
+// notes of its boards, with the drawing's (0, 0) at the canvas's current origin.
 void DrawResultWithNotes(CPictureCanvas& canvas, const ResultPictureContent& content);
 
 // One picture of the whole drawing: the caption, when there is one, above it, both at the
