@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"StandardOutput", "-", "PNG"},
         {"StandardOutputByPath", "/dev/stdout", "PNG"},
         {"UnknownExtension", "tree.jpg", ""},
-        {"ExtensionOnlyInside", "tree.png.txt", ""},
+        {"ExtensionOnlyInside", "tree.png.bak", ""},
         {"NoExtension", "png", ""},
     }),
     NameOfCase());
