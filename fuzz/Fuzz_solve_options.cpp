@@ -4,6 +4,7 @@
 // board are left out: the one writes files, the other takes seconds.
 
 #include "fuzz/FuzzArgs.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/cli/SolveCli.h"
 

@@ -14,8 +14,11 @@
 
 namespace {
 
+// A document of the sources, or one the build writes ("build/...").
 std::string Document(const std::string& relative) {
-    std::ifstream file(std::string(RAVO_SOURCE_DIR) + "/" + relative);
+    const bool built = relative.rfind("build/", 0) == 0;
+    std::ifstream file(built ? std::string(RAVO_BINARY_DIR) + relative.substr(5)
+                             : std::string(RAVO_SOURCE_DIR) + "/" + relative);
     std::ostringstream text;
     text << file.rdbuf();
     // Line breaks and roff's escapes do not change what a sentence says.
@@ -47,24 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
         {"ReadmePathAfterEveryEnding", "README.md",
          "`path`, always: the boards from START to GOAL after `Found`, and to the board "
          "where the search stopped after `Exhausted` or `GaveUp`"},
-        {"ManualGivesUpAtTheStartOfAnIteration", "packaging/ravo-solve.1.in",
+        {"ManualGivesUpAtTheStartOfAnIteration", "build/packaging/ravo-solve.1",
          "when its list holds 284 or more nodes at the start of an iteration"},
-        {"ManualGaveUpHolds284To287", "packaging/ravo-solve.1.in",
+        {"ManualGaveUpHolds284To287", "build/packaging/ravo-solve.1",
          "list holds 284 to 287 nodes"},
-        {"ManualPathAfterEveryEnding", "packaging/ravo-solve.1.in",
+        {"ManualPathAfterEveryEnding", "build/packaging/ravo-solve.1",
          "path is always given: after Found it ends at the goal, after Exhausted and GaveUp "
          "at the board where the search stopped"},
         {"ProgramManualGivesUpWith284To287", "packaging/ravo.1.in",
          "gives up when its list holds 284 boards or more at the start of an iteration, so "
          "with 284 to 287 boards"},
-        {"ManualRefusesJsonWithDash", "packaging/ravo-solve.1.in",
+        {"ManualRefusesJsonWithDash", "build/packaging/ravo-solve.1",
          "with --json or --optimal it is a usage error"},
         {"ReadmeRefusesJsonWithDash", "README.md",
          "so is `--render -` with `--json` or `--optimal`"},
-        {"HelpSaysAnInPlaceWriteIsNotAtomic", "tools/cli/SolveCli.cpp",
+        {"HelpSaysAnInPlaceWriteIsNotAtomic", "tools/cli/OptionTable.cpp",
          "a writable file in a folder you may not write is written in place, which is not "
          "atomic"},
-        {"ManualSaysAnInPlaceWriteIsNotAtomic", "packaging/ravo-solve.1.in",
+        {"ManualSaysAnInPlaceWriteIsNotAtomic", "build/packaging/ravo-solve.1",
          "A writable file in a folder the user may not write is written in place instead, and "
          "that write is not atomic"},
         {"ReadmeSaysAnInPlaceWriteIsNotAtomic", "README.md",

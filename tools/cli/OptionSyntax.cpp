@@ -1,14 +1,10 @@
 #include "tools/cli/OptionSyntax.h"
 
-
-#include <array>
+#include <charconv>
 
 namespace {
 
 constexpr std::size_t kQuotedCharacters = 40;
-
-constexpr std::array<std::string_view, 6> kValueOptions = {"--render", "--mode",  "--scale",
-                                                           "--paper",  "--jobs", "--goal"};
 
 }  // namespace
 
@@ -31,23 +27,14 @@ std::optional<std::string> TakeValue(std::span<const std::string_view> args, std
     return std::nullopt;
 }
 
-bool TakesValue(std::string_view arg) {
-    for (std::string_view name : kValueOptions) {
-        if (arg == name) return true;
+std::optional<unsigned> ParseWholeNumber(std::string_view text, NumberRange range) {
+    unsigned number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, number);
+    if (ec != std::errc() || stop != end || number < range.least || number > range.most) {
+        return std::nullopt;
     }
-    return false;
-}
-
-InfoRequest FindInfoRequest(std::span<const std::string_view> args) {
-    bool version = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--") break;
-        if (arg == "--help" || arg == "-h") return InfoRequest::Help;
-        if (arg == "--version") version = true;
-        if (TakesValue(arg)) ++i;
-    }
-    return version ? InfoRequest::Version : InfoRequest::None;
+    return number;
 }
 
 std::string Shorten(std::string_view text) {

@@ -16,14 +16,12 @@ bool IsOption(std::string_view arg, std::string_view name);
 std::optional<std::string> TakeValue(std::span<const std::string_view> args, std::size_t& i,
                                      std::string_view name, std::string_view& value);
 
-// The options that take a value, in every mode.
-bool TakesValue(std::string_view arg);
-
-enum class InfoRequest { None, Help, Version };
-
-// --help (or -h) anywhere among the options wins over everything else, then --version, as in
-// GNU programs; a value of an option or anything after "--" does not count.
-InfoRequest FindInfoRequest(std::span<const std::string_view> args);
+// A whole number from least to most, written in decimal digits only.
+struct NumberRange {
+    unsigned least;
+    unsigned most;
+};
+std::optional<unsigned> ParseWholeNumber(std::string_view text, NumberRange range);
 
 // The text cut after a readable length with "…" (never inside a UTF-8 character).
 std::string Shorten(std::string_view text);

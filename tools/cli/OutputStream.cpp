@@ -1,12 +1,14 @@
 #include "tools/cli/OutputStream.h"
 
 #include "tools/cli/ExitStatus.h"
+#include "tools/cli/ProgramName.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 FdOutputBuffer::FdOutputBuffer(int fd, int failedAlready) : m_fd(fd), m_error(failedAlready) {
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
@@ -56,6 +58,6 @@ int FinishOutput(std::ostream& out, const FdOutputBuffer& buffer, std::ostream& 
                  int status) {
     out.flush();
     if (buffer.Error() == 0) return status;
-    err << "ravo-solve: cannot write output: " << std::strerror(buffer.Error()) << '\n';
+    Complain(err, std::string("cannot write output: ") + std::strerror(buffer.Error()));
     return kExitUsage;
 }

@@ -3,58 +3,17 @@
 #include "search/BoardGeometry.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/ExitStatus.h"
-#include "tools/cli/OptionSyntax.h"
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/ProgramName.h"
 #include "tools/analysis/Sweep.h"
 #include "tools/cli/SweepWriter.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 
 namespace {
-
-constexpr std::string_view kDefaultGoal = "1 2 3/4 5 6/7 8 0";
-constexpr unsigned kMaxJobs = 256;
-
-struct SweepOptions {
-    bool json = false;
-    unsigned jobs = 0;
-    std::string_view goal = kDefaultGoal;
-};
-
-std::optional<unsigned> ParseJobs(std::string_view text) {
-    unsigned jobs = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-    if (ec != std::errc() || end != text.data() + text.size() || jobs == 0 || jobs > kMaxJobs) {
-        return std::nullopt;
-    }
-    return jobs;
-}
-
-// Returns an error message, or nothing when the options are good.
-std::optional<std::string> ParseSweepOptions(std::span<const std::string_view> args,
-                                             SweepOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--sweep") continue;
-        if (arg == "--json") {
-            options.json = true;
-        } else if (IsOption(arg, "--goal")) {
-            if (auto problem = TakeValue(args, i, "--goal", options.goal)) return problem;
-        } else if (IsOption(arg, "--jobs")) {
-            std::string_view value;
-            if (auto problem = TakeValue(args, i, "--jobs", value)) return problem;
-            const std::optional<unsigned> jobs = ParseJobs(value);
-            if (!jobs) return "--jobs takes a whole number from 1 to 256, not " + Quote(value);
-            options.jobs = *jobs;
-        } else {
-            return Quote(arg) + " does not go with --sweep";
-        }
-    }
-    return std::nullopt;
-}
 
 void DrawProgress(std::ostream& err, std::int64_t done) {
     constexpr int kWidth = 40;
@@ -68,21 +27,21 @@ void DrawProgress(std::ostream& err, std::int64_t done) {
 bool WantsSweep(std::span<const std::string_view> args) {
     for (std::string_view arg : args) {
         if (arg == "--") return false;
-        if (arg == "--sweep") return true;
+        if (arg == kSweepOption) return true;
     }
     return false;
 }
 
 int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 bool errIsTerminal) {
-    SweepOptions options;
-    if (std::optional<std::string> problem = ParseSweepOptions(args, options)) {
-        err << "ravo-solve: " << *problem << "\nTry 'ravo-solve --help'.\n";
+    CommandLine options;
+    if (std::optional<std::string> problem = ReadSweepLine(args, options)) {
+        ComplainOfUsage(err, *problem);
         return kExitUsage;
     }
     const BoardParseResult goal = ParseBoard(options.goal);
     if (!goal.board) {
-        err << "ravo-solve: goal board: " << goal.error << '\n';
+        Complain(err, "goal board: " + goal.error);
         return kExitUsage;
     }
     const unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
@@ -90,8 +49,8 @@ int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::
     if (errIsTerminal) progress = [&err](std::int64_t done) { DrawProgress(err, done); };
     const std::optional<SweepResult> result = RunSweep(*goal.board, jobs, progress);
     if (!result) {
-        err << "ravo-solve: --sweep needs a goal that holds each of 0 to 8 once; the goal board "
-            << "is " << FormatBoard(*goal.board) << '\n';
+        Complain(err, std::string(kSweepOption) + " needs a goal that holds each of 0 to 8 once; the " +
+                          "goal board is " + FormatBoard(*goal.board));
         return kExitUsage;
     }
     if (errIsTerminal) err << '\n';

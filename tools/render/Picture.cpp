@@ -166,13 +166,6 @@ bool HasExtension(std::string_view fileName, std::string_view extension) {
     return true;
 }
 
-std::optional<PictureFormat> PictureFormatOf(std::string_view fileName) {
-    if (HasExtension(fileName, ".png")) return PictureFormat::Png;
-    if (HasExtension(fileName, ".svg")) return PictureFormat::Svg;
-    if (HasExtension(fileName, ".pdf")) return PictureFormat::Pdf;
-    return std::nullopt;
-}
-
 std::optional<std::string> EncodePicture(PictureFormat format, CSize size,
                                             const PictureDraw& draw, std::string* error,
                                             int scale) {

@@ -19,10 +19,6 @@ enum class Paper { A4, Letter };
 // Whether the file name ends with the extension (".png"), in any case.
 bool HasExtension(std::string_view fileName, std::string_view extension);
 
-// The format that a file name's extension names (".png", ".svg", ".pdf", in any case);
-// nothing for any other name.
-std::optional<PictureFormat> PictureFormatOf(std::string_view fileName);
-
 // The encoded picture, `scale` times the size in pixels for a PNG (1 to 4); on failure
 // nothing, with the reason in *error. Starts a windowless GUI application when none runs.
 std::optional<std::string> EncodePicture(PictureFormat format, CSize size,

@@ -1,13 +1,10 @@
 #include "tools/render/RenderPicture.h"
 
 #include "draw/ResultLayout.h"
-#include "draw/HeightNotes.h"
 #include "tools/render/OutputFile.h"
-#include "tools/render/PaperPicture.h"
-#include "tools/render/PictureFonts.h"
+#include "tools/render/RenderFormats.h"
 #include "tools/render/RenderOptions.h"
-#include "tools/replay/ReplayPage.h"
-#include "tools/render/ResultPicture.h"
+#include "tools/render/RenderTarget.h"
 
 #include <ostream>
 
@@ -22,63 +19,21 @@ bool WriteNamedOutput(const std::string& path, std::string_view bytes, std::ostr
     return true;
 }
 
-PictureFormat FormatOf(RenderKind kind) {
-    switch (kind) {
-        case RenderKind::Svg: return PictureFormat::Svg;
-        case RenderKind::Pdf: return PictureFormat::Pdf;
-        case RenderKind::Png:
-        case RenderKind::Page: break;
-    }
-    return PictureFormat::Png;
-}
-
-std::optional<std::string> EncodePicture(const SearchPicture& picture,
-                                         const RenderOptions& options, ResultLayout layout,
-                                         RenderKind kind, std::string* error) {
-    const CPictureFonts fonts;
-    // A caption departs from the view already: the path's boards get a mark that greyscale
-    // keeps, and the caption says what it means.
-    std::vector<std::string> captionLines =
-        options.caption ? PictureCaption(CaptionLines(picture.facts), layout)
-                        : std::vector<std::string>{};
-    const ResultPictureContent content{
-        picture.nodes, options.mode, std::move(layout), std::move(captionLines),
-        options.showHeights ? ManhattanSums(picture.nodes, picture.facts.goal)
-                            : std::vector<std::int32_t>{},
-        options.caption ? PathCue::ColourAndHeavyFrame : PathCue::Colour};
-    const CaptionBlock caption = MeasureCaption(content.caption, fonts);
-    if (options.paper) return RenderPaperPdf(content, caption, *options.paper, error);
-    return EncodePicture(
-        FormatOf(kind), OnePictureSize(content, caption),
-        [&](CPictureCanvas& canvas) { DrawOnePicture(canvas, content, caption); }, error,
-        options.scale);
-}
-
-std::optional<std::string> Encode(const SearchPicture& picture, const RenderOptions& options,
-                                  ResultLayout layout, std::string* error) {
-    const RenderKind kind = RenderKindOf(*options.path).value_or(RenderKind::Png);
-    if (kind != RenderKind::Page) {
-        return EncodePicture(picture, options, std::move(layout), kind, error);
-    }
-    const ReplayContent content{picture.nodes, options.mode, picture.facts,
-                                ManhattanSums(picture.nodes, picture.facts.goal)};
-    return WriteReplayPage(content, error);
-}
-
 }  // namespace
 
-RenderStatus RenderPicture(const SearchPicture& picture, const RenderOptions& options,
-                           std::ostream& out, std::ostream& err) {
+RenderResult RenderPicture(const SearchPicture& picture, const RenderOptions& options,
+                           std::ostream& out) {
     const std::string path(*options.path);
     std::optional<ResultLayout> layout = LayOutResult(picture.nodes, options.mode);
     if (!layout) {
-        err << "ravo-solve: nothing to draw (the search made no node); no picture written to '"
-            << path << "'\n";
-        return RenderStatus::NothingToDraw;
+        return {RenderStatus::NothingToDraw,
+                "nothing to draw (the search made no node); no picture written to '" + path +
+                    "'"};
     }
+    const RenderFormat& format = options.format ? *options.format : StreamFormat();
+    RenderJob job{picture, options, *layout};
     std::string error;
-    const std::optional<std::string> bytes = Encode(picture, options, std::move(*layout), &error);
-    if (bytes && WriteNamedOutput(path, *bytes, out, &error)) return RenderStatus::Written;
-    err << "ravo-solve: cannot write picture '" << path << "': " << error << '\n';
-    return RenderStatus::CannotWrite;
+    const std::optional<std::string> bytes = format.write(job, &error);
+    if (bytes && WriteNamedOutput(path, *bytes, out, &error)) return {};
+    return {RenderStatus::CannotWrite, "cannot write picture '" + path + "': " + error};
 }

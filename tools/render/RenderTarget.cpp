@@ -2,6 +2,7 @@
 
 #include "tools/render/OutputFile.h"
 #include "tools/render/Picture.h"
+#include "tools/render/RenderFormats.h"
 
 #include <string>
 
@@ -13,16 +14,11 @@ bool IsSpecialFile(std::string_view path) {
     return ClassifyOutputPath(std::string(path)) == OutputKind::InPlace;
 }
 
-std::optional<RenderKind> RenderKindOf(std::string_view path) {
-    if (HasExtension(path, ".html") || HasExtension(path, ".htm")) return RenderKind::Page;
-    if (IsStandardOutputName(path)) return RenderKind::Png;
-    if (const std::optional<PictureFormat> format = PictureFormatOf(path)) {
-        switch (*format) {
-            case PictureFormat::Png: return RenderKind::Png;
-            case PictureFormat::Svg: return RenderKind::Svg;
-            case PictureFormat::Pdf: return RenderKind::Pdf;
-        }
+const RenderFormat* RenderFormatOf(std::string_view path) {
+    for (const RenderFormat& format : RenderFormats()) {
+        if (HasExtension(path, format.extension)) return &format;
+        if (!format.alias.empty() && HasExtension(path, format.alias)) return &format;
     }
-    if (IsSpecialFile(path)) return RenderKind::Png;
-    return std::nullopt;
+    if (IsStandardOutputName(path) || IsSpecialFile(path)) return &StreamFormat();
+    return nullptr;
 }

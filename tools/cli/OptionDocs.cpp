@@ -1,0 +1,201 @@
+#include "tools/cli/OptionDocs.h"
+
+#include "tools/cli/OptionTable.h"
+#include "tools/cli/ProgramName.h"
+#include "tools/render/RenderFormats.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kHelpColumn = 14;
+
+constexpr std::string_view kHelpHead = R"(Usage: ravo-solve [OPTIONS] [--] START [GOAL]
+Solve an 8-puzzle board by greedy best-first search and print the search tree.
+
+A board is nine 32-bit integers in row-major order, separated by blanks, commas
+or slashes ("1 2 3/4 5 6/7 8 0"), or nine digits written together (123456780).
+0 is the blank. GOAL defaults to "{goal}". START must hold a blank,
+and every value of START must occur on GOAL; any other pair is refused.
+
+Output: a first line "<Outcome> <N>" (Found, Exhausted or GaveUp, and the
+number of nodes), then one line per node in the order the search made them:
+  depth index state onpath c00 c01 c02 c10 c11 c12 c20 c21 c22
+The search gives up when its list holds 284 nodes or more at the start of an
+iteration; the expansion before that adds up to four, so GaveUp comes with
+284 to 287 nodes.
+
+Options:
+)";
+
+constexpr std::string_view kHelpMiddle = R"(Options that take a value also take it as --name=VALUE.
+
+Replay page (--render FILE.html):
+  one HTML file that needs nothing else (no network): the view's drawing as
+  SVG, its boards appearing in the order the search made them, one a step.
+  Buttons and keys: Right and Left step, Space plays and pauses (speed: slow,
+  medium, fast), Home and End jump. The node being expanded is marked blue,
+  each board shows its h, the chosen child is marked yellow; a panel shows
+  the start, the goal, "第 k 步，共 n 步" and at the end the outcome and the
+  node count. FILE.html#step=N opens it at step N, #step=end at the end.
+
+Examples:
+  ravo-solve --render replay.html "1 2 3/5 7 6/4 0 8"      # the replay page
+  ravo-solve --render tree.pdf --paper a4 "5 0 1/7 3 2/8 6 4"  # 10 A4 pages
+  ravo-solve --render tree.svg --caption "4 2 8/6 0 1/3 5 7"   # Exhausted
+  ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
+
+Sweep:
+)";
+
+constexpr std::string_view kHelpEnd = R"(Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board, a
+refused pair of boards, a picture that cannot be written or output that cannot
+be written (then one line "ravo-solve: cannot write output: REASON").
+)";
+
+using Values = std::vector<std::pair<std::string_view, std::string>>;
+
+// The text with every key replaced by its value.
+std::string Filled(std::string_view text, const Values& values) {
+    std::string filled(text);
+    for (const auto& [key, value] : values) {
+        for (std::size_t at = filled.find(key); at != std::string::npos;
+             at = filled.find(key, at + value.size())) {
+            filled.replace(at, key.size(), value);
+        }
+    }
+    return filled;
+}
+
+// Each line of the text after `column` blanks, ending with a line break.
+std::string Indented(std::string_view text, std::size_t column) {
+    std::string indented;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        indented += std::string(column, ' ') + std::string(text.substr(begin, end - begin)) + '\n';
+        begin = end + 1;
+    }
+    return indented;
+}
+
+// One line per format: its extension and what it is.
+std::string HelpFormats() {
+    std::size_t width = 0;
+    for (const RenderFormat& format : RenderFormats()) width = std::max(width, format.extension.size());
+    std::string lines;
+    for (const RenderFormat& format : RenderFormats()) {
+        if (!lines.empty()) lines += '\n';
+        lines += "  " + std::string(format.extension) +
+                 std::string(width + 2 - format.extension.size(), ' ') + std::string(format.says);
+    }
+    return lines;
+}
+
+std::string ManualFormats() {
+    const std::span<const RenderFormat> formats = RenderFormats();
+    std::string roff;
+    for (const RenderFormat& format : formats) {
+        roff += ".B " + std::string(format.extension) + '\n';
+        if (!format.alias.empty()) roff += "(or\n.BR " + std::string(format.alias) + " )\n";
+        roff += std::string(format.says) + (&format == &formats.back() ? "." : ";");
+        if (&format != &formats.back()) roff += '\n';
+    }
+    return roff;
+}
+
+// The name and the help of one option, the help from the help column on.
+std::string HelpEntry(const OptionRow& row) {
+    const std::string label = "  " + row.Label();
+    const std::string lines = Indented(
+        Filled(row.help, {{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}}),
+        kHelpColumn);
+    if (label.size() + 2 > kHelpColumn) return label + '\n' + lines;
+    return label + lines.substr(label.size());
+}
+
+std::string SweepSection() {
+    std::string synopsis = "  " + std::string(kProgramName) + " " + std::string(kSweepOption);
+    std::string entry;
+    for (const OptionRow& row : Options()) {
+        if (row.name == kSweepOption) {
+            entry = Indented(Filled(row.help, {{"{goal}", std::string(kDefaultGoal)}}), kHelpColumn);
+        } else if (row.sweep && row.role == OptionRole::Option) {
+            synopsis += " [" + row.Label() + "]";
+        }
+    }
+    return synopsis + '\n' + entry;
+}
+
+std::string Roff(std::string_view text) {
+    std::string roff;
+    for (const char c : text) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    return roff;
+}
+
+std::string ManualLabel(const OptionRow& row) {
+    if (!row.alias.empty()) return ".BR " + Roff(row.alias) + " \", \" " + Roff(row.name);
+    if (!row.valueWord.empty()) {
+        return ".BI " + Roff(row.name) + " \" " + std::string(row.valueWord) + "\"";
+    }
+    if (row.words == nullptr) return ".B " + Roff(row.name);
+    std::string label = ".BR " + Roff(row.name) + " \" \"";
+    const std::vector<std::string> words = row.words();
+    for (std::size_t i = 0; i < words.size(); ++i) label += (i == 0 ? " " : " | ") + words[i];
+    return label;
+}
+
+std::string ManualOptions() {
+    std::string roff;
+    for (const OptionRow& row : Options()) {
+        roff += ".TP\n" + ManualLabel(row) + '\n' +
+                Filled(row.manual, {{"{formats}", ManualFormats()},
+                                    {"{goal}", std::string(kDefaultGoal)}});
+        if (&row != &Options().back()) roff += '\n';
+    }
+    return roff;
+}
+
+std::string CompletionOfValue(const OptionRow& row) {
+    if (row.words != nullptr) {
+        std::string words;
+        for (const std::string& word : row.words()) words += (words.empty() ? "" : " ") + word;
+        return "            COMPREPLY=($(compgen -W '" + words + "' -- \"$cur\"))\n";
+    }
+    if (row.complete != nullptr) return "            " + row.complete() + '\n';
+    return {};
+}
+
+std::string CompletionCases() {
+    std::string cases;
+    for (const OptionRow& row : Options()) {
+        if (!row.TakesValue()) continue;
+        if (!cases.empty()) cases += '\n';
+        cases += "        " + std::string(row.name) + ")\n" + CompletionOfValue(row) +
+                 "            return\n            ;;";
+    }
+    return cases;
+}
+
+std::string CompletionWords() {
+    std::string words;
+    for (const OptionRow& row : Options()) words += (words.empty() ? "" : " ") + std::string(row.name);
+    return words;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    std::string text = Filled(kHelpHead, {{"{goal}", std::string(kDefaultGoal)}});
+    for (const OptionRow& row : Options()) {
+        if (row.role != OptionRole::Option || row.solve) text += HelpEntry(row);
+    }
+    return text + std::string(kHelpMiddle) + SweepSection() + '\n' + std::string(kHelpEnd);
+}
+
+std::string FillOptionDocument(std::string_view text) {
+    return Filled(text, {{"{{options}}", ManualOptions()},
+                         {"{{goal}}", std::string(kDefaultGoal)},
+                         {"{{value_cases}}", CompletionCases()},
+                         {"{{option_words}}", CompletionWords()}});
+}
