@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -69,8 +70,9 @@ int ShowQtMessageBox(const MessageBoxCall& call, QWidget* owner) {
     QMessageBox box(QMessageBox::NoIcon, caption, QString(), QMessageBox::Ok, owner, kBoxFrame);
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(call.text));
-    // Some platform themes put an icon on the standard buttons.
+    // Some platform themes put an icon on the standard buttons, and most put them at the right.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
     PlaceText(box, caption);
     box.exec();
     return IDOK;

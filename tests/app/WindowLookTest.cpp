@@ -104,15 +104,16 @@ TEST(MessageBoxLook, TextAndOneButtonWithoutIconsTheTextAtTheMargin) {
 
         const QImage image = box.grab().toImage();
         const QRect text = labels[0]->geometry();
-        const QRect button = buttons[0]->geometry().adjusted(3, 3, -3, -3);
-        EXPECT_EQ(CountPixels(image, QRect(0, 0, image.width(), button.top() - 3), IsColoured),
-                  0)
+        const QRect ok(buttons[0]->mapTo(&box, QPoint(0, 0)), buttons[0]->size());
+        const QRect button = ok.adjusted(3, 3, -3, -3);
+        EXPECT_EQ(CountPixels(image, QRect(0, 0, image.width(), ok.top()), IsColoured), 0)
             << "nothing but ink above the button";
         EXPECT_EQ(CountPixels(image, button, IsColoured), 0) << "nothing but ink on the button";
         const int firstInk = FirstInkColumn(image, text);
         EXPECT_GE(firstInk, text.left());
         EXPECT_LE(firstInk, text.left() + 2) << "the text starts at the label's edge";
         EXPECT_EQ(text.left(), box.layout()->contentsMargins().left()) << "no indent";
+        EXPECT_LE(qAbs(ok.center().x() - box.width() / 2), 2) << "the button in the middle";
         QTest::keyClick(&box, Qt::Key_Return);
     });
     shell.Frame().OnSearchOutcome(0, 0);
