@@ -141,11 +141,10 @@ void CWinApp::LoadStdProfileSettings(unsigned maxMRU) {
     m_maxMRU = maxMRU;
     StdProfile profile = m_profile.LoadStd(maxMRU);
     m_recentFiles = std::move(profile.recentFiles);
-    m_nPreviewPages = profile.previewPages;
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    m_profile.SaveStd(StdProfile{m_recentFiles, m_nPreviewPages});
+    m_profile.SaveStd(StdProfile{m_recentFiles});
 }
 
 void CWinApp::SetRegistryKey(std::string_view key) {

@@ -52,7 +52,7 @@ public:
     bool Enable3dControlsStatic() { return true; }
 
     void SetRegistryKey(std::string_view key);
-    // Reads the recent-file list (room for maxMRU entries) and "PreviewPages".
+    // Reads the recent-file list (room for maxMRU entries).
     void LoadStdProfileSettings(unsigned maxMRU = 4);
     void SaveStdProfileSettings();
     void AddToRecentFileList(std::string_view pathName);
@@ -80,7 +80,6 @@ public:
     std::string m_pszRegistryKey;
     std::string m_pszProfileName;
     std::string m_pszExeName;
-    unsigned m_nPreviewPages = 0;
 
 private:
     bool OpenForShell(const CCommandLineInfo& info, FrameShow show);

@@ -5,13 +5,10 @@
 
 #include "framework/wnd/Wnd.h"
 
-#include <string>
 #include <string_view>
 
 class CButton : public CWnd {
 public:
     void SetCheck(int check);
-    int GetCheck() const;
     void SetWindowText(std::string_view text);
-    std::string GetWindowText() const;
 };

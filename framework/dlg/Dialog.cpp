@@ -418,15 +418,6 @@ CWnd* CDialog::GetDlgItem(int id) {
     return item.get();
 }
 
-std::string CDialog::GetDlgItemText(int id) const {
-    QWidget* widget = GetDlgItemWidget(id);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQString(button->text());
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQString(edit->text());
-    if (auto* label = qobject_cast<QLabel*>(widget)) return FromQString(label->text());
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) return FromQString(box->title());
-    return {};
-}
-
 std::string CDialog::GetGroupBoxText(int id) const {
     return GroupTitleOf(GetDlgItemWidget(id));
 }

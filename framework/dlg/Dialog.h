@@ -45,8 +45,6 @@ public:
     CWnd* GetDlgItem(int id);
     // The control's Qt widget, or nullptr.
     QWidget* GetDlgItemWidget(int id) const override;
-    // The text of a control (a button's caption, an edit box's contents, a static's text).
-    std::string GetDlgItemText(int id) const;
     // The title of the group box whose frame holds the control, or "" when none does.
     std::string GetGroupBoxText(int id) const;
 

@@ -64,7 +64,6 @@ public:
 
     CDocument* GetFirstDoc() const { return m_document.get(); }
     CFrameWnd* GetFrame() const { return m_frame.get(); }
-    UINT GetResourceId() const { return m_resourceId; }
 
     // One part of the template string (string resourceId of the string table); empty when
     // there is none.

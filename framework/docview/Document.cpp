@@ -45,12 +45,6 @@ void CDocument::UpdateAllViews(CView* sender, LPARAM hint) {
     }
 }
 
-std::vector<CView*> CDocument::GetViews() const {
-    std::vector<CView*> views;
-    for (const CDocumentView* view : m_views) views.push_back(view->m_self);
-    return views;
-}
-
 void CDocument::AddView(CDocumentView* view) {
     if (std::find(m_views.begin(), m_views.end(), view) != m_views.end()) return;
     if (view->m_pDocument != nullptr) view->m_pDocument->RemoveView(view);

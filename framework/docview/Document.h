@@ -39,8 +39,6 @@ public:
     // Attaches the view to this document (taking it from the one it showed before).
     void AddView(CDocumentView* view);
     void RemoveView(CDocumentView* view);
-    std::vector<CView*> GetViews() const;
-
 
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(std::string_view title);

@@ -55,7 +55,6 @@ QMainWindow* CFrameWnd::GetMainWindow() const {
 }
 
 bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
-    m_resourceId = resourceId;
     CREATESTRUCT cs;
     cs.lpCreateParams = context;
     if (!PreCreateWindow(cs)) return false;

@@ -62,11 +62,9 @@ public:
     // Sets the caption: "<document title> - <window title>", or the window title alone.
     virtual void OnUpdateFrameTitle();
     void SetTitle(std::string_view title) { m_title = std::string(title); }
-    const std::string& GetTitle() const { return m_title; }
 
     bool OnCmdMsg(UINT id, CCmdUI* ui) override;
 
-    UINT GetResourceId() const { return m_resourceId; }
     QMainWindow* GetMainWindow() const;
 
 protected:
@@ -90,5 +88,4 @@ private:
     std::unique_ptr<CView> m_view;
     CView* m_activeView = nullptr;
     std::string m_title;
-    UINT m_resourceId = 0;
 };

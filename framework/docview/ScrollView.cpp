@@ -117,25 +117,10 @@ CSize CScrollView::GetTotalSize() const {
     return m_sizes->total;
 }
 
-CSize CScrollView::GetPageSize() const {
-    return m_sizes->page;
-}
-
-CSize CScrollView::GetLineSize() const {
-    return m_sizes->line;
-}
-
 CPoint CScrollView::GetScrollPosition() const {
     const QAbstractScrollArea* area = Area();
     if (area == nullptr) return {};
     return CPoint{area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
-}
-
-void CScrollView::ScrollToPosition(CPoint pos) {
-    if (QAbstractScrollArea* area = Area()) {
-        area->horizontalScrollBar()->setValue(pos.x);
-        area->verticalScrollBar()->setValue(pos.y);
-    }
 }
 
 void CScrollView::Invalidate() {

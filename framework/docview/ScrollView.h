@@ -36,10 +36,7 @@ public:
                         CSize line = sizeDefault);
 
     CSize GetTotalSize() const;
-    CSize GetPageSize() const;
-    CSize GetLineSize() const;
     CPoint GetScrollPosition() const;
-    void ScrollToPosition(CPoint pos);
 
     void Invalidate() override;
 

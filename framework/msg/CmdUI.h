@@ -1,6 +1,6 @@
 #pragma once
-// The state a command-update handler sets for one command: enabled and checked. The plain
-// object only records what the handler said; the shell binds a subclass to a menu/toolbar
+// The target of a command-update handler for one command: it sets enabled and checked. The
+// plain object ignores what the handler says; the shell binds a subclass to a menu/toolbar
 // action.
 
 #include "framework/base/AfxTypes.h"
@@ -10,15 +10,8 @@ public:
     explicit CCmdUI(UINT id = 0) : m_nID(id) {}
     virtual ~CCmdUI() = default;
 
-    virtual void Enable(bool on = true) { m_enabled = on; }
-    virtual void SetCheck(int check = 1) { m_check = check; }
-
-    bool IsEnabled() const { return m_enabled; }
-    int GetCheck() const { return m_check; }
+    virtual void Enable(bool = true) {}
+    virtual void SetCheck(int = 1) {}
 
     UINT m_nID;
-
-private:
-    bool m_enabled = true;
-    int m_check = 0;
 };

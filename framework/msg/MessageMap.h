@@ -94,11 +94,6 @@ constexpr MapEntry Command(UINT id) {
 }
 
 template <auto Fn>
-constexpr MapEntry CommandRange(UINT first, UINT last) {
-    return {EntryKind::Command, 0, first, RangeEnd(first, last), &CallWithId<Fn>};
-}
-
-template <auto Fn>
 constexpr MapEntry UpdateUI(UINT id) {
     return {EntryKind::UpdateUI, 0, id, id, [](CCmdTarget& t, UINT, const MsgArgs& a) -> LRESULT {
                 (static_cast<ClassOf<Fn>&>(t).*Fn)(a.cmdUI);

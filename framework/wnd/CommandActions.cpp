@@ -22,11 +22,9 @@ public:
     ActionCmdUI(UINT id, QAction& action) : CCmdUI(id), m_action(action) {}
 
     void Enable(bool on) override {
-        CCmdUI::Enable(on);
         m_action.setEnabled(on);
     }
     void SetCheck(int check) override {
-        CCmdUI::SetCheck(check);
         m_action.setCheckable(true);
         m_action.setChecked(check != 0);
     }

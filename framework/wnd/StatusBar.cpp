@@ -99,8 +99,6 @@ public:
         Refresh();
     }
 
-    std::vector<Pane>& All() { return m_panes; }
-
     void Refresh() {
         for (Pane& pane : m_panes) {
             if (pane.label == nullptr) continue;
@@ -194,25 +192,4 @@ bool CStatusBar::SetIndicators(const UINT* ids, int count) {
     }
     m_panes->Build(std::move(panes));
     return true;
-}
-
-int CStatusBar::GetCount() const {
-    return m_panes ? static_cast<int>(m_panes->All().size()) : 0;
-}
-
-UINT CStatusBar::GetItemID(int index) const {
-    if (index < 0 || index >= GetCount()) return ID_SEPARATOR;
-    return m_panes->All()[static_cast<std::size_t>(index)].id;
-}
-
-std::string CStatusBar::GetPaneText(int index) const {
-    if (index < 0 || index >= GetCount()) return {};
-    const QLabel* label = m_panes->All()[static_cast<std::size_t>(index)].label;
-    return label ? FromQString(label->text()) : std::string();
-}
-
-int CStatusBar::GetPaneWidth(int index) const {
-    if (index < 0 || index >= GetCount()) return 0;
-    const QLabel* label = m_panes->All()[static_cast<std::size_t>(index)].label;
-    return label ? label->width() : 0;
 }

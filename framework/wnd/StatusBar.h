@@ -8,8 +8,6 @@
 #include "framework/wnd/ControlBar.h"
 
 #include <memory>
-#include <string>
-#include <string_view>
 
 class CStatusBar : public CControlBar {
 public:
@@ -24,13 +22,6 @@ public:
     // One pane per id, each indicator's text loaded by its id. False, with no panes, when the
     // bar does not exist or an indicator has no string.
     bool SetIndicators(const UINT* ids, int count);
-
-    int GetCount() const;
-    UINT GetItemID(int index) const;
-    // The text the pane shows now.
-    std::string GetPaneText(int index) const;
-    // The width of the pane in pixels.
-    int GetPaneWidth(int index) const;
 
 private:
     class Panes;

@@ -73,10 +73,6 @@ QWidget* CWnd::GetWidget() const {
     return m_impl->widget.data();
 }
 
-bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return PostToWindow(this, GetWidget(), message, wParam, lParam);
-}
-
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     Dispatch(EntryKind::Message, message, 0, MsgArgs{wParam, lParam, nullptr}, &result);
@@ -92,22 +88,12 @@ void CWnd::SetWindowText(std::string_view text) {
     if (QWidget* w = GetWidget()) w->setWindowTitle(ToQString(text));
 }
 
-std::string CWnd::GetWindowText() const {
-    QWidget* w = GetWidget();
-    return w ? FromQString(w->windowTitle()) : std::string();
-}
-
 void CWnd::SetAccessibleName(std::string_view name) {
     if (QWidget* w = GetWidget()) w->setAccessibleName(ToQString(name));
 }
 
 void CWnd::ShowWindow(int showCommand) {
     if (QWidget* w = GetWidget()) w->setVisible(showCommand != SW_HIDE);
-}
-
-bool CWnd::IsWindowVisible() const {
-    QWidget* w = GetWidget();
-    return w != nullptr && w->isVisible();
 }
 
 void CWnd::UpdateWindow() {

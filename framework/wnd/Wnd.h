@@ -31,9 +31,6 @@ public:
     QWidget* GetWidget() const;
     bool IsWindow() const { return GetWidget() != nullptr; }
 
-    // Queues the message for this window; false when the window has no widget.
-    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-
     // Dispatches a message through the message map; unhandled messages give 0.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -41,11 +38,9 @@ public:
     int MessageBox(std::string_view text, std::string_view caption = {}, UINT type = MB_OK);
 
     void SetWindowText(std::string_view text);
-    std::string GetWindowText() const;
     // The name assistive technology reads for the window (a screen reader says it).
     void SetAccessibleName(std::string_view name);
     void ShowWindow(int showCommand);
-    bool IsWindowVisible() const;
     void UpdateWindow();
     // Repaints the whole client area (a scroll view: its viewport).
     virtual void Invalidate();

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
@@ -127,19 +128,21 @@ TEST(StatusBar, MenuItemWithoutPromptEmptiesThePaneUntilTheMenuCloses) {
 TEST(StatusBar, LockPanesAreAsWideAsTheirTextsAndBlankWhereThePlatformCannotTell) {
     ShellFrame shell;
     shell.Window().show();
-    const CStatusBar& bar = shell.Frame().GetStatusBar();
-    ASSERT_EQ(bar.GetCount(), 4);
+    const QList<QLabel*> panes = shell.Panes();
+    ASSERT_EQ(panes.size(), 4);
     const UINT ids[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     const char* texts[] = {"", "大写", "数字", "滚动"};
     const QFontMetrics metrics(shell.StatusBar()->font());
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(bar.GetItemID(i), ids[i]);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(panes[i]->objectName(), QStringLiteral("pane-%1").arg(ids[i]));
+    }
     for (int i = 1; i < 4; ++i) {
         const int textWidth = metrics.horizontalAdvance(QString::fromUtf8(texts[i]));
-        EXPECT_GE(bar.GetPaneWidth(i), textWidth) << texts[i];
-        EXPECT_LE(bar.GetPaneWidth(i), textWidth + 16) << texts[i];
-        EXPECT_EQ(bar.GetPaneText(i), "") << "offscreen cannot tell the lock state";
+        EXPECT_GE(panes[i]->width(), textWidth) << texts[i];
+        EXPECT_LE(panes[i]->width(), textWidth + 16) << texts[i];
+        EXPECT_EQ(shell.Pane(i), "") << "offscreen cannot tell the lock state";
     }
-    EXPECT_GT(bar.GetPaneWidth(0), bar.GetPaneWidth(1) * 4) << "the message pane takes the rest";
+    EXPECT_GT(panes[0]->width(), panes[1]->width() * 4) << "the message pane takes the rest";
 }
 
 struct BarCase {
@@ -207,7 +210,7 @@ TEST(StatusBar, IndicatorWithoutStringFailsAndLeavesNoPanes) {
     ASSERT_TRUE(bar.Create(&shell.Frame(), WS_CHILD | CBRS_BOTTOM, 4322));
     const UINT ids[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, 4323};
     EXPECT_FALSE(bar.SetIndicators(ids, 3));
-    EXPECT_EQ(bar.GetCount(), 0);
+    EXPECT_TRUE(bar.GetWidget()->findChildren<QLabel*>().isEmpty());
 
     CStatusBar orphan;
     EXPECT_FALSE(orphan.Create(nullptr));

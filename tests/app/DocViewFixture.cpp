@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -60,6 +61,11 @@ CFrameWnd& DocViewTest::Frame() const {
 
 QAbstractScrollArea* DocViewTest::Area() const {
     return static_cast<QAbstractScrollArea*>(View().GetWidget());
+}
+
+void DocViewTest::ScrollTo(int x, int y) const {
+    Area()->horizontalScrollBar()->setValue(x);
+    Area()->verticalScrollBar()->setValue(y);
 }
 
 bool DocViewTest::Command(UINT id) {

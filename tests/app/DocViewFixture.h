@@ -37,6 +37,8 @@ protected:
     CountingView& View() const;
     CFrameWnd& Frame() const;
     QAbstractScrollArea* Area() const;
+    // Moves the view's scroll bars, as a user does.
+    void ScrollTo(int x, int y) const;
 
     // Runs the command through the frame's route; false when nobody handled it.
     bool Command(UINT id);

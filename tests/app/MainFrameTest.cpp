@@ -5,6 +5,7 @@
 
 #include "app/MainFrm.h"
 #include "framework/msg/CmdUI.h"
+#include "framework/wnd/AfxApp.h"
 #include "framework/wnd/CommandActions.h"
 #include "framework/docview/CreateContext.h"
 #include "framework/base/Trace.h"
@@ -53,7 +54,7 @@ TEST_P(OutcomeBoxTest, PostedCodeShowsItsBoxOwnedByTheFrame) {
     ShellFrame shell;
     MessageBoxCapture boxes;
     const OutcomeCase& c = GetParam();
-    ASSERT_TRUE(shell.Frame().PostMessage(WM_SEARCH_OUTCOME, c.wParam, c.code));
+    ASSERT_TRUE(AfxPostToMainWnd(WM_SEARCH_OUTCOME, c.wParam, c.code));
     EXPECT_TRUE(boxes.Calls().empty()) << "posted, so nothing before a loop delivers it";
     DeliverPosted();
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, OutcomeBoxTest, ::testing::ValuesIn(kOutcomes), 
 TEST(OutcomeBox, EveryPostedCodeGivesOneBoxInPostingOrder) {
     ShellFrame shell;
     MessageBoxCapture boxes;
-    for (LPARAM code : {2, 0, 9, 4}) shell.Frame().PostMessage(WM_SEARCH_OUTCOME, 0, code);
+    for (LPARAM code : {2, 0, 9, 4}) AfxPostToMainWnd(WM_SEARCH_OUTCOME, 0, code);
     DeliverPosted();
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"对不起\n小弟无能，无法找到结果",
                                                        "搜索完成\n恭喜恭喜找到结果",
@@ -103,9 +104,9 @@ TEST(OutcomeBox, RealBoxHasTheTextTheCaptionAndOnlyOk) {
         seen = true;
         EXPECT_EQ(box.windowTitle().toStdString(), "8数码问题_A*算法");
         EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
-        const QList<QLabel*> labels = box.findChildren<QLabel*>();
-        ASSERT_EQ(labels.size(), 1);
-        EXPECT_EQ(labels[0]->text().toStdString(), "对不起\n没有空白位");
+        const QList<QLabel*> labels = ShownLabels(box);
+        EXPECT_EQ(labels.size(), 1);
+        if (!labels.isEmpty()) EXPECT_EQ(labels[0]->text().toStdString(), "对不起\n没有空白位");
         box.accept();
     });
     EXPECT_EQ(shell.Frame().OnSearchOutcome(0, 4), 0);
@@ -116,7 +117,8 @@ TEST(OutcomeBox, RealBoxHasTheTextTheCaptionAndOnlyOk) {
 
 TEST(MainFrame, CaptionIsDocumentTitleThenWindowTitle) {
     ShellFrame shell;
-    EXPECT_EQ(shell.Frame().GetWindowText(), "A*算法求解 - 8数码问题 A*算法演示 1.0");
+    EXPECT_EQ(shell.Frame().GetWidget()->windowTitle().toStdString(),
+              "A*算法求解 - 8数码问题 A*算法演示 1.0");
 }
 
 struct MenuCase {

@@ -99,7 +99,7 @@ TEST_F(RavoDoc, ComplexKeepsTheScrollPositionWithinTheNewRangeAndNewGoesToTheTop
     Complex(EnterBoards(kGaveUpStart, kGoal));
     Settle();
     const Position far = Last();
-    View().ScrollToPosition({far.first, far.second});
+    ScrollTo(far.first, far.second);
     ASSERT_EQ(Scrolled(), far);
 
     Complex(EnterBoards(kGaveUpStart, kGoal));
@@ -116,7 +116,7 @@ TEST_F(RavoDoc, ComplexKeepsTheScrollPositionWithinTheNewRangeAndNewGoesToTheTop
     EXPECT_EQ(Scrolled(), last) << "as far as the smaller range allows";
 
     const Position middle{last.first / 2, last.second / 2};
-    View().ScrollToPosition({middle.first, middle.second});
+    ScrollTo(middle.first, middle.second);
     Complex(EnterBoards(kGaveUpStart, kGoal));
     Settle();
     EXPECT_EQ(Scrolled(), middle) << "a larger range keeps it";

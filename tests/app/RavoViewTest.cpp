@@ -4,8 +4,8 @@
 
 #include "tests/app/DocViewFixture.h"
 
-#include "framework/msg/CmdUI.h"
 #include "res/ResourceIds.h"
+#include "tests/framework/msg/RecordingCmdUI.h"
 #include "tests/support/PixelUtil.h"
 #include "tests/support/ResultTestUtil.h"
 #include "tests/support/CaseName.h"
@@ -50,7 +50,7 @@ TEST_F(RavoView, EachDrawingSetsTheRangeOfItsMode) {
 TEST_F(RavoView, OnInitialUpdateResetsTheRangeAndShowsTheTopLeftCorner) {
     Frame().GetWidget()->resize(200, 200);
     Show(Solve(kWorkedStart));
-    View().ScrollToPosition({20, 200});
+    ScrollTo(20, 200);
     ASSERT_NE(View().GetScrollPosition(), (CPoint{0, 0}));
     View().OnInitialUpdate();
     EXPECT_EQ(View().GetTotalSize(), (CSize{100, 100}));
@@ -113,16 +113,16 @@ class CheckMarks : public RavoView, public ::testing::WithParamInterface<CheckCa
 
 TEST_P(CheckMarks, ExactlyOneModeItemIsCheckedAndBothAreEnabled) {
     if (GetParam().command) Command(*GetParam().command);
-    CCmdUI result(ID_VIEW_RESULT);
-    CCmdUI tree(ID_VIEW_TREE);
+    RecordingCmdUI result(ID_VIEW_RESULT);
+    RecordingCmdUI tree(ID_VIEW_TREE);
     result.SetCheck(7);
     tree.SetCheck(7);
     ASSERT_TRUE(Frame().OnCmdMsg(ID_VIEW_RESULT, &result));
     ASSERT_TRUE(Frame().OnCmdMsg(ID_VIEW_TREE, &tree));
-    EXPECT_EQ(result.GetCheck(), GetParam().resultCheck);
-    EXPECT_EQ(tree.GetCheck(), GetParam().treeCheck);
-    EXPECT_TRUE(result.IsEnabled());
-    EXPECT_TRUE(tree.IsEnabled());
+    EXPECT_EQ(result.check, GetParam().resultCheck);
+    EXPECT_EQ(tree.check, GetParam().treeCheck);
+    EXPECT_TRUE(result.enabled);
+    EXPECT_TRUE(tree.enabled);
 }
 
 const CheckCase kCheckCases[] = {

@@ -111,8 +111,7 @@ protected:
         } else {
             const QScrollBar* h = BarOf(Bar::Horizontal);
             const QScrollBar* v = BarOf(Bar::Vertical);
-            View().ScrollToPosition(CPoint{h->maximum() * step.permilleX / 1000,
-                                           v->maximum() * step.permilleY / 1000});
+            ScrollTo(h->maximum() * step.permilleX / 1000, v->maximum() * step.permilleY / 1000);
             View().Invalidate();
         }
         Settle();

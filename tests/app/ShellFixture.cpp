@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -66,6 +67,19 @@ QMenu* ShellFrame::Menu(const std::string& title) const {
     return nullptr;
 }
 
+QList<QLabel*> ShownLabels(const QWidget& window) {
+    QList<QLabel*> shown;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible()) shown.append(label);
+    }
+    return shown;
+}
+
+QList<QLabel*> ShellFrame::Panes() const {
+    return StatusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+}
+
 std::string ShellFrame::Pane(int index) const {
-    return Frame().GetStatusBar().GetPaneText(index);
+    const QList<QLabel*> panes = Panes();
+    return index < panes.size() ? panes[index]->text().toStdString() : std::string();
 }

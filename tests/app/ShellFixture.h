@@ -10,11 +10,18 @@
 
 class CMainFrame;
 class CSingleDocTemplate;
+#include <QList>
+
 class QAction;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QToolBar;
 class QWidget;
+
+// The labels of a window that show something (a box may keep a hidden one for an icon it has
+// not got).
+QList<QLabel*> ShownLabels(const QWidget& window);
 
 class ShellFrame {
 public:
@@ -28,6 +35,8 @@ public:
     QWidget* StatusBar() const;
     // The menu of the menu bar whose title starts with `title`, or nullptr.
     QMenu* Menu(const std::string& title) const;
+    // The status bar's panes, in their order: the message pane, then the indicators.
+    QList<QLabel*> Panes() const;
     // The text the status bar's pane shows now.
     std::string Pane(int index) const;
 

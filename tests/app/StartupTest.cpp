@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,10 +69,14 @@ TEST_F(Startup, WithoutArgumentsOpensTheEmptyWindowAndNoDialog) {
     ASSERT_TRUE(Start({}));
     CMainFrame* frame = Frame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_TRUE(frame->GetWidget()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(frame->GetWindowText(), std::string("A*算法求解 - ") + "8数码问题 A*算法演示 1.0");
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0), "就绪");
+    EXPECT_EQ(frame->GetWidget()->windowTitle().toStdString(),
+              std::string("A*算法求解 - ") + "8数码问题 A*算法演示 1.0");
+    const QList<QLabel*> panes =
+        frame->GetStatusBar().GetWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(panes.isEmpty());
+    EXPECT_EQ(panes[0]->text().toStdString(), "就绪");
     auto* toolBar = qobject_cast<QToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolBar, nullptr);
     EXPECT_TRUE(toolBar->isVisible());
@@ -135,7 +140,8 @@ TEST_P(ShellCommandTest, CommandLineEndsOrOpensAsAsked) {
     }
     if (c.window) {
         ASSERT_NE(Frame(), nullptr);
-        EXPECT_EQ(Frame()->GetWindowText(), std::string("board.txt - ") + "8数码问题 A*算法演示 1.0");
+        EXPECT_EQ(Frame()->GetWidget()->windowTitle().toStdString(),
+                  std::string("board.txt - ") + "8数码问题 A*算法演示 1.0");
         EXPECT_EQ(m_app.GetRecentFileList().front(),
                   QFileInfo(QString::fromStdString(document)).canonicalFilePath().toStdString());
     }
@@ -207,7 +213,7 @@ TEST_F(Startup, PrintOpensTheDocumentAndEndsWithoutEverShowingTheWindow) {
     EXPECT_EQ(m_app.GetExitCode(), 0);
     ASSERT_NE(Frame(), nullptr);
     EXPECT_NE(Frame()->GetActiveDocument(), nullptr);
-    EXPECT_FALSE(Frame()->IsWindowVisible());
+    EXPECT_FALSE(Frame()->GetWidget()->isVisible());
     EXPECT_EQ(watcher.Shown(), 0);
 }
 

@@ -1,16 +1,19 @@
 // How the frame's parts look and answer where the platform style would add something of its
-// own: no context menu on the bars, plain message boxes, check marks without boxes, indicator
-// panes in sunken frames.
+// own: no context menu on the bars, plain message boxes, dialogs and boxes without minimize or
+// maximize buttons, check marks without boxes, indicator panes in sunken frames.
 
 #include "tests/app/ShellFixture.h"
 
+#include "app/AboutDlg.h"
 #include "app/MainFrm.h"
-#include "framework/wnd/StatusBar.h"
+#include "dialogs/AdvancedInputDlg.h"
+#include "dialogs/SimpleInputDlg.h"
 #include "res/ResourceIds.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PixelUtil.h"
 #include "tests/support/CaseName.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -84,25 +88,32 @@ TEST(MessageBoxLook, TextAndOneButtonWithoutIconsTheTextAtTheMargin) {
     ModalDriver driver([&](QDialog& box) {
         inspected = true;
         EXPECT_EQ(box.windowTitle().toStdString(), "8数码问题_A*算法");
+        EXPECT_EQ(box.parentWidget(), &shell.Window()) << "owned by the frame";
+        const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&box);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::AlertMessage) << "read out as an alert";
         const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
         ASSERT_EQ(buttons.size(), 1);
         EXPECT_TRUE(buttons[0]->icon().isNull()) << "no icon on the button";
-        const QList<QLabel*> labels = box.findChildren<QLabel*>();
-        for (const QLabel* label : labels) {
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
             EXPECT_TRUE(label->pixmap().isNull()) << "no icon beside the text";
         }
+        const QList<QLabel*> labels = ShownLabels(box);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels[0]->text().toStdString(), "搜索完成\n恭喜恭喜找到结果");
 
         const QImage image = box.grab().toImage();
         const QRect text = labels[0]->geometry();
-        const QRect button = buttons[0]->geometry().adjusted(3, 3, -3, -3);
-        EXPECT_EQ(CountPixels(image, text, IsColoured), 0) << "nothing but ink by the text";
+        const QRect ok(buttons[0]->mapTo(&box, QPoint(0, 0)), buttons[0]->size());
+        const QRect button = ok.adjusted(3, 3, -3, -3);
+        EXPECT_EQ(CountPixels(image, QRect(0, 0, image.width(), ok.top()), IsColoured), 0)
+            << "nothing but ink above the button";
         EXPECT_EQ(CountPixels(image, button, IsColoured), 0) << "nothing but ink on the button";
         const int firstInk = FirstInkColumn(image, text);
         EXPECT_GE(firstInk, text.left());
         EXPECT_LE(firstInk, text.left() + 2) << "the text starts at the label's edge";
         EXPECT_EQ(text.left(), box.layout()->contentsMargins().left()) << "no indent";
+        EXPECT_LE(qAbs(ok.center().x() - box.width() / 2), 2) << "the button in the middle";
         QTest::keyClick(&box, Qt::Key_Return);
     });
     shell.Frame().OnSearchOutcome(0, 0);
@@ -127,6 +138,78 @@ TEST(MessageBoxLook, WideEnoughForItsCaptionInTheTitleBarFont) {
     // The caption, the window's icon and three buttons of a title bar as high as the font.
     EXPECT_GE(width, caption + 4 * metrics.height());
 }
+
+struct BoxCloseCase {
+    const char* name;
+    std::function<void(QDialog&)> close;
+};
+
+class MessageBoxClose : public ::testing::TestWithParam<BoxCloseCase> {};
+
+// The driver fails the test when its action leaves the box open.
+TEST_P(MessageBoxClose, ClosesTheBox) {
+    ShellFrame shell;
+    shell.Window().show();
+    ModalDriver driver([this](QDialog& box) { GetParam().close(box); });
+    shell.Frame().OnSearchOutcome(0, 0);
+    EXPECT_TRUE(driver.Acted());
+}
+
+const BoxCloseCase kBoxCloses[] = {
+    {"Enter", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+    {"Esc", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+    {"CloseBox", [](QDialog& box) { box.close(); }},
+};
+INSTANTIATE_TEST_SUITE_P(Ways, MessageBoxClose, ::testing::ValuesIn(kBoxCloses), NameOfCase());
+
+// ---- Frame buttons ---------------------------------------------------------------------
+
+struct FrameCase {
+    const char* name;
+    // Opens the dialog or box modally over the shell, with the action driving it.
+    std::function<void(ShellFrame&, ModalDriver::Action)> open;
+};
+
+template <class Dialog>
+void OpenDialog(ShellFrame&, ModalDriver::Action action) {
+    Dialog dialog;
+    RunModal(dialog, std::move(action));
+}
+
+class FrameButtons : public ::testing::TestWithParam<FrameCase> {};
+
+// Where the frame is drawn from the window's flags (by the window manager, or by Qt itself),
+// dialogs and boxes get a caption and a close box, and no minimize or maximize button.
+TEST_P(FrameButtons, ACaptionAndACloseBoxOnly) {
+    ShellFrame shell;
+    shell.Window().show();
+    Qt::WindowType type = Qt::Widget;
+    Qt::WindowFlags flags;
+    GetParam().open(shell, [&](QDialog& dialog) {
+        type = dialog.windowType();
+        flags = dialog.windowFlags();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(type, Qt::Dialog);
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "only the buttons asked for";
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+const FrameCase kFrames[] = {
+    {"OutcomeBox",
+     [](ShellFrame& shell, ModalDriver::Action action) {
+         ModalDriver driver(std::move(action));
+         shell.Frame().OnSearchOutcome(0, 0);
+     }},
+    {"AboutDialog", &OpenDialog<CAboutDlg>},
+    {"SimpleInputDialog", &OpenDialog<CSimpleInputDlg>},
+    {"AdvancedInputDialog", &OpenDialog<CAdvancedInputDlg>},
+};
+INSTANTIATE_TEST_SUITE_P(Windows, FrameButtons, ::testing::ValuesIn(kFrames), NameOfCase());
 
 // ---- Check items -----------------------------------------------------------------------
 
@@ -199,18 +282,13 @@ bool IsDarkerThan(QColor c, QColor face) {
 TEST(IndicatorPanes, EachIsASunkenFrameAsWideAsItsTextAlsoWhileEmpty) {
     ShellFrame shell;
     shell.Window().show();
-    const CStatusBar& bar = shell.Frame().GetStatusBar();
     const QImage image = shell.StatusBar()->grab().toImage();
-    const QList<QLabel*> labels = shell.StatusBar()->findChildren<QLabel*>();
+    const QList<QLabel*> panes = shell.Panes();
+    ASSERT_EQ(panes.size(), 4);
     const char* texts[] = {"大写", "数字", "滚动"};
     for (int i = 1; i <= 3; ++i) {
-        const QLabel* pane = nullptr;
-        for (const QLabel* label : labels) {
-            const QString name = QStringLiteral("pane-%1").arg(bar.GetItemID(i));
-            if (label->objectName() == name) pane = label;
-        }
-        ASSERT_NE(pane, nullptr) << texts[i - 1];
-        EXPECT_EQ(bar.GetPaneText(i), "") << "offscreen cannot tell the lock state";
+        const QLabel* pane = panes[i];
+        EXPECT_EQ(pane->text(), "") << "offscreen cannot tell the lock state";
         const QRect r = pane->geometry();
         const QColor face = image.pixelColor(r.center());
         auto dark = [&](QColor c) { return IsDarkerThan(c, face); };

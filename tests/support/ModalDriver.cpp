@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -90,7 +92,13 @@ void PressKey(int key) {
 }
 
 std::string TextOf(CDialog& dialog, int id) {
-    return dialog.GetDlgItemText(id);
+    QWidget* widget = dialog.GetDlgItemWidget(id);
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
+    return text.toStdString();
 }
 
 bool IsChecked(CDialog& dialog, int id) {

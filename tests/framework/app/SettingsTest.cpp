@@ -61,10 +61,9 @@ TEST_F(Settings, FileLivesUnderTheKeyNamedByTheApplicationTitle) {
                                           "Ravo Test 设置.ini");
 }
 
-TEST_F(Settings, NoFileGivesAnEmptyListAndNoPreviewPages) {
+TEST_F(Settings, NoFileGivesAnEmptyList) {
     m_app.LoadStdProfileSettings(4);
     EXPECT_EQ(m_app.GetRecentFileList(), std::vector<std::string>(4));
-    EXPECT_EQ(m_app.m_nPreviewPages, 0u);
 }
 
 TEST_F(Settings, ExitClearsTheRecentSectionThenWritesEachNonEmptyEntry) {
@@ -84,10 +83,9 @@ TEST_F(Settings, ExitClearsTheRecentSectionThenWritesEachNonEmptyEntry) {
     EXPECT_FALSE(ReadFile().contains("PreviewPages")) << "0 is not written";
 }
 
-TEST_F(Settings, PreviewPagesIsReadAndWrittenWhenNotZero) {
+TEST_F(Settings, PreviewPagesInTheFileIsKeptAtExit) {
     WriteFile("[Settings]\nPreviewPages=2\n");
     m_app.LoadStdProfileSettings(4);
-    EXPECT_EQ(m_app.m_nPreviewPages, 2u);
     m_app.SaveStdProfileSettings();
     EXPECT_EQ(m_app.GetProfileInt("Settings", "PreviewPages", 0), 2);
 }
@@ -109,7 +107,6 @@ TEST_P(BadSettingsFile, GivesTheDefaultsAndSurvivesTheExit) {
     WriteFile(GetParam().bytes);
     m_app.LoadStdProfileSettings(4);
     EXPECT_EQ(m_app.GetRecentFileList().size(), 4u);
-    EXPECT_EQ(m_app.m_nPreviewPages, 0u);
     m_app.SaveStdProfileSettings();
     EXPECT_TRUE(QFile::exists(Path()));
 }

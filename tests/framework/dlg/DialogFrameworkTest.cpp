@@ -149,7 +149,7 @@ public:
     void OnFifth() { Record("fifth"); }
     void Record(const std::string& who) {
         std::string checks;
-        for (CButton& b : start) checks += b.GetCheck() == BST_CHECKED ? '1' : '0';
+        for (int k = 0; k < 9; ++k) checks += IsChecked(*this, IDC_TEST_GRID_FIRST + k) ? '1' : '0';
         trace.push_back(who + ":" + checks);
     }
 
@@ -167,16 +167,15 @@ TEST(Dialog, AutoRadioChecksTheClickedClearsItsGroupThenDeliversTheClick) {
         KeyClickItem(probe, RadioProbe::kFifth);
         ClickItem(probe, RadioProbe::kFifth);  // clicking the checked button keeps it checked
         // The other grid is another group: untouched.
-        EXPECT_EQ(probe.goal0.GetCheck(), BST_CHECKED);
+        EXPECT_TRUE(IsChecked(probe, IDC_TEST_OTHER_GROUP));
         // A program's SetCheck works in both directions and touches no other button.
         probe.start[4].SetCheck(BST_UNCHECKED);
-        EXPECT_EQ(probe.start[4].GetCheck(), BST_UNCHECKED);
+        EXPECT_FALSE(IsChecked(probe, IDC_TEST_GRID_FIRST + 4));
         probe.start[2].SetCheck(BST_CHECKED);
         probe.start[3].SetCheck(BST_CHECKED);
-        EXPECT_EQ(probe.start[2].GetCheck(), BST_CHECKED);
-        EXPECT_EQ(probe.start[3].GetCheck(), BST_CHECKED);
+        EXPECT_TRUE(IsChecked(probe, IDC_TEST_GRID_FIRST + 2));
+        EXPECT_TRUE(IsChecked(probe, IDC_TEST_GRID_FIRST + 3));
         probe.start[0].SetWindowText("九");
-        EXPECT_EQ(probe.start[0].GetWindowText(), "九");
         EXPECT_EQ(TextOf(probe, RadioProbe::kFirst), "九");
         PressKey(Qt::Key_Escape);
     });
@@ -192,7 +191,7 @@ TEST(Dialog, GetDlgItemFindsControlsById) {
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->GetWidget(), dialog.GetDlgItemWidget(IDOK));
         EXPECT_EQ(dialog.GetDlgItem(IDC_TEST_GRID_FIRST + 9), nullptr);
-        EXPECT_EQ(dialog.GetDlgItemText(IDCANCEL), kTestCancelText);
+        EXPECT_EQ(TextOf(dialog, IDCANCEL), kTestCancelText);
         ClickItem(dialog, IDCANCEL);
     });
 }

@@ -2,6 +2,7 @@
 // frame's own, then the application's; the first handler wins. Recorded as one trace string.
 
 #include "framework/docview/CreateContext.h"
+#include "tests/framework/msg/RecordingCmdUI.h"
 #include "tests/support/RoutingTrace.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,10 @@ TEST_F(CommandRouting, FirstHandlerOnViewDocumentFrameApplicationWins) {
 }
 
 TEST_F(CommandRouting, UpdateHandlersTravelTheSameRoute) {
-    CCmdUI ui(RoutingIds::kEverywhere);
+    RecordingCmdUI ui(RoutingIds::kEverywhere);
     EXPECT_TRUE(m_frame.OnCmdMsg(RoutingIds::kEverywhere, &ui));
     EXPECT_EQ(RouteTrace(), "doc-update|") << "the view has a command entry but no update entry";
-    EXPECT_EQ(ui.GetCheck(), 1);
+    EXPECT_EQ(ui.check, 1);
     CCmdUI none(RoutingIds::kFromFrame);
     EXPECT_FALSE(m_frame.OnCmdMsg(RoutingIds::kFromFrame, &none)) << "commands are not update handlers";
 }

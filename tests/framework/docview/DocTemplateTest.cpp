@@ -11,6 +11,8 @@
 #include "tests/support/Capture.h"
 #include "tests/support/FrameworkTestResources.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,10 +80,10 @@ TEST_F(DocTemplate, FirstNewCreatesDocumentFrameAndViewThenUpdatesTheView) {
     CFrameWnd* frame = tmpl->GetFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(AfxGetMainWnd(), frame);
-    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_TRUE(frame->GetWidget()->isVisible());
     EXPECT_EQ(frame->GetActiveDocument(), doc);
-    ASSERT_EQ(doc->GetViews().size(), 1u);
-    EXPECT_EQ(frame->GetActiveView(), doc->GetViews().front());
+    ASSERT_NE(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(frame->GetActiveView()->GetDocument(), doc);
 }
 
 TEST_F(DocTemplate, LaterNewReusesEverythingAndCallsOnNewDocumentAndInitialUpdate) {
@@ -128,7 +130,7 @@ TEST_F(DocTemplate, CaptionIsDocumentTitleThenWindowTitle) {
     auto tmpl = MakeTemplate();
     tmpl->OpenDocumentFile(nullptr);
     EXPECT_EQ(tmpl->GetDocString(CSingleDocTemplate::DocStringIndex::docName), kTestDocName);
-    EXPECT_EQ(tmpl->GetFrame()->GetWindowText(),
+    EXPECT_EQ(tmpl->GetFrame()->GetWidget()->windowTitle().toStdString(),
               std::string(kTestDocName) + " - " + kTestWindowTitle);
 }
 

@@ -65,6 +65,10 @@ protected:
     }
     QScrollBar* H() const { return Area()->horizontalScrollBar(); }
     QScrollBar* V() const { return Area()->verticalScrollBar(); }
+    void ScrollTo(int x, int y) const {
+        H()->setValue(x);
+        V()->setValue(y);
+    }
 
     // Lets every queued paint and deferred bar update run; returns the paints that ran.
     int Settle() {
@@ -92,15 +96,18 @@ class DefaultSteps : public ScrollView, public ::testing::WithParamInterface<Ste
 TEST_P(DefaultSteps, PageIsATenthOfTheTotalAndLineATenthOfAPage) {
     const StepCase& c = GetParam();
     m_view->SetScrollSizes(MM_TEXT, c.total, sizeDefault, sizeDefault);
+    Settle();
     EXPECT_EQ(m_view->GetTotalSize(), c.total);
-    EXPECT_EQ(m_view->GetPageSize(), c.page);
-    EXPECT_EQ(m_view->GetLineSize(), c.line);
+    EXPECT_EQ(H()->pageStep(), c.page.cx);
+    EXPECT_EQ(V()->pageStep(), c.page.cy);
+    EXPECT_EQ(H()->singleStep(), c.line.cx);
+    EXPECT_EQ(V()->singleStep(), c.line.cy);
 }
 
 const StepCase kStepCases[] = {
     {"WideBoard", {1000, 500}, {100, 50}, {10, 5}},
     {"Square", {100, 100}, {10, 10}, {1, 1}},
-    {"LineRoundsDownToZero", {150, 90}, {15, 9}, {1, 0}},
+    {"LineOfAtLeastOnePixel", {150, 90}, {15, 9}, {1, 1}},
     {"TallTree", {220, 440}, {22, 44}, {2, 4}},
 };
 INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSteps, ::testing::ValuesIn(kStepCases), NameOfCase());
@@ -116,7 +123,7 @@ TEST_F(ScrollView, BarsTakeTheRangeAndSteps) {
 
 TEST_F(ScrollView, PositionPastTheNewRangeIsPulledBack) {
     m_view->SetScrollSizes(MM_TEXT, {1000, 1000});
-    m_view->ScrollToPosition({900, 900});
+    ScrollTo(900, 900);
     m_view->SetScrollSizes(MM_TEXT, {400, 350});
     Settle();
     EXPECT_EQ(m_view->GetScrollPosition(), (CPoint{H()->maximum(), V()->maximum()}));
@@ -126,7 +133,7 @@ TEST_F(ScrollView, PositionPastTheNewRangeIsPulledBack) {
 
 TEST_F(ScrollView, BarNoLongerNeededGoesBackToZero) {
     m_view->SetScrollSizes(MM_TEXT, {1000, 1000});
-    m_view->ScrollToPosition({300, 300});
+    ScrollTo(300, 300);
     m_view->SetScrollSizes(MM_TEXT, {100, 100});
     Settle();
     EXPECT_EQ(m_view->GetScrollPosition(), (CPoint{0, 0}));
@@ -144,7 +151,7 @@ TEST_F(ScrollView, OnlyTheBarThatIsNeededShows) {
 
 TEST_F(ScrollView, OnDrawGetsTheOriginMovedByTheScrollPosition) {
     m_view->SetScrollSizes(MM_TEXT, {1000, 1000});
-    m_view->ScrollToPosition({450, 360});
+    ScrollTo(450, 360);
     Settle();
     const QImage image = Area()->viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(50, 40), QColor(Qt::black)) << "logical (500, 400)";

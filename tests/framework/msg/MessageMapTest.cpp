@@ -1,5 +1,6 @@
 #include "framework/msg/CmdTarget.h"
 #include "framework/msg/CmdUI.h"
+#include "tests/framework/msg/RecordingCmdUI.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -81,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Ids, CommandLookup,
 
 TEST(MessageMap, UpdateEntriesAreSeparateFromCommandEntries) {
     Derived target;
-    CCmdUI ui(kBaseOnly);
+    RecordingCmdUI ui(kBaseOnly);
     EXPECT_TRUE(target.OnCmdMsg(kBaseOnly, &ui));
-    EXPECT_EQ(ui.GetCheck(), 1);
+    EXPECT_EQ(ui.check, 1);
     EXPECT_EQ(target.trace, "");  // the update ran, not the command
     CCmdUI none(kDerivedOnly);
     EXPECT_FALSE(target.OnCmdMsg(kDerivedOnly, &none));
@@ -99,8 +100,6 @@ TEST(MessageMap, MessageEntriesPassParametersAndResult) {
 
 // ---- Range entries: one entry for a run of ids, the handler gets the id.
 
-constexpr UINT kCommandFirst = 20;
-constexpr UINT kCommandLast = 29;
 constexpr UINT kClickFirst = 40;
 constexpr UINT kClickLast = 49;
 constexpr UINT kOtherCode = 5;
@@ -109,7 +108,6 @@ class RangeBase : public CCmdTarget {
 public:
     static const MessageMap* GetThisMessageMap() {
         static constexpr MapEntry kEntries[] = {
-            msgmap::CommandRange<&RangeBase::OnCommand>(kCommandFirst, kCommandLast),
             msgmap::ClickedRange<&RangeBase::OnClicked>(kClickFirst, kClickLast),
         };
         static const MessageMap map{&CCmdTarget::GetThisMessageMap, kEntries};
@@ -117,18 +115,16 @@ public:
     }
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
-    void OnCommand(UINT id) { trace += "Base::Command " + std::to_string(id) + " "; }
     void OnClicked(UINT id) { trace += "Base::Clicked " + std::to_string(id) + " "; }
 
     std::string trace;
 };
 
-// Single entries that hide one id of each base range.
+// A single entry that hides one id of the base range.
 class RangeDerived : public RangeBase {
 public:
     static const MessageMap* GetThisMessageMap() {
         static constexpr MapEntry kEntries[] = {
-            msgmap::Command<&RangeDerived::OnCommand25>(25),
             msgmap::Clicked<&RangeDerived::OnClicked49>(kClickLast),
         };
         static const MessageMap map{&RangeBase::GetThisMessageMap, kEntries};
@@ -137,7 +133,6 @@ public:
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
 private:
-    void OnCommand25() { trace += "Derived::Command25 "; }
     void OnClicked49() { trace += "Derived::Clicked49 "; }
 };
 
@@ -164,12 +159,6 @@ constexpr EntryKind kNotify = EntryKind::Notify;
 INSTANTIATE_TEST_SUITE_P(
     Ids, RangeLookup,
     ::testing::ValuesIn(std::vector<RangeCase>{
-        {"CommandFirstId", kCommand, 0, kCommandFirst, "Base::Command 20 "},
-        {"CommandInside", kCommand, 0, 23, "Base::Command 23 "},
-        {"CommandLastId", kCommand, 0, kCommandLast, "Base::Command 29 "},
-        {"CommandBelowTheRange", kCommand, 0, kCommandFirst - 1, ""},
-        {"CommandAboveTheRange", kCommand, 0, kCommandLast + 1, ""},
-        {"CommandHiddenByADerivedEntry", kCommand, 0, 25, "Derived::Command25 "},
         {"ClickFirstId", kNotify, BN_CLICKED, kClickFirst, "Base::Clicked 40 "},
         {"ClickLastIdHiddenByADerivedEntry", kNotify, BN_CLICKED, kClickLast,
          "Derived::Clicked49 "},
@@ -177,19 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"ClickAfterTheRange", kNotify, BN_CLICKED, kClickLast + 1, ""},
         {"OtherNotificationInTheRange", kNotify, kOtherCode, 41, ""},
         {"ClickIdAsACommand", kCommand, 0, kClickFirst, ""},
-        {"CommandIdAsAClick", kNotify, BN_CLICKED, kCommandFirst, ""},
     }),
     NameOfCase());
 
 TEST(MessageMap, WithoutTheDerivedEntryTheBaseRangeHandlesTheWholeRange) {
     RangeBase target;
-    EXPECT_TRUE(target.Dispatch(EntryKind::Command, 0, 25, MsgArgs{}));
     EXPECT_TRUE(target.Dispatch(EntryKind::Notify, BN_CLICKED, kClickLast, MsgArgs{}));
-    EXPECT_EQ(target.trace, "Base::Command 25 Base::Clicked 49 ");
+    EXPECT_EQ(target.trace, "Base::Clicked 49 ");
 }
 
 TEST(MessageMap, RangeThatEndsBeforeItStartsIsRefused) {
-    EXPECT_THROW(msgmap::CommandRange<&RangeBase::OnCommand>(kCommandLast, kCommandFirst),
+    EXPECT_THROW(msgmap::ClickedRange<&RangeBase::OnClicked>(kClickLast, kClickFirst),
                  std::invalid_argument);
 }
 

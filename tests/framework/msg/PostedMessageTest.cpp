@@ -47,7 +47,7 @@ protected:
 
 TEST_F(MainWindowFixture, PostIsQueuedNotSentAndArrivesInOrder) {
     EXPECT_TRUE(AfxPostToMainWnd(kCode, 0, 2));
-    EXPECT_TRUE(main.PostMessage(kCode, 0, 3));
+    EXPECT_TRUE(AfxPostToMainWnd(kCode, 0, 3));
     EXPECT_TRUE(main.received.empty());  // nothing runs before an event loop does
     QApplication::processEvents();
     EXPECT_EQ(main.received, (std::vector<LPARAM>{2, 3}));
