@@ -22,8 +22,6 @@
 namespace {
 
 constexpr std::string_view kRecentSection = "Recent File List";
-constexpr std::string_view kSettingsSection = "Settings";
-constexpr std::string_view kPreviewPages = "PreviewPages";
 
 QString QtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -114,20 +112,13 @@ bool Differs(QSettings& settings, const StdProfile& profile) {
         same = same && it != wanted.end() && BytesOf(settings.value(key)) == it->second;
     }
     settings.endGroup();
-    if (!same) return true;
-    if (profile.previewPages == 0) return false;
-    return BytesOf(settings.value(KeyOf(kSettingsSection, kPreviewPages))) !=
-           std::to_string(profile.previewPages);
+    return !same;
 }
 
 void Store(QSettings& settings, const StdProfile& profile) {
     settings.remove(QtText(kRecentSection));
     for (const auto& [entry, name] : StoredList(profile)) {
         settings.setValue(QtText(kRecentSection) + QLatin1Char('/') + entry, StoredValue(name));
-    }
-    if (profile.previewPages != 0) {
-        settings.setValue(KeyOf(kSettingsSection, kPreviewPages),
-                          QString::number(profile.previewPages));
     }
 }
 
@@ -205,8 +196,6 @@ StdProfile CProfileSettings::LoadStd(unsigned maxMRU) const {
     for (unsigned i = 0; i < maxMRU; ++i) {
         profile.recentFiles[i] = GetString(kRecentSection, "File" + std::to_string(i + 1));
     }
-    const int pages = GetInt(kSettingsSection, kPreviewPages, 0);
-    profile.previewPages = pages > 0 ? static_cast<unsigned>(pages) : 0;
     return profile;
 }
 

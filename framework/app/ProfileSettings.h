@@ -19,10 +19,9 @@
 #include <string_view>
 #include <vector>
 
-// The settings every application keeps: the recent-file list and "PreviewPages".
+// The settings every application keeps: the recent-file list.
 struct StdProfile {
     std::vector<std::string> recentFiles;  // most recent first; "" for an empty place
-    unsigned previewPages = 0;
 };
 
 class CProfileSettings {
@@ -42,10 +41,10 @@ public:
     std::string GetString(std::string_view section, std::string_view entry,
                           std::string_view defaultValue = {}) const;
 
-    // Reads the recent-file list (room for maxMRU entries) and "PreviewPages".
+    // Reads the recent-file list (room for maxMRU entries).
     StdProfile LoadStd(unsigned maxMRU) const;
-    // Replaces the recent-file list in the file with the non-empty entries, and writes
-    // "PreviewPages" when it is not 0.
+    // Replaces the recent-file list in the file with the non-empty entries; every other key
+    // stays.
     void SaveStd(const StdProfile& profile);
 
 private:

@@ -274,7 +274,7 @@ TEST_P(QuitSignalTest, ClosesBoxesAndTheWindowAsTheQuitCommandDoes) {
     EXPECT_EQ(boxSeen, row.aboutBoxOpen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_NE(Frame(), nullptr);
-    EXPECT_FALSE(Frame()->IsWindowVisible());
+    EXPECT_FALSE(Frame()->GetWidget()->isVisible());
     QFile profile(QString::fromStdString(Profile()));
     ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(profile.readAll().contains(

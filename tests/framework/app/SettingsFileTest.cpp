@@ -186,8 +186,6 @@ TEST_P(HandEdited, ReadsAsQSettingsReadsIt) {
         const auto it = expected.find(key);
         EXPECT_EQ(app.GetRecentFileList()[i], it == expected.end() ? "" : it->second) << key;
     }
-    const auto pages = expected.find("Settings/PreviewPages");
-    EXPECT_EQ(app.m_nPreviewPages, pages == expected.end() ? 0u : std::stoul(pages->second));
 }
 
 INSTANTIATE_TEST_SUITE_P(
