@@ -111,6 +111,7 @@ public:
         static constexpr MapEntry kEntries[] = {
             msgmap::CommandRange<&RangeBase::OnCommand>(kCommandFirst, kCommandLast),
             msgmap::ClickedRange<&RangeBase::OnClicked>(kClickFirst, kClickLast),
+            msgmap::UpdateCommandRange<&RangeBase::OnUpdate>(kCommandFirst, kCommandLast),
         };
         static const MessageMap map{&CCmdTarget::GetThisMessageMap, kEntries};
         return &map;
@@ -119,17 +120,20 @@ public:
 
     void OnCommand(UINT id) { trace += "Base::Command " + std::to_string(id) + " "; }
     void OnClicked(UINT id) { trace += "Base::Clicked " + std::to_string(id) + " "; }
+    void OnUpdate(CCmdUI* ui) { trace += "Base::Update " + std::to_string(ui->m_nID) + " "; }
 
     std::string trace;
 };
 
-// Single entries that hide one id of each base range.
+// Single entries that hide one id of each base range, and an update range that hides the
+// part of the base's update range from 27 to 28.
 class RangeDerived : public RangeBase {
 public:
     static const MessageMap* GetThisMessageMap() {
         static constexpr MapEntry kEntries[] = {
             msgmap::Command<&RangeDerived::OnCommand25>(25),
             msgmap::Clicked<&RangeDerived::OnClicked49>(kClickLast),
+            msgmap::UpdateCommandRange<&RangeDerived::OnUpdateHigh>(27, 28),
         };
         static const MessageMap map{&RangeBase::GetThisMessageMap, kEntries};
         return &map;
@@ -139,6 +143,10 @@ public:
 private:
     void OnCommand25() { trace += "Derived::Command25 "; }
     void OnClicked49() { trace += "Derived::Clicked49 "; }
+    void OnUpdateHigh(CCmdUI* ui) {
+        trace += "Derived::UpdateHigh " + std::to_string(ui->m_nID) + " ";
+        ui->SetCheck(1);
+    }
 };
 
 struct RangeCase {
@@ -181,6 +189,49 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
+// Update ranges: the handler gets the CCmdUI of the id being updated.
+struct UpdateCase {
+    const char* name;
+    UINT id;
+    const char* trace;  // "" when nothing updates it
+};
+
+class UpdateRangeLookup : public ::testing::TestWithParam<UpdateCase> {};
+
+TEST_P(UpdateRangeLookup, CoversItsIdsFromFirstToLastUnlessADerivedRangeHidesSome) {
+    const UpdateCase& c = GetParam();
+    RangeDerived target;
+    CCmdUI ui(c.id);
+    EXPECT_EQ(target.OnCmdMsg(c.id, &ui), *c.trace != '\0');
+    EXPECT_EQ(target.trace, c.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, UpdateRangeLookup,
+    ::testing::ValuesIn(std::vector<UpdateCase>{
+        {"FirstId", kCommandFirst, "Base::Update 20 "},
+        {"Inside", 23, "Base::Update 23 "},
+        {"JustBelowTheDerivedRange", 26, "Base::Update 26 "},
+        {"FirstIdOfTheDerivedRange", 27, "Derived::UpdateHigh 27 "},
+        {"LastIdOfTheDerivedRange", 28, "Derived::UpdateHigh 28 "},
+        {"LastId", kCommandLast, "Base::Update 29 "},
+        {"BelowTheRange", kCommandFirst - 1, ""},
+        {"AboveTheRange", kCommandLast + 1, ""},
+        {"ClickIdHasNoUpdate", kClickFirst, ""},
+    }),
+    NameOfCase());
+
+TEST(MessageMap, UpdateRangeSetsTheStateOfTheCommandItUpdatesAndRunsNoCommand) {
+    RangeDerived target;
+    CCmdUI high(28);
+    CCmdUI low(26);
+    ASSERT_TRUE(target.OnCmdMsg(28, &high));
+    ASSERT_TRUE(target.OnCmdMsg(26, &low));
+    EXPECT_EQ(high.GetCheck(), 1);
+    EXPECT_EQ(low.GetCheck(), 0);
+    EXPECT_EQ(target.trace, "Derived::UpdateHigh 28 Base::Update 26 ");
+}
+
 TEST(MessageMap, WithoutTheDerivedEntryTheBaseRangeHandlesTheWholeRange) {
     RangeBase target;
     EXPECT_TRUE(target.Dispatch(EntryKind::Command, 0, 25, MsgArgs{}));
@@ -190,6 +241,8 @@ TEST(MessageMap, WithoutTheDerivedEntryTheBaseRangeHandlesTheWholeRange) {
 
 TEST(MessageMap, RangeThatEndsBeforeItStartsIsRefused) {
     EXPECT_THROW(msgmap::CommandRange<&RangeBase::OnCommand>(kCommandLast, kCommandFirst),
+                 std::invalid_argument);
+    EXPECT_THROW(msgmap::UpdateCommandRange<&RangeBase::OnUpdate>(kCommandLast, kCommandFirst),
                  std::invalid_argument);
 }
 
