@@ -7,8 +7,10 @@
 namespace {
 
 constexpr ViewModeRow kRows[] = {
-    {ViewMode::Tree, ID_VIEW_TREE, "tree", "搜索树"},
-    {ViewMode::Result, ID_VIEW_RESULT, "result", "移动序列"},
+    {ViewMode::Tree, ShownBoards::All, BoardPlacement::TreeRows, BoardLabels::None,
+     BoardColours::PathRed, ID_VIEW_TREE, "tree", "搜索树"},
+    {ViewMode::Result, ShownBoards::Path, BoardPlacement::Column, BoardLabels::None,
+     BoardColours::Black, ID_VIEW_RESULT, "result", "移动序列"},
 };
 
 template <class Match>

@@ -40,7 +40,7 @@ std::optional<std::string> EncodePicture(const SearchPicture& picture,
         picture.nodes, options.mode, std::move(layout),
         options.caption ? CaptionLines(picture.facts) : std::vector<std::string>{},
         options.showHeights ? ManhattanSums(picture.nodes, picture.facts.goal)
-                            : std::vector<std::int32_t>{}};
+                            : LabelHeights(picture.nodes, picture.facts.goal, options.mode)};
     const CaptionBlock caption = MeasureCaption(content.caption, fonts);
     if (options.paper) return RenderPaperPdf(content, caption, *options.paper, error);
     return EncodePicture(

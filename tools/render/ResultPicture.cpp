@@ -40,8 +40,9 @@ void DrawCaption(CDC& dc, const CaptionBlock& caption, int left, int top) {
 }
 
 void DrawResultWithNotes(CPictureCanvas& canvas, const ResultPictureContent& content) {
-    DrawResult(canvas.Dc(), content.nodes, content.mode);
-    if (content.heights.empty()) return;
+    DrawResult(canvas.Dc(), content.nodes, content.mode, content.heights);
+    // A mode that labels its boards with their h has written them already.
+    if (content.heights.empty() || RowOf(content.mode).labels == BoardLabels::Height) return;
     for (const PlacedBoard& board : content.layout.boards) {
         const CPoint at = HeightNoteBaseline(board);
         canvas.Note(at.x, at.y, HeightText(content.heights[board.node]));
