@@ -6,7 +6,7 @@
 // side and ravo-solve all read the rows; the command's menu text, key, prompt and place in the
 // View menu stand in its row of res/ViewModeCommands.h.
 
-#include "framework/base/AfxTypes.h"
+#include "res/ResourceIds.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +37,13 @@ struct ViewModeRow {
 };
 
 // Every mode, the default (the whole tree) first.
+inline constexpr ViewModeRow kViewModeRows[] = {
+    {ViewMode::Tree, ShownBoards::All, BoardPlacement::TreeRows, BoardLabels::None,
+     BoardColours::PathRed, ID_VIEW_TREE, "tree", "搜索树"},
+    {ViewMode::Result, ShownBoards::Path, BoardPlacement::Column, BoardLabels::None,
+     BoardColours::Black, ID_VIEW_RESULT, "result", "移动序列"},
+};
+
 std::span<const ViewModeRow> ViewModes();
 
 const ViewModeRow& RowOf(ViewMode mode);

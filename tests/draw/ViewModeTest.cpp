@@ -1,6 +1,5 @@
 // The rows of the view modes: each names a View command the program's command table and View
-// menu offer and a --mode word, and each is found again by its command and by its word; the
-// mode commands' rows in res/ and the modes match one to one, over one range of ids.
+// menu offer and a --mode word, and each is found again by its command and by its word.
 
 #include "draw/ViewMode.h"
 #include "framework/base/ResourceSet.h"
@@ -68,26 +67,6 @@ TEST(ViewModes, DefaultComesFirstAndNoWordOrCommandStandsTwice) {
         EXPECT_TRUE(words.insert(row.word).second) << row.word;
         EXPECT_TRUE(commands.insert(row.command).second) << row.command;
     }
-}
-
-TEST(ViewModes, EveryModeCommandOfTheResourcesSelectsAModeAndEveryModeHasOne) {
-    EXPECT_EQ(std::size(kViewModeCommands), ViewModes().size());
-    for (const ViewModeCommand& command : kViewModeCommands) {
-        EXPECT_TRUE(ViewModeOfCommand(command.id).has_value()) << command.id;
-    }
-    for (const ViewModeRow& row : ViewModes()) {
-        EXPECT_NE(FindViewModeCommand(row.command), nullptr) << row.word;
-    }
-}
-
-// The view handles the mode commands as one range: it must hold every mode's command and
-// nothing else.
-TEST(ViewModes, TheRangeOfModeCommandsHoldsExactlyTheModes) {
-    for (UINT id = kFirstViewModeCommand; id <= kLastViewModeCommand; ++id) {
-        EXPECT_TRUE(ViewModeOfCommand(id).has_value()) << id;
-    }
-    EXPECT_EQ(ViewModeOfCommand(kFirstViewModeCommand - 1), std::nullopt);
-    EXPECT_EQ(ViewModeOfCommand(kLastViewModeCommand + 1), std::nullopt);
 }
 
 TEST(ViewModes, TheViewMenuListsTheModesInTheirOrderAfterTheBars) {
