@@ -22,7 +22,7 @@ std::vector<std::int32_t> ManhattanSums(const NodeList& nodes, const Board& goal
 std::string HeightText(std::int32_t sum);
 
 // Where the note's baseline starts: under the board's left border, one pixel above the next
-// row's boxes. The small font of notes fits the gap.
+// row's boxes where the boards have no label band. The small font of notes fits the gap.
 CPoint HeightNoteBaseline(const PlacedBoard& board);
 
 // The h of every node, as ManhattanSums, when the mode labels its boards with it; none when it
