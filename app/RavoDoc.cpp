@@ -37,12 +37,13 @@ void CRavoDoc::OnComplexCompute() {
 
 void CRavoDoc::Compute(std::int32_t kind) {
     CPuzzleSolver solver;
-    if (solver.SetUp(kind)) ReplaceResults(solver.Run());
+    if (solver.SetUp(kind)) ReplaceResults(solver.Run(), solver.Goal());
 }
 
-void CRavoDoc::ReplaceResults(std::optional<NodeList> nodes) {
+void CRavoDoc::ReplaceResults(std::optional<NodeList> nodes, const Board& goal) {
     m_listNodes.clear();
     if (nodes) m_listNodes = std::move(*nodes);
+    m_goal = goal;
 }
 
 void CRavoDoc::Serialize(CArchive& ar) {

@@ -23,12 +23,16 @@ public:
     // Runs the advanced dialog and a search, then updates the views, also after a cancel.
     void OnComplexCompute();
 
-    // Frees the nodes of the last result and takes over the given ones; with none (a search
-    // that found no way on) the list stays empty.
-    void ReplaceResults(std::optional<NodeList> nodes);
+    // Frees the nodes of the last result and takes over the given ones, with the goal they
+    // were searched towards; with none (a search that found no way on) the list stays empty.
+    // Only a mode that labels its boards with their h reads the goal, so a caller that has
+    // none to give (a test of the drawing) may leave it out.
+    void ReplaceResults(std::optional<NodeList> nodes, const Board& goal = Board{});
 
     // The nodes of the last result in the order the solver appended them.
     NodeList m_listNodes;
+    // The goal of the last result: all zeros before the first.
+    Board m_goal{};
 
 private:
     // Runs set-up of the kind and, when the user confirmed, the search.

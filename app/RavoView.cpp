@@ -1,9 +1,10 @@
 #include "app/RavoView.h"
 
 #include "app/RavoDoc.h"
+#include "draw/HeightNotes.h"
 #include "draw/ResultDrawing.h"
 #include "framework/msg/CmdUI.h"
-#include "res/ResourceIds.h"
+#include "res/ViewModeCommands.h"
 
 #include <cassert>
 #include <optional>
@@ -16,10 +17,10 @@ constexpr CSize kInitialRange{100, 100};
 
 const MessageMap* CRavoView::GetThisMessageMap() {
     static constexpr MapEntry kEntries[] = {
-        msgmap::Command<&CRavoView::OnViewResult>(ID_VIEW_RESULT),
-        msgmap::UpdateUI<&CRavoView::OnUpdateViewResult>(ID_VIEW_RESULT),
-        msgmap::Command<&CRavoView::OnViewTree>(ID_VIEW_TREE),
-        msgmap::UpdateUI<&CRavoView::OnUpdateViewTree>(ID_VIEW_TREE),
+        msgmap::CommandRange<&CRavoView::OnViewMode>(kFirstViewModeCommand,
+                                                     kLastViewModeCommand),
+        msgmap::UpdateCommandRange<&CRavoView::OnUpdateViewMode>(kFirstViewModeCommand,
+                                                                 kLastViewModeCommand),
     };
     static const MessageMap map{&CScrollView::GetThisMessageMap, kEntries};
     return &map;
@@ -36,36 +37,31 @@ void CRavoView::OnInitialUpdate() {
     SetScrollSizes(MM_TEXT, kInitialRange, sizeDefault, sizeDefault);
 }
 
+void CRavoView::OnUpdate(CView* sender, LPARAM hint) {
+    CScrollView::OnUpdate(sender, hint);
+    NotifyAccessibleChange();
+}
+
 void CRavoView::OnDraw(CDC* pDC) {
     const CRavoDoc* doc = GetDocument();
     if (doc == nullptr || doc->m_listNodes.empty()) return;
     const std::optional<CSize> range =
-        DrawResult(*pDC, doc->m_listNodes, m_nViewMode);
+        DrawResult(*pDC, doc->m_listNodes, m_nViewMode, LabelHeightsOfMode());
     if (range) SetScrollSizes(MM_TEXT, *range, sizeDefault, sizeDefault);
 }
 
-void CRavoView::OnViewResult() {
-    SelectMode(ID_VIEW_RESULT);
-}
-
-void CRavoView::OnViewTree() {
-    SelectMode(ID_VIEW_TREE);
-}
-
-void CRavoView::OnUpdateViewResult(CCmdUI* pCmdUI) {
-    CheckMode(ID_VIEW_RESULT, pCmdUI);
-}
-
-void CRavoView::OnUpdateViewTree(CCmdUI* pCmdUI) {
-    CheckMode(ID_VIEW_TREE, pCmdUI);
-}
-
-void CRavoView::SelectMode(UINT command) {
+void CRavoView::OnViewMode(UINT command) {
     m_nViewMode = ViewModeOfCommand(command).value_or(m_nViewMode);
     Invalidate();
     NotifyAccessibleChange();
 }
 
-void CRavoView::CheckMode(UINT command, CCmdUI* pCmdUI) const {
-    pCmdUI->SetCheck(ViewModeOfCommand(command) == m_nViewMode ? 1 : 0);
+void CRavoView::OnUpdateViewMode(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(ViewModeOfCommand(pCmdUI->m_nID) == m_nViewMode ? 1 : 0);
+}
+
+std::vector<std::int32_t> CRavoView::LabelHeightsOfMode() const {
+    const CRavoDoc* doc = GetDocument();
+    if (doc == nullptr) return {};
+    return LabelHeights(doc->m_listNodes, doc->m_goal, m_nViewMode);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The result view: draws the document's last result as the whole search tree (the default)
-// or as the move sequence alone, and sizes its scroll range from the drawing.
+// The result view: draws the document's last result in the view mode chosen with the View
+// commands (the whole search tree by default), and sizes its scroll range from the drawing.
 
 #include "draw/ResultBoards.h"
 #include "draw/ViewMode.h"
 #include "framework/docview/ScrollView.h"
 
+#include <cstdint>
 #include <vector>
 
 class CRavoDoc;
@@ -28,15 +29,14 @@ public:
     std::vector<ShownBoard> GetShownBoards() const;
     QAccessibleInterface* CreateAccessibleInterface(QWidget* widget) override;
 
-    void OnViewResult();
-    void OnViewTree();
-    void OnUpdateViewResult(CCmdUI* pCmdUI);
-    void OnUpdateViewTree(CCmdUI* pCmdUI);
+    // Every View command of a mode (res/ViewModeCommands.h): its mode becomes the view's, and
+    // the drawing and its readers follow; the command of the view's mode is checked.
+    void OnViewMode(UINT command);
+    void OnUpdateViewMode(CCmdUI* pCmdUI);
 
     ViewMode m_nViewMode = ViewMode::Tree;
 
 private:
-    // The View command's mode becomes the view's, and the drawing and its readers follow.
-    void SelectMode(UINT command);
-    void CheckMode(UINT command, CCmdUI* pCmdUI) const;
+    // The h of every node where the view's mode labels its boards with it; none otherwise.
+    std::vector<std::int32_t> LabelHeightsOfMode() const;
 };

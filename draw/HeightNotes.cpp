@@ -27,3 +27,12 @@ std::string HeightText(std::int32_t sum) {
 CPoint HeightNoteBaseline(const PlacedBoard& board) {
     return CPoint{board.left - 1, board.top + kBaselineBelowTop};
 }
+
+std::vector<std::int32_t> LabelHeights(const NodeList& nodes, const Board& goal, ViewMode mode) {
+    if (RowOf(mode).labels != BoardLabels::Height) return {};
+    return ManhattanSums(nodes, goal);
+}
+
+CPoint HeightLabelOrigin(const PlacedBoard& board) {
+    return CPoint{board.left - 1, board.top + kBoardSide * kCellPitch + 1};
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The note of a board's h that the pictures and the replay page write below the board, in the
-// gap before the next row of the drawing.
+// A board's h below the board: the note the pictures and the replay page write in the gap
+// before the next row of the drawing, and the label a mode that labels its boards writes in the
+// room the layout leaves for it (kLabelBand).
 
 #include "draw/ResultLayout.h"
 #include "search/PuzzleSolver.h"
@@ -21,5 +22,13 @@ std::vector<std::int32_t> ManhattanSums(const NodeList& nodes, const Board& goal
 std::string HeightText(std::int32_t sum);
 
 // Where the note's baseline starts: under the board's left border, one pixel above the next
-// row's boxes. The small font of notes fits the gap.
+// row's boxes where the boards have no label band. The small font of notes fits the gap.
 CPoint HeightNoteBaseline(const PlacedBoard& board);
+
+// The h of every node, as ManhattanSums, when the mode labels its boards with it; none when it
+// does not.
+std::vector<std::int32_t> LabelHeights(const NodeList& nodes, const Board& goal, ViewMode mode);
+
+// The top-left corner of a board's label: under the board's left border, one pixel below its
+// boxes.
+CPoint HeightLabelOrigin(const PlacedBoard& board);

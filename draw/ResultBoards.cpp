@@ -1,5 +1,6 @@
 #include "draw/ResultBoards.h"
 
+#include "draw/HeightNotes.h"
 #include "res/CellNames.h"
 
 namespace {
@@ -22,17 +23,29 @@ std::string BoardText(const Board& cells) {
     return text;
 }
 
-std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mode) {
+std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, const ViewModeRow& row,
+                                             std::span<const std::int32_t> heights) {
+    const bool labelled = row.labels == BoardLabels::Height && heights.size() == nodes.size();
     std::vector<ShownBoard> boards;
-    for (const std::unique_ptr<CPuzzleNode>& node : nodes) {
-        const bool onPath = node->IsOnPath() != 0;
-        if (mode == ViewMode::Result && !onPath) continue;
-        boards.push_back({node->GetDepth(), node->GetIndex(), onPath, node->GetBoard()});
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const CPuzzleNode& node = *nodes[i];
+        const bool onPath = node.IsOnPath() != 0;
+        if (row.boards == ShownBoards::Path && !onPath) continue;
+        boards.push_back({node.GetDepth(), node.GetIndex(), onPath, node.GetBoard()});
+        if (labelled) boards.back().height = heights[i];
     }
     return boards;
 }
 
+std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mode,
+                                             std::span<const std::int32_t> heights) {
+    return BoardsInDrawingOrder(nodes, RowOf(mode), heights);
+}
+
 std::string DescribeBoard(const ShownBoard& board) {
-    return "深度 " + std::to_string(board.depth) + "，序号 " + std::to_string(board.index) +
-           (board.onPath ? "，在路径上：" : "，不在路径上：") + BoardText(board.cells);
+    std::string text = "深度 " + std::to_string(board.depth) + "，序号 " +
+                       std::to_string(board.index) +
+                       (board.onPath ? "，在路径上：" : "，不在路径上：") + BoardText(board.cells);
+    if (board.height) text += "，" + HeightText(*board.height);
+    return text;
 }

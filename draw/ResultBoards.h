@@ -6,6 +6,8 @@
 #include "search/Board.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,20 @@ struct ShownBoard {
     std::int32_t index;
     bool onPath;
     Board cells;
+    std::optional<std::int32_t> height = std::nullopt;  // the h, where the drawing labels it
 };
 
-// Tree: every node of the list; result: the nodes of the path. List order either way.
-std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mode);
+// The nodes the mode's row shows (all of them, or those of the path), in list order. Where the
+// row labels its boards with their h and `heights` holds the h of every node (LabelHeights),
+// each board carries its h.
+std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, const ViewModeRow& row,
+                                             std::span<const std::int32_t> heights = {});
+std::vector<ShownBoard> BoardsInDrawingOrder(const NodeList& nodes, ViewMode mode,
+                                             std::span<const std::int32_t> heights = {});
 
 // "1 2 3，4 5 6，7 空格 8": the rows apart with "，", the blank as "空格".
 std::string BoardText(const Board& cells);
 
-// "深度 1，序号 0，在路径上：1 2 3，4 5 6，7 空格 8" (the board as BoardText).
+// "深度 1，序号 0，在路径上：1 2 3，4 5 6，7 空格 8" (the board as BoardText), and after it
+// "，h=4" (HeightText) when the board carries its h.
 std::string DescribeBoard(const ShownBoard& board);

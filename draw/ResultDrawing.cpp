@@ -1,5 +1,6 @@
 #include "draw/ResultDrawing.h"
 
+#include "draw/HeightNotes.h"
 #include "draw/ResultLayout.h"
 #include "framework/wnd/DC.h"
 
@@ -60,11 +61,23 @@ void DrawBoard(CDC& dc, const CPuzzleNode& node, int left, int top, COLORREF col
     }
 }
 
+// A board's h in black below it, where it reaches the part being repainted.
+void DrawLabel(CDC& dc, const PlacedBoard& board, std::int32_t height) {
+    const std::string text = HeightText(height);
+    const CPoint at = HeightLabelOrigin(board);
+    const CSize extent = dc.GetTextExtent(text);
+    if (!dc.RectVisible(at.x, at.y, at.x + extent.cx, at.y + extent.cy)) return;
+    dc.SetTextColor(kOtherColor);
+    dc.TextOut(at.x, at.y, text);
+}
+
 }  // namespace
 
-// Draws the boards in list order, only those that reach the part being repainted.
-std::optional<CSize> DrawResult(CDC& dc, const NodeList& nodes, ViewMode mode) {
-    const std::optional<ResultLayout> layout = LayOutResult(nodes, mode);
+// Draws the boards in list order, only those that reach the part being repainted, then their
+// labels.
+std::optional<CSize> DrawResult(CDC& dc, const NodeList& nodes, const ViewModeRow& row,
+                                std::span<const std::int32_t> heights) {
+    const std::optional<ResultLayout> layout = LayOutResult(nodes, row);
     if (!layout) return std::nullopt;
     TextExtents texts(dc);
     for (const PlacedBoard& board : layout->boards) {
@@ -73,7 +86,15 @@ std::optional<CSize> DrawResult(CDC& dc, const NodeList& nodes, ViewMode mode) {
             DrawBoard(dc, node, board.left, board.top, board.color);
         }
     }
+    if (row.labels == BoardLabels::Height && heights.size() == nodes.size()) {
+        for (const PlacedBoard& board : layout->boards) DrawLabel(dc, board, heights[board.node]);
+    }
     return layout->range;
+}
+
+std::optional<CSize> DrawResult(CDC& dc, const NodeList& nodes, ViewMode mode,
+                                std::span<const std::int32_t> heights) {
+    return DrawResult(dc, nodes, RowOf(mode), heights);
 }
 
 std::optional<CSize> ResultExtent(const NodeList& nodes, ViewMode mode) {

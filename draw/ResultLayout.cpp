@@ -8,25 +8,31 @@ constexpr int kRangeMarginY = 10;
 
 }  // namespace
 
-std::optional<ResultLayout> LayOutResult(const NodeList& nodes, ViewMode mode) {
+std::optional<ResultLayout> LayOutResult(const NodeList& nodes, const ViewModeRow& row) {
+    const int band = row.labels == BoardLabels::None ? 0 : kLabelBand;
     ResultLayout layout;
     int x = 0;
     int y = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const CPuzzleNode& node = *nodes[i];
-        if (mode == ViewMode::Result && !node.IsOnPath()) continue;
-        const int top = node.GetDepth() * kBoardPitch + kDrawingMargin;
-        const int left = mode == ViewMode::Tree ? node.GetIndex() * kBoardPitch + kDrawingMargin
-                                                : kDrawingMargin;
+        if (row.boards == ShownBoards::Path && !node.IsOnPath()) continue;
+        const int top = node.GetDepth() * (kBoardPitch + band) + kDrawingMargin;
+        const int left = row.placement == BoardPlacement::TreeRows
+                             ? node.GetIndex() * kBoardPitch + kDrawingMargin
+                             : kDrawingMargin;
         const COLORREF color =
-            mode == ViewMode::Tree && node.IsOnPath() ? kPathColor : kOtherColor;
+            row.colours == BoardColours::PathRed && node.IsOnPath() ? kPathColor : kOtherColor;
         layout.boards.push_back({i, left, top, color});
         x = left + kBoardSide * kCellPitch;
-        y = top + kBoardSide * kCellPitch + kGapAfterBoard;
+        y = top + kBoardSide * kCellPitch + band + kGapAfterBoard;
     }
     if (layout.boards.empty()) return std::nullopt;
     layout.range = CSize{x + kRangeMarginX, y + kRangeMarginY};
     return layout;
+}
+
+std::optional<ResultLayout> LayOutResult(const NodeList& nodes, ViewMode mode) {
+    return LayOutResult(nodes, RowOf(mode));
 }
 
 CRect CellBox(int boardLeft, int boardTop, int row, int col) {

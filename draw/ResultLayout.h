@@ -15,6 +15,9 @@
 inline constexpr int kCellPitch = 20;    // between the text origins of neighbouring cells
 inline constexpr int kBoardPitch = 70;   // between boards: per index across, per depth down
 inline constexpr int kDrawingMargin = 10;  // to the text origin of a board's top-left cell
+// Below each board of a mode that labels its boards, the room its label takes: one line of the
+// window's font, which also fits a cell.
+inline constexpr int kLabelBand = kCellPitch;
 
 inline constexpr COLORREF kPathColor = RGB(255, 0, 0);
 inline constexpr COLORREF kOtherColor = RGB(0, 0, 0);
@@ -33,7 +36,9 @@ struct ResultLayout {
     CSize range;                      // the scroll range the drawing sets
 };
 
-// The boards the drawing shows in the mode; nothing when it shows none.
+// The boards the drawing shows in the mode, placed and coloured as its row says, with room
+// below each for its label where the row labels the boards; nothing when it shows none.
+std::optional<ResultLayout> LayOutResult(const NodeList& nodes, const ViewModeRow& row);
 std::optional<ResultLayout> LayOutResult(const NodeList& nodes, ViewMode mode);
 
 // The box of a cell, from (left, top) up to, but not including, (right, bottom).

@@ -1,31 +1,38 @@
 #include "draw/ViewMode.h"
 
-#include "res/ResourceIds.h"
+#include "res/ViewModeCommands.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr ViewModeRow kRows[] = {
-    {ViewMode::Tree, ID_VIEW_TREE, "tree", "搜索树"},
-    {ViewMode::Result, ID_VIEW_RESULT, "result", "移动序列"},
-};
+// Each mode's command has its row in res/ (menu text, key, prompt, menu place) and each such
+// row is a mode's, so the view's one range of mode commands selects a mode for every id.
+constexpr bool ModesAndTheirCommandsMatch() {
+    if (std::size(kViewModeRows) != std::size(kViewModeCommands)) return false;
+    for (const ViewModeRow& row : kViewModeRows) {
+        if (FindViewModeCommand(row.command) == nullptr) return false;
+    }
+    return true;
+}
+static_assert(ModesAndTheirCommandsMatch(),
+              "every view mode needs its command's row in res/ViewModeCommands.h, and no more");
 
 template <class Match>
 std::optional<ViewMode> FindMode(Match match) {
-    const auto it = std::find_if(std::begin(kRows), std::end(kRows), match);
-    if (it == std::end(kRows)) return std::nullopt;
+    const auto it = std::find_if(std::begin(kViewModeRows), std::end(kViewModeRows), match);
+    if (it == std::end(kViewModeRows)) return std::nullopt;
     return it->mode;
 }
 
 }  // namespace
 
 std::span<const ViewModeRow> ViewModes() {
-    return kRows;
+    return kViewModeRows;
 }
 
 const ViewModeRow& RowOf(ViewMode mode) {
-    return *std::find_if(std::begin(kRows), std::end(kRows),
+    return *std::find_if(std::begin(kViewModeRows), std::end(kViewModeRows),
                          [mode](const ViewModeRow& row) { return row.mode == mode; });
 }
 

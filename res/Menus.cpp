@@ -1,5 +1,9 @@
 #include "res/ResourceIds.h"
 #include "res/ResourceTables.h"
+#include "res/ViewModeCommands.h"
+
+#include <array>
+#include <cstddef>
 
 namespace {
 
@@ -14,10 +18,19 @@ constexpr MenuItemDef kFile[] = {
     kSeparator,
     Cmd(ID_APP_EXIT),
 };
-constexpr MenuItemDef kView[] = {
-    Cmd(ID_VIEW_TOOLBAR), Cmd(ID_VIEW_STATUS_BAR), kSeparator,
-    Cmd(ID_VIEW_RESULT),  Cmd(ID_VIEW_TREE),
-};
+// The bars, then below a separator one item per view mode, in the modes' order.
+constexpr MenuItemDef kViewBars[] = {Cmd(ID_VIEW_TOOLBAR), Cmd(ID_VIEW_STATUS_BAR), kSeparator};
+
+using ViewItems = std::array<MenuItemDef, std::size(kViewBars) + std::size(kViewModeCommands)>;
+
+constexpr ViewItems JoinViewItems() {
+    ViewItems items{};
+    std::size_t n = 0;
+    for (const MenuItemDef& item : kViewBars) items[n++] = item;
+    for (const ViewModeCommand& mode : kViewModeCommands) items[n++] = Cmd(mode.id);
+    return items;
+}
+constexpr ViewItems kView = JoinViewItems();
 constexpr MenuItemDef kHelp[] = {Cmd(ID_APP_ABOUT)};
 
 constexpr MenuItemDef kMainMenu[] = {

@@ -1,11 +1,13 @@
 #include "res/ResourceIds.h"
 #include "res/ResourceTables.h"
+#include "res/ViewModeCommands.h"
 
 namespace {
 
 // The program's strings, sorted by id. The framework supplies its own messages (the idle
 // prompt, the integer message, the document failures, the indicators and the bar commands). For a command id the
-// text before the first \n is its status-bar prompt and the text after it its tooltip.
+// text before the first \n is its status-bar prompt and the text after it its tooltip; the view
+// mode commands' strings stand in their rows (res/ViewModeCommands.h).
 constexpr StringEntry kStrings[] = {
     {IDR_MAINFRAME, "8数码问题 A*算法演示 1.0\nA*算法求解\nA*\n\n\nRavo.Document\nRavo Document"},
     {IDS_FOUND, "搜索完成\n恭喜恭喜找到结果"},
@@ -13,8 +15,6 @@ constexpr StringEntry kStrings[] = {
     {IDS_GAVE_UP, "对不起\n小弟无能，无法找到结果"},
     {IDS_MISMATCH, "对不起\n源状态与目标状态不匹配"},
     {IDS_NO_BLANK, "对不起\n没有空白位"},
-    {ID_VIEW_RESULT, "查看走步序列"},
-    {ID_VIEW_TREE, "查看搜索树"},
     {AFX_IDS_APP_TITLE, "8数码问题 A*算法 演示程序 1.0"},
     {ID_FILE_NEW, "开始一个新运算\n新建运算"},
     {ID_APP_ABOUT, "关于"},
@@ -26,5 +26,6 @@ static_assert(IsStringTableSorted(kStrings), "the string table must be sorted by
 }  // namespace
 
 std::optional<std::string_view> RavoLoadString(UINT id) {
+    if (const ViewModeCommand* mode = FindViewModeCommand(id)) return mode->prompt;
     return FindString(kStrings, id);
 }

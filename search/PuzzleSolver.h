@@ -50,6 +50,9 @@ public:
     // On Exhausted it returns nothing and keeps its nodes until it is destroyed.
     std::optional<NodeList> Run();
 
+    // The goal board CreateRoot stored (all zeros before it ran).
+    const Board& Goal() const { return m_goal; }
+
     // The outcome of the search, once it has run.
     std::optional<SearchOutcome> Outcome() const { return m_outcome; }
     // The nodes the solver still holds: all of them after Search, or after Run ended Exhausted;

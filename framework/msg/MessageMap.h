@@ -2,12 +2,15 @@
 // Typed message maps. A class lists its handlers in a static table of MapEntry values built
 // from member-function pointers; its table chains to its base class's table. Lookup walks the
 // chain from the most derived class, so a derived entry hides a base entry for the same id.
-// A range entry covers every id from its first to its last, and its handler gets the id.
+// A range entry covers every id from its first to its last. A command range's handler gets
+// the id; an update range's handler gets the CCmdUI, which carries the id in m_nID.
 //
 //   const MessageMap* CMyView::GetThisMessageMap() {
 //       static constexpr MapEntry kEntries[] = {
 //           msgmap::Command<&CMyView::OnViewTree>(ID_VIEW_TREE),
 //           msgmap::UpdateUI<&CMyView::OnUpdateViewTree>(ID_VIEW_TREE),
+//           msgmap::CommandRange<&CMyView::OnZoom>(ID_ZOOM_FIRST, ID_ZOOM_LAST),
+//           msgmap::UpdateCommandRange<&CMyView::OnUpdateZoom>(ID_ZOOM_FIRST, ID_ZOOM_LAST),
 //           msgmap::ClickedRange<&CMyView::OnCell>(IDC_FIRST_CELL, IDC_LAST_CELL),
 //       };
 //       static const MessageMap map{&CScrollView::GetThisMessageMap, kEntries};
@@ -24,7 +27,7 @@ class CCmdUI;
 
 enum class EntryKind {
     Command,   // a menu/toolbar/accelerator command: void (T::*)(), or (UINT id) for a range
-    UpdateUI,  // the update handler of a command: void (T::*)(CCmdUI*)
+    UpdateUI,  // the update handler of a command, or of a range: void (T::*)(CCmdUI*)
     Message,   // a window message: LRESULT (T::*)(WPARAM, LPARAM)
     Notify,    // a control notification (code, control id): void (T::*)(), or (UINT id)
 };
@@ -94,11 +97,26 @@ constexpr MapEntry Command(UINT id) {
 }
 
 template <auto Fn>
+constexpr MapEntry CommandRange(UINT first, UINT last) {
+    return {EntryKind::Command, 0, first, RangeEnd(first, last), &CallWithId<Fn>};
+}
+
+template <auto Fn>
+LRESULT CallWithCmdUI(CCmdTarget& t, UINT, const MsgArgs& a) {
+    (static_cast<ClassOf<Fn>&>(t).*Fn)(a.cmdUI);
+    return 0;
+}
+
+template <auto Fn>
 constexpr MapEntry UpdateUI(UINT id) {
-    return {EntryKind::UpdateUI, 0, id, id, [](CCmdTarget& t, UINT, const MsgArgs& a) -> LRESULT {
-                (static_cast<ClassOf<Fn>&>(t).*Fn)(a.cmdUI);
-                return 0;
-            }};
+    return {EntryKind::UpdateUI, 0, id, id, &CallWithCmdUI<Fn>};
+}
+
+// The update handler of every command from first to last; the CCmdUI it gets names the one
+// being updated (m_nID).
+template <auto Fn>
+constexpr MapEntry UpdateCommandRange(UINT first, UINT last) {
+    return {EntryKind::UpdateUI, 0, first, RangeEnd(first, last), &CallWithCmdUI<Fn>};
 }
 
 template <auto Fn>

@@ -11,6 +11,7 @@
 #include "framework/base/Trace.h"
 #include "framework/docview/View.h"
 #include "res/ResourceIds.h"
+#include "res/ViewModeCommands.h"
 #include "search/EngineHost.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/Capture.h"
@@ -235,8 +236,13 @@ TEST(MainFrame, MenuBarHasThreeMenusWithSeparatorsWhereTheyBelong) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"文件(&F)", "查看(&V)", "帮助(&H)"}));
     EXPECT_TRUE(shell.Menu("文件")->actions().at(1)->isSeparator());
-    EXPECT_TRUE(shell.Menu("查看")->actions().at(2)->isSeparator());
-    EXPECT_EQ(shell.Menu("查看")->actions().size(), 5);
+    const QList<QAction*> view = shell.Menu("查看")->actions();
+    ASSERT_EQ(view.size(), 3 + static_cast<qsizetype>(std::size(kViewModeCommands)));
+    EXPECT_TRUE(view.at(2)->isSeparator());
+    for (std::size_t i = 0; i < std::size(kViewModeCommands); ++i) {
+        EXPECT_EQ(view.at(3 + static_cast<qsizetype>(i)), shell.Action(kViewModeCommands[i].id))
+            << "a view mode's item below the separator, in the modes' order";
+    }
 }
 
 // ---- Keys reach the view through the routing ------------------------------------------

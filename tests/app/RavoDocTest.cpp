@@ -56,6 +56,21 @@ TEST_F(RavoDoc, TwoConfirmedComputationsLeaveTheSecondResult) {
     EXPECT_TRUE(Doc().m_listNodes.front()->IsOnPath());
 }
 
+// The goal stays with the result, so that a mode that labels its boards with their h can
+// compute them; a cancel keeps both, an Exhausted search keeps the goal of its empty result.
+TEST_F(RavoDoc, KeepsTheGoalOfTheLastConfirmedComputation) {
+    constexpr std::string_view kOtherGoal = "1 2 3/4 5 6/8 7 0";
+    Complex(EnterBoards(kWorkedStart, kGoal));
+    EXPECT_EQ(Doc().m_goal, B(kGoal));
+    Complex(EnterBoards(kGoal, kOtherGoal));
+    EXPECT_EQ(Doc().m_goal, B(kOtherGoal));
+    Complex(PressEscape());
+    EXPECT_EQ(Doc().m_goal, B(kOtherGoal));
+    Complex(EnterBoards(kExhaustedStart, kGoal));
+    EXPECT_TRUE(Doc().m_listNodes.empty());
+    EXPECT_EQ(Doc().m_goal, B(kGoal));
+}
+
 TEST_F(RavoDoc, CancelledComputationKeepsTheResultAndStillUpdatesTheViewsOnce) {
     Complex(EnterBoards(kWorkedStart, kGoal));
     const std::vector<const CPuzzleNode*> before = Pointers(Doc().m_listNodes);

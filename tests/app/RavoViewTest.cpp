@@ -132,6 +132,20 @@ const CheckCase kCheckCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Modes, CheckMarks, ::testing::ValuesIn(kCheckCases), NameOfCase());
 
+// One command range and one update range serve every mode's command.
+TEST_F(RavoView, EveryModeCommandSelectsItsModeAndChecksOnlyItsOwnItem) {
+    for (const ViewModeRow& row : ViewModes()) {
+        ASSERT_TRUE(Command(row.command)) << row.word;
+        EXPECT_EQ(View().m_nViewMode, row.mode) << row.word;
+        for (const ViewModeRow& other : ViewModes()) {
+            RecordingCmdUI ui(other.command);
+            ASSERT_TRUE(Frame().OnCmdMsg(other.command, &ui)) << other.word;
+            EXPECT_EQ(ui.check, other.mode == row.mode ? 1 : 0)
+                << other.word << " after " << row.word;
+        }
+    }
+}
+
 TEST_F(RavoView, ModeCarriesOverToTheNextComputation) {
     Command(ID_VIEW_RESULT);
     New(PressOk());

@@ -1,13 +1,15 @@
-// The rows of the view modes: each names a View command the program's command table offers
-// and a --mode word, and each is found again by its command and by its word.
+// The rows of the view modes: each names a View command the program's command table and View
+// menu offer and a --mode word, and each is found again by its command and by its word.
 
 #include "draw/ViewMode.h"
 #include "framework/base/ResourceSet.h"
 #include "res/ResourceIds.h"
+#include "res/ViewModeCommands.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -33,10 +35,25 @@ TEST_P(ViewModeRows, AreFoundByTheirCommandAndTheirWord) {
     EXPECT_EQ(ViewModeOfWord(GetParam().word), GetParam().mode);
 }
 
-TEST_P(ViewModeRows, CommandIsOneTheMenuAndToolbarOffer) {
+// The View menu's command items, submenus left out.
+std::vector<UINT> ViewMenuCommands() {
+    std::vector<UINT> ids;
+    for (const MenuItemDef& top : LoadMenuDef(IDR_MAINFRAME)) {
+        if (top.text != "查看(&V)") continue;
+        for (const MenuItemDef& item : top.items) {
+            if (item.kind == MenuItemKind::Command) ids.push_back(item.id);
+        }
+    }
+    return ids;
+}
+
+TEST_P(ViewModeRows, CommandIsOneTheCommandTableAndTheViewMenuOffer) {
     const CommandDef* def = FindCommandDef(GetParam().command);
     ASSERT_NE(def, nullptr);
-    EXPECT_GE(def->image, 0) << "the command has a toolbar button";
+    EXPECT_FALSE(def->text.empty());
+    EXPECT_FALSE(LoadCommandStrings(GetParam().command).prompt.empty());
+    const std::vector<UINT> view = ViewMenuCommands();
+    EXPECT_NE(std::find(view.begin(), view.end(), GetParam().command), view.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewModeRows, ::testing::ValuesIn(kModes), NameOfCase());
@@ -50,6 +67,12 @@ TEST(ViewModes, DefaultComesFirstAndNoWordOrCommandStandsTwice) {
         EXPECT_TRUE(words.insert(row.word).second) << row.word;
         EXPECT_TRUE(commands.insert(row.command).second) << row.command;
     }
+}
+
+TEST(ViewModes, TheViewMenuListsTheModesInTheirOrderAfterTheBars) {
+    std::vector<UINT> expected{ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+    for (const ViewModeCommand& command : kViewModeCommands) expected.push_back(command.id);
+    EXPECT_EQ(ViewMenuCommands(), expected);
 }
 
 TEST(ViewModes, OtherCommandsAndWordsNameNoMode) {

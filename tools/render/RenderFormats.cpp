@@ -26,7 +26,7 @@ ResultPictureContent ContentOf(RenderJob& job) {
     return ResultPictureContent{
         picture.nodes, options.mode, std::move(job.layout), std::move(captionLines),
         options.showHeights ? ManhattanSums(picture.nodes, picture.facts.goal)
-                            : std::vector<std::int32_t>{},
+                            : LabelHeights(picture.nodes, picture.facts.goal, options.mode),
         options.caption ? PathCue::ColourAndHeavyFrame : PathCue::Colour};
 }
 

@@ -85,9 +85,10 @@ void DrawCaption(CDC& dc, const CaptionBlock& caption, int left, int top) {
 
 void DrawResultWithNotes(CPictureCanvas& canvas, const ResultPictureContent& content) {
     CDC& dc = canvas.Dc();
-    DrawResult(dc, content.nodes, content.mode);
+    DrawResult(dc, content.nodes, content.mode, content.heights);
     if (content.pathCue == PathCue::ColourAndHeavyFrame) DrawPathFrames(canvas, content.layout);
-    if (content.heights.empty()) return;
+    // A mode that labels its boards with their h has written them already.
+    if (content.heights.empty() || RowOf(content.mode).labels == BoardLabels::Height) return;
     for (const PlacedBoard& board : content.layout.boards) {
         if (!BoxesVisible(dc, board)) continue;
         const CPoint at = HeightNoteBaseline(board);

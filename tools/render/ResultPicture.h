@@ -24,6 +24,7 @@ struct ResultPictureContent {
     ResultLayout layout;
     std::vector<std::string> caption;   // no lines: no caption
     std::vector<std::int32_t> heights;  // the h of each node in list order; empty: no notes
+                                        // (and no labels where the mode labels its boards)
     PathCue pathCue = PathCue::Colour;
 };
 

@@ -146,7 +146,8 @@ void WriteLegend(CHtmlWriter& html) {
 }
 
 bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::string& script) {
-    const std::vector<ShownBoard> shown = BoardsInDrawingOrder(content.nodes, content.mode);
+    const std::vector<ShownBoard> shown =
+        BoardsInDrawingOrder(content.nodes, content.mode, content.heights);
     // The words the script says, so that it holds none of its own.
     html.Start("body", {{"data-play", kPlayButton},
                         {"data-pause", kPauseButton},

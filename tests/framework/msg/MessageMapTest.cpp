@@ -100,6 +100,8 @@ TEST(MessageMap, MessageEntriesPassParametersAndResult) {
 
 // ---- Range entries: one entry for a run of ids, the handler gets the id.
 
+constexpr UINT kCommandFirst = 20;
+constexpr UINT kCommandLast = 29;
 constexpr UINT kClickFirst = 40;
 constexpr UINT kClickLast = 49;
 constexpr UINT kOtherCode = 5;
@@ -108,24 +110,31 @@ class RangeBase : public CCmdTarget {
 public:
     static const MessageMap* GetThisMessageMap() {
         static constexpr MapEntry kEntries[] = {
+            msgmap::CommandRange<&RangeBase::OnCommand>(kCommandFirst, kCommandLast),
             msgmap::ClickedRange<&RangeBase::OnClicked>(kClickFirst, kClickLast),
+            msgmap::UpdateCommandRange<&RangeBase::OnUpdate>(kCommandFirst, kCommandLast),
         };
         static const MessageMap map{&CCmdTarget::GetThisMessageMap, kEntries};
         return &map;
     }
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
+    void OnCommand(UINT id) { trace += "Base::Command " + std::to_string(id) + " "; }
     void OnClicked(UINT id) { trace += "Base::Clicked " + std::to_string(id) + " "; }
+    void OnUpdate(CCmdUI* ui) { trace += "Base::Update " + std::to_string(ui->m_nID) + " "; }
 
     std::string trace;
 };
 
-// A single entry that hides one id of the base range.
+// Single entries that hide one id of each base range, and an update range that hides the
+// part of the base's update range from 27 to 28.
 class RangeDerived : public RangeBase {
 public:
     static const MessageMap* GetThisMessageMap() {
         static constexpr MapEntry kEntries[] = {
+            msgmap::Command<&RangeDerived::OnCommand25>(25),
             msgmap::Clicked<&RangeDerived::OnClicked49>(kClickLast),
+            msgmap::UpdateCommandRange<&RangeDerived::OnUpdateHigh>(27, 28),
         };
         static const MessageMap map{&RangeBase::GetThisMessageMap, kEntries};
         return &map;
@@ -133,7 +142,12 @@ public:
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
 private:
+    void OnCommand25() { trace += "Derived::Command25 "; }
     void OnClicked49() { trace += "Derived::Clicked49 "; }
+    void OnUpdateHigh(CCmdUI* ui) {
+        trace += "Derived::UpdateHigh " + std::to_string(ui->m_nID) + " ";
+        ui->SetCheck(1);
+    }
 };
 
 struct RangeCase {
@@ -159,6 +173,12 @@ constexpr EntryKind kNotify = EntryKind::Notify;
 INSTANTIATE_TEST_SUITE_P(
     Ids, RangeLookup,
     ::testing::ValuesIn(std::vector<RangeCase>{
+        {"CommandFirstId", kCommand, 0, kCommandFirst, "Base::Command 20 "},
+        {"CommandInside", kCommand, 0, 23, "Base::Command 23 "},
+        {"CommandLastId", kCommand, 0, kCommandLast, "Base::Command 29 "},
+        {"CommandBelowTheRange", kCommand, 0, kCommandFirst - 1, ""},
+        {"CommandAboveTheRange", kCommand, 0, kCommandLast + 1, ""},
+        {"CommandHiddenByADerivedEntry", kCommand, 0, 25, "Derived::Command25 "},
         {"ClickFirstId", kNotify, BN_CLICKED, kClickFirst, "Base::Clicked 40 "},
         {"ClickLastIdHiddenByADerivedEntry", kNotify, BN_CLICKED, kClickLast,
          "Derived::Clicked49 "},
@@ -166,17 +186,64 @@ INSTANTIATE_TEST_SUITE_P(
         {"ClickAfterTheRange", kNotify, BN_CLICKED, kClickLast + 1, ""},
         {"OtherNotificationInTheRange", kNotify, kOtherCode, 41, ""},
         {"ClickIdAsACommand", kCommand, 0, kClickFirst, ""},
+        {"CommandIdAsAClick", kNotify, BN_CLICKED, kCommandFirst, ""},
     }),
     NameOfCase());
 
+// Update ranges: the handler gets the CCmdUI of the id being updated.
+struct UpdateCase {
+    const char* name;
+    UINT id;
+    const char* trace;  // "" when nothing updates it
+};
+
+class UpdateRangeLookup : public ::testing::TestWithParam<UpdateCase> {};
+
+TEST_P(UpdateRangeLookup, CoversItsIdsFromFirstToLastUnlessADerivedRangeHidesSome) {
+    const UpdateCase& c = GetParam();
+    RangeDerived target;
+    CCmdUI ui(c.id);
+    EXPECT_EQ(target.OnCmdMsg(c.id, &ui), *c.trace != '\0');
+    EXPECT_EQ(target.trace, c.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, UpdateRangeLookup,
+    ::testing::ValuesIn(std::vector<UpdateCase>{
+        {"FirstId", kCommandFirst, "Base::Update 20 "},
+        {"Inside", 23, "Base::Update 23 "},
+        {"JustBelowTheDerivedRange", 26, "Base::Update 26 "},
+        {"FirstIdOfTheDerivedRange", 27, "Derived::UpdateHigh 27 "},
+        {"LastIdOfTheDerivedRange", 28, "Derived::UpdateHigh 28 "},
+        {"LastId", kCommandLast, "Base::Update 29 "},
+        {"BelowTheRange", kCommandFirst - 1, ""},
+        {"AboveTheRange", kCommandLast + 1, ""},
+        {"ClickIdHasNoUpdate", kClickFirst, ""},
+    }),
+    NameOfCase());
+
+TEST(MessageMap, UpdateRangeSetsTheStateOfTheCommandItUpdatesAndRunsNoCommand) {
+    RangeDerived target;
+    RecordingCmdUI high(28);
+    RecordingCmdUI low(26);
+    ASSERT_TRUE(target.OnCmdMsg(28, &high));
+    ASSERT_TRUE(target.OnCmdMsg(26, &low));
+    EXPECT_EQ(high.check, 1);
+    EXPECT_EQ(low.check, 0);
+    EXPECT_EQ(target.trace, "Derived::UpdateHigh 28 Base::Update 26 ");
+}
+
 TEST(MessageMap, WithoutTheDerivedEntryTheBaseRangeHandlesTheWholeRange) {
     RangeBase target;
+    EXPECT_TRUE(target.Dispatch(EntryKind::Command, 0, 25, MsgArgs{}));
     EXPECT_TRUE(target.Dispatch(EntryKind::Notify, BN_CLICKED, kClickLast, MsgArgs{}));
-    EXPECT_EQ(target.trace, "Base::Clicked 49 ");
+    EXPECT_EQ(target.trace, "Base::Command 25 Base::Clicked 49 ");
 }
 
 TEST(MessageMap, RangeThatEndsBeforeItStartsIsRefused) {
-    EXPECT_THROW(msgmap::ClickedRange<&RangeBase::OnClicked>(kClickLast, kClickFirst),
+    EXPECT_THROW(msgmap::CommandRange<&RangeBase::OnCommand>(kCommandLast, kCommandFirst),
+                 std::invalid_argument);
+    EXPECT_THROW(msgmap::UpdateCommandRange<&RangeBase::OnUpdate>(kCommandLast, kCommandFirst),
                  std::invalid_argument);
 }
 
