@@ -11,7 +11,7 @@ namespace {
 constexpr bool ModesAndTheirCommandsMatch() {
     if (std::size(kViewModeRows) != std::size(kViewModeCommands)) return false;
     for (const ViewModeRow& row : kViewModeRows) {
-        if (FindViewModeCommand(row.command) == nullptr) return false;
+        if (!IsViewModeCommand(row.command)) return false;
     }
     return true;
 }

@@ -34,11 +34,20 @@ constexpr const ViewModeCommand* FindViewModeCommand(UINT id) {
     return nullptr;
 }
 
+// Whether a mode's command has the id (compared by value, so that compile-time checks also
+// hold in builds that check pointers at run time).
+constexpr bool IsViewModeCommand(UINT id) {
+    for (const ViewModeCommand& command : kViewModeCommands) {
+        if (command.id == id) return true;
+    }
+    return false;
+}
+
 // One range covers the mode commands and nothing else: every id from the first to the last
 // is a mode's, and no two modes share one.
 constexpr bool ViewModeIdsFollowEachOther() {
     for (UINT id = kFirstViewModeCommand; id <= kLastViewModeCommand; ++id) {
-        if (FindViewModeCommand(id) == nullptr) return false;
+        if (!IsViewModeCommand(id)) return false;
     }
     return kLastViewModeCommand - kFirstViewModeCommand + 1 == std::size(kViewModeCommands);
 }
