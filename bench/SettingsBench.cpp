@@ -59,7 +59,7 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
 }
 
-// Start-up: the list and "PreviewPages" read from the file.
+// Start-up: the recent-file list read from the file.
 void ReadAtStart(benchmark::State& state) {
     Folder folder;
     const std::string text = LargeSettings(static_cast<std::size_t>(state.range(0)));

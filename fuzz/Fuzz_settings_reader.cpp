@@ -1,7 +1,7 @@
 // The bytes of a settings file, read through the profile settings in a config folder of the
 // fuzzer's own: reading never crashes, and when the exit writes the file, a second start
-// reads back exactly the recent-file list and "PreviewPages" that were written, a name that
-// is not UTF-8 included.
+// reads back exactly the recent-file list that was written, a name that is not UTF-8
+// included.
 
 #include "framework/app/ProfileSettings.h"
 
@@ -75,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written = settings.LoadStd(4);
         written.recentFiles.insert(written.recentFiles.begin(), "/tmp/\xff\xfe new,=;\"\\.png");
         written.recentFiles.pop_back();
-        written.previewPages = written.previewPages % 1000 + 1;
         settings.SaveStd(written);
     }
     const std::string after = Read();
@@ -84,6 +83,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.SetLocation(kKey, kName);
     const StdProfile read = again.LoadStd(4);
     Check(read.recentFiles == written.recentFiles);
-    Check(read.previewPages == written.previewPages);
     return 0;
 }

@@ -80,7 +80,7 @@ TEST_F(Settings, ExitClearsTheRecentSectionThenWritesEachNonEmptyEntry) {
     EXPECT_EQ(m_app.GetProfileString("Recent File List", "File3", "none"), "none");
     EXPECT_EQ(m_app.GetProfileString("Recent File List", "File4"), "/old/three");
     EXPECT_EQ(m_app.GetProfileString("Recent File List", "File9", "gone"), "gone");
-    EXPECT_FALSE(ReadFile().contains("PreviewPages")) << "0 is not written";
+    EXPECT_FALSE(ReadFile().contains("PreviewPages")) << "the program keeps no PreviewPages";
 }
 
 TEST_F(Settings, PreviewPagesInTheFileIsKeptAtExit) {
