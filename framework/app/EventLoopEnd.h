@@ -14,6 +14,7 @@
 #include "framework/base/AfxTypes.h"
 
 #include <csignal>
+#include <iterator>
 #include <memory>
 
 class QSocketNotifier;
