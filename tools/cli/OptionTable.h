@@ -22,6 +22,7 @@ struct CommandLine {
     bool optimal = false;
     std::optional<SearchKind> algorithm;  // none: the described search
     Heuristic heuristic = Heuristic::Manhattan;
+    bool compare = false;  // every search, one table
     RenderOptions render;
     unsigned jobs = 0;                     // the sweep's threads; 0: one per core
     std::string_view goal = kDefaultGoal;  // the sweep's

@@ -18,17 +18,6 @@ void WriteOrder(std::ostream& out, const std::vector<ScoredBoard>& order) {
     out << ']';
 }
 
-void WritePath(std::ostream& out, const std::vector<Board>& path) {
-    out << '[';
-    const char* separator = "";
-    for (const Board& board : path) {
-        out << separator;
-        WriteJsonRows(out, board);
-        separator = ",";
-    }
-    out << ']';
-}
-
 }  // namespace
 
 void WriteJsonRows(std::ostream& out, const Board& board) {
@@ -41,17 +30,42 @@ void WriteJsonRows(std::ostream& out, const Board& board) {
     out << ']';
 }
 
+void WriteJsonBoardList(std::ostream& out, const std::vector<Board>& boards) {
+    out << '[';
+    const char* separator = "";
+    for (const Board& board : boards) {
+        out << separator;
+        WriteJsonRows(out, board);
+        separator = ",";
+    }
+    out << ']';
+}
+
+SearchSummary SummaryOf(const SearchResult& result, std::string_view algorithm,
+                        std::optional<Heuristic> heuristic) {
+    SearchSummary summary{algorithm, heuristic, SearchEndName(result.outcome), std::nullopt};
+    if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
+    summary.expanded = result.expanded;
+    summary.generated = result.generated;
+    return summary;
+}
+
+void WriteSummaryFields(std::ostream& out, const SearchSummary& summary) {
+    out << "\"algorithm\":\"" << summary.algorithm << "\",\"heuristic\":";
+    if (summary.heuristic) out << '"' << HeuristicRowOf(*summary.heuristic).word << '"';
+    else out << "null";
+    out << ",\"outcome\":\"" << summary.outcome << "\",\"moves\":";
+    if (summary.moves) out << *summary.moves;
+    else out << "null";
+    out << ",\"expanded\":" << summary.expanded << ",\"generated\":" << summary.generated;
+}
+
 void WriteSearchJson(std::ostream& out, const SearchResult& result, std::string_view algorithm,
                      std::optional<Heuristic> heuristic) {
-    out << "{\"algorithm\":\"" << algorithm << "\",\"heuristic\":";
-    if (heuristic) out << '"' << HeuristicRowOf(*heuristic).word << '"';
-    else out << "null";
-    out << ",\"outcome\":\"" << SearchEndName(result.outcome) << "\",\"moves\":";
-    if (result.outcome == SearchEnd::Found) out << result.moves;
-    else out << "null";
-    out << ",\"expanded\":" << result.expanded << ",\"generated\":" << result.generated
-        << ",\"path\":";
-    WritePath(out, result.path);
+    out << '{';
+    WriteSummaryFields(out, SummaryOf(result, algorithm, heuristic));
+    out << ",\"path\":";
+    WriteJsonBoardList(out, result.path);
     out << ",\"order\":";
     WriteOrder(out, result.order);
     out << '}';

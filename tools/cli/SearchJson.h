@@ -9,12 +9,32 @@
 
 #include "search/SearchRecord.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 void WriteSearchJson(std::ostream& out, const SearchResult& result, std::string_view algorithm,
                      std::optional<Heuristic> heuristic);
 
+// What every search's object begins with, from "algorithm" to "generated".
+struct SearchSummary {
+    std::string_view algorithm;
+    std::optional<Heuristic> heuristic;
+    std::string_view outcome;
+    std::optional<std::int32_t> moves;  // none without a path
+    std::int32_t expanded = 0;
+    std::int32_t generated = 0;
+};
+
+SearchSummary SummaryOf(const SearchResult& result, std::string_view algorithm,
+                        std::optional<Heuristic> heuristic);
+
+// "algorithm":...,"generated":G, without braces around them.
+void WriteSummaryFields(std::ostream& out, const SearchSummary& summary);
+
 // The board as above, with no line break.
 void WriteJsonRows(std::ostream& out, const Board& board);
+// [board,board,...], each as above.
+void WriteJsonBoardList(std::ostream& out, const std::vector<Board>& boards);
