@@ -61,11 +61,11 @@ def differences_around(shot, reference, left, top, width, height):
     return count
 
 
-def drawn_columns(shot, left, top, right, bar_height, face):
-    """The columns of the bar between left and right (window coordinates) that hold a pixel of
-    another colour than the bar's face."""
-    return [x for x in range(left, right)
-            if any(shot.at(x, top + dy) != face for dy in range(bar_height))]
+def drawn_pixels(shot, left, top, right, bar_height, face):
+    """The pixels of the bar between left and right (screen coordinates) of another colour than
+    the bar's face."""
+    return [(x, y) for x in range(left, right) for y in range(top, top + bar_height)
+            if shot.at(x, y) != face]
 
 
 def main(argv):
@@ -86,13 +86,14 @@ def main(argv):
     if around:
         problems.append("%d pixels around the window differ from the screen without it" % around)
     face = shot.at(bar_x, bar_y)
-    columns = drawn_columns(shot, left + width - 1 - 3 * bar_height, bar_y,
-                            left + width - 1, bar_height, face)
-    strays = [x - left for x in columns if not cx <= x - left < cx + cw]
-    if not columns:
+    drawn = drawn_pixels(shot, left + width - 1 - 3 * bar_height, bar_y, left + width - 1,
+                         bar_height, face)
+    strays = [(x - left, y - top) for x, y in drawn
+              if not (cx <= x - left < cx + cw and cy <= y - top < cy + ch)]
+    if not drawn:
         problems.append("no close box drawn")
     if strays:
-        problems.append("something drawn beside the close box at x %r" % strays)
+        problems.append("drawn beside the close box, in the window at %r" % strays[:10])
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0

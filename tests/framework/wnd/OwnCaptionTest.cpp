@@ -63,7 +63,7 @@ TEST_P(CloseBoxFromFlags, ShownOnlyWhereAskedFor) {
 const CloseHintCase kCloseHints[] = {
     {"CaptionAndCloseBox", kCaptionOnly | Qt::WindowCloseButtonHint, 1},
     {"CaptionOnly", kCaptionOnly, 0},
-    {"MinimizeAndMaximizeAskedForToo", kCaptionOnly | Qt::WindowMinMaxButtonsHint, 0},
+    {"DialogDefaults", Qt::Dialog, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Flags, CloseBoxFromFlags, ::testing::ValuesIn(kCloseHints), NameOfCase());
 
