@@ -175,6 +175,26 @@ private:
     std::optional<QPoint> m_grab;
 };
 
+// The window grows by the frame around what it held: children placed by hand move into the
+// client area, a layout keeps to it through the contents margins.
+void GrowAroundClientArea(QWidget& window, const QMargins& frame, const QWidget* bar) {
+    const QPoint offset(frame.left(), frame.top());
+    if (window.layout() == nullptr) {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != bar && !child->isWindow()) child->move(child->pos() + offset);
+        }
+    }
+    window.setContentsMargins(window.contentsMargins() + frame);
+    if (window.minimumSize() == window.maximumSize() && !window.minimumSize().isEmpty()) {
+        window.setFixedSize(window.size().grownBy(frame));
+    } else if (window.layout() == nullptr) {
+        window.resize(window.size().grownBy(frame));
+    }
+    // The client area stays where it was placed, the frame around it; an unplaced window is
+    // still placed when it shows.
+    if (window.testAttribute(Qt::WA_Moved)) window.move(window.pos() - offset);
+}
+
 }  // namespace
 
 OwnCaptionUse AfxSetOwnCaptionUse(OwnCaptionUse use) {
@@ -202,22 +222,8 @@ void AfxAddOwnCaption(QWidget& window) {
         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
     window.setWindowFlags((flags & ~kFrameHints) | Qt::FramelessWindowHint);
     auto* bar = new CaptionBar(window, flags.testFlag(Qt::WindowCloseButtonHint));
-    const QMargins frame(kBorder, kBorder + bar->height(), kBorder, kBorder);
-    const QPoint offset(frame.left(), frame.top());
-    if (window.layout() == nullptr) {
-        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child != bar && !child->isWindow()) child->move(child->pos() + offset);
-        }
-    }
-    window.setContentsMargins(window.contentsMargins() + frame);
-    if (window.minimumSize() == window.maximumSize() && !window.minimumSize().isEmpty()) {
-        window.setFixedSize(window.size().grownBy(frame));
-    } else if (window.layout() == nullptr) {
-        window.resize(window.size().grownBy(frame));
-    }
-    // The client area stays where it was placed, the frame around it; an unplaced window is
-    // still placed when it shows.
-    if (window.testAttribute(Qt::WA_Moved)) window.move(window.pos() - offset);
+    GrowAroundClientArea(window, QMargins(kBorder, kBorder + bar->height(), kBorder, kBorder),
+                         bar);
     bar->setGeometry(kBorder, kBorder, window.width() - 2 * kBorder, bar->height());
     bar->raise();
 }
