@@ -7,6 +7,7 @@
 #include "framework/base/QtText.h"
 #include "framework/base/ResourceSet.h"
 #include "framework/wnd/MainWnd.h"
+#include "framework/wnd/OwnCaption.h"
 
 #include <QDialog>
 #include <QFontDatabase>
@@ -208,6 +209,7 @@ int CDialog::DoModal() {
 
     BuildControls(*dialog, *tmpl);
     PlaceDialog(*dialog, *tmpl);
+    AfxAddOwnCaption(*dialog);
     if (OnInitDialog()) SetInitialFocus();
 
     // exec() is the modal loop; it also delivers posted messages to every window.

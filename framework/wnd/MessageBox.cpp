@@ -1,6 +1,7 @@
 #include "framework/wnd/MessageBox.h"
 
 #include "framework/base/QtText.h"
+#include "framework/wnd/OwnCaption.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ int ShowQtMessageBox(const MessageBoxCall& call, QWidget* owner) {
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
     PlaceText(box, caption);
+    AfxAddOwnCaption(box);
     box.exec();
     return IDOK;
 }

@@ -31,6 +31,9 @@ saw last on standard error and exits 1.
                                           rows its buttons stand in
     ravo_atspi.py close-box               prints x y of the floating frame's close box
     ravo_atspi.py toolbar-box|menubar-box|view-box   prints x y w h of that part
+    ravo_atspi.py caption CAPTION         the window draws its own caption bar, holding one
+                                          button, its close box; prints the window's w h, the
+                                          bar's h, and x y w h of the close box in the window
 """
 
 import sys
@@ -141,6 +144,20 @@ def cmd_gone(caption):
     poll(look)
 
 
+def is_caption_bar(node, win):
+    """The caption bar the program draws itself where Qt would draw the frame: a filler named
+    as its window."""
+    return node.getRole() == pyatspi.ROLE_FILLER and node.name == win.name
+
+
+def client_nodes(win):
+    """The window and its nodes but its own caption bar and what that holds."""
+    yield win
+    for child in children(win):
+        if not is_caption_bar(child, win):
+            yield from walk(child)
+
+
 def labels_of(acc, role):
     return [node.name for node in walk(acc) if node.getRole() == role]
 
@@ -169,7 +186,7 @@ def cmd_box(caption, text):
     def look():
         box = window(caption)
         said = labels_of(box, pyatspi.ROLE_LABEL)
-        buttons = [b.name for b in walk(box) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        buttons = [b.name for b in client_nodes(box) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         if text not in said or buttons != ["确定"]:
             raise NotYet("box labels %r, buttons %r" % (said, buttons))
     poll(look)
@@ -373,6 +390,24 @@ def cmd_close_box():
     print("%d %d" % centre(box))
 
 
+def own_caption(caption):
+    win = window(caption)
+    bars = [c for c in children(win) if is_caption_bar(c, win)]
+    if len(bars) != 1:
+        raise NotYet("caption bars: %d" % len(bars))
+    buttons = [b for b in walk(bars[0]) if b.getRole() in BUTTON_ROLES]
+    if len(buttons) != 1 or buttons[0].name not in CLOSE_NAMES:
+        raise NotYet("caption buttons %r" % [b.name for b in buttons])
+    return win, bars[0], buttons[0]
+
+
+def cmd_caption(caption):
+    win, bar, close = poll(lambda: own_caption(caption))
+    wx, wy, ww, wh = extents(win)
+    cx, cy, cw, ch = extents(close)
+    print("%d %d %d %d %d %d %d" % (ww, wh, extents(bar)[3], cx - wx, cy - wy, cw, ch))
+
+
 def cmd_toolbar_box():
     print("%d %d %d %d" % poll(lambda: extents(toolbar())))
 
@@ -395,6 +430,7 @@ COMMANDS = {
     "no-menu": cmd_no_menu,
     "floating": cmd_floating,
     "close-box": cmd_close_box,
+    "caption": cmd_caption,
     "toolbar-box": cmd_toolbar_box,
     "menubar-box": cmd_menubar_box,
     "view-box": cmd_view_box,

@@ -175,6 +175,19 @@ toolbar_expected() {
 }
 
 # ---- Wayland: the whole road through the bus ------------------------------------------------
+# The window with the caption draws its own frame with one button, its close box, and nothing
+# else draws around it: SHOT (taken here, again while the window may still be painting) against
+# REFERENCE, a screen without the window.
+own_caption() {
+  local caption=$1 shot=$2 reference=$3 numbers
+  numbers=$(atspi caption "$caption") || fail "$caption has no caption bar of its own"
+  for _ in $(seq 20); do
+    shot "$shot"
+    "$python" "$here/own_caption.py" "$shots/$shot.png" "$shots/$reference.png" $numbers \
+      >"$work/own-caption" 2>&1 && return 0
+  done
+  fail "the frame of $caption: $(cat "$work/own-caption")"
+}
 # A press or a menu item that opens a modal dialog or box answers once it has closed: those go
 # on in the background while the next steps work the dialog.
 presses=()
@@ -202,6 +215,7 @@ if [ "$mode" = wayland ]; then
   # The simple dialog from its toolbar button: slide tile 8, OK, the "搜索完成" box.
   press "$caption" 简单运算
   atspi window "运算初值与结果" || fail "the New button opened no dialog"
+  own_caption "运算初值与结果" wayland-dialog wayland-main
   atspi press-in "运算初值与结果" 初值 8 || fail "no tile 8 to press"
   atspi grid "运算初值与结果" 初值 >"$work/grid-after" || fail "the grid went away"
   [ "$(cut -d'|' -f2 "$work/grid-after" | tr '\n' ' ')" = "1 2 3 4 5 6 7 空格 8 " ] ||
@@ -209,8 +223,12 @@ if [ "$mode" = wayland ]; then
   press "运算初值与结果" OK
   atspi box "$box" '搜索完成\n恭喜恭喜找到结果' || fail "no 搜索完成 box"
   shot wayland-box
+  box_caption=$(atspi caption "$box") || fail "the box has no caption bar of its own"
   atspi press "$box" 确定 || fail "no button in the box"
   atspi gone "$box" || fail "the box did not close"
+  shot wayland-box-gone
+  "$python" "$here/own_caption.py" "$shots/wayland-box.png" "$shots/wayland-box-gone.png" \
+    $box_caption >&2 || fail "the frame of the box"
   start="1 2 3/4 5 6/7 0 8"
   check_view "搜索树" tree "$start"
   atspi press "$caption" 仅查看结果 || fail "no result button"
