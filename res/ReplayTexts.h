@@ -70,4 +70,3 @@ inline constexpr std::string_view kAddedAgainFate = "以更小的 g 重新加入
 inline constexpr std::string_view kClosedFate = "已展开过，不加入";
 inline constexpr std::string_view kAlreadyAddedFate = "已在 OPEN 表中，g 不更小，不加入";
 inline constexpr std::string_view kGoalTakenLine = "取出末状态，搜索结束";
-inline constexpr std::string_view kUnsolvableLine = "无解：两个状态的逆序数奇偶性不同";

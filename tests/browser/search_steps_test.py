@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The replay page of greedy, A* and breadth-first search in a real headless Chromium.
+"""The replay page of `ravo-solve --algorithm greedy|astar|bfs --render FILE.html` in a real
+headless Chromium.
 
 Each page is opened at a few steps (#step=N and #step=end) and what it shows is compared with a
 search worked out here, independently, from the rule the engine documents
@@ -8,21 +9,18 @@ with what became of each, the first entries of the open list in order, the count
 the end the path. The keys and buttons are driven once, and the accessibility tree is read for
 the landmark, the controls and the boards' names.
 
-Usage: search_steps_test.py PATH-TO-WRITE-STEPS-PAGE PATH-TO-CHROMIUM
+Usage: search_steps_test.py PATH-TO-RAVO-SOLVE PATH-TO-CHROMIUM
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from cdp_pipe import Browser
+from page_session import PageSession
 
-WRITER = ""
-CHROMIUM = ""
+SOLVE = ""
 GOAL = "1 2 3/4 5 6/7 8 0"
 OPEN_ENTRIES = 8
 FATES = ["加入 OPEN 表", "以更小的 g 重新加入，旧项作废", "已展开过，不加入",
@@ -157,34 +155,16 @@ CASES = [
 
 def write_page(folder, case_name, kind, estimate, start, goal=GOAL):
     path = os.path.join(folder, f"{case_name}.html")
-    run = subprocess.run([WRITER, kind, estimate, start, goal, path],
+    options = ["--algorithm", kind] + ([] if kind == "bfs" else ["--heuristic", estimate])
+    run = subprocess.run([SOLVE, *options, "--render", path, "--", start, goal],
                          capture_output=True, text=True, check=False)
-    if run.returncode != 0:
-        raise AssertionError(f"the page was not written ({run.returncode}): {run.stderr}")
+    if run.returncode != 0 or not os.path.exists(path):
+        raise AssertionError(f"ravo-solve failed ({run.returncode}): {run.stderr}")
     return path
 
 
-class SearchStepsPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix="ravo-steps-")
-        cls.browser = Browser(CHROMIUM)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        shutil.rmtree(cls.folder, ignore_errors=True)
-
-    def open(self, path, address=""):
-        self.browser.open("file://" + path + address)
-        return self.browser.evaluate(READ_PAGE)
-
-    def assertPageWasQuiet(self, path):
-        errors = [e for e in self.browser.events if e["method"] == "Runtime.exceptionThrown"]
-        self.assertEqual(errors, [])
-        fetched = {e["params"]["request"]["url"].split("#")[0] for e in self.browser.events
-                   if e["method"] == "Network.requestWillBeSent"}
-        self.assertLessEqual(fetched, {"file://" + path})
+class SearchStepsPageTest(PageSession):
+    READ_PAGE = READ_PAGE
 
     def assertShowsExpansion(self, page, expansion, kind):
         self.assertFalse(page["end"])
@@ -228,16 +208,6 @@ class SearchStepsPageTest(unittest.TestCase):
         page = self.open(page_path, "#step=1")
         self.assertEqual(page["takenCells"], ["1,2,3,4,5,6,7,,8"])
 
-    def test_unsolvable_pair_shows_its_end_alone(self):
-        page_path = write_page(self.folder, "unsolvable", "astar", "manhattan",
-                               "2 1 3/4 5 6/7 8 0")
-        page = self.open(page_path, "#step=3")
-        self.assertPageWasQuiet(page_path)
-        self.assertEqual(page["step"], "第 1 步，共 1 步")
-        self.assertTrue(page["end"])
-        self.assertEqual(page["outcome"], "无解：两个状态的逆序数奇偶性不同")
-        self.assertEqual((page["taken"], page["path"], page["moves"]), ([], [], None))
-
     def test_keys_buttons_and_accessible_names(self):
         start = CASES[0][3]
         steps, _, _ = search("astar", "misplaced", parse_board(start), parse_board(GOAL))
@@ -262,12 +232,13 @@ class SearchStepsPageTest(unittest.TestCase):
                 page = self.browser.evaluate(READ_PAGE)
                 self.assertEqual((page["step"], page["hash"]), (step, address))
         self.browser.evaluate("document.getElementById('next').click()")
-        self.assertEqual(self.browser.evaluate(READ_PAGE)["taken"], [name(steps[1]["taken"], "astar")])
+        self.assertEqual(self.browser.evaluate(READ_PAGE)["taken"],
+                         [name(steps[1]["taken"], "astar")])
         self.assertTrue(self.browser.evaluate("document.getElementById('back').disabled === false"))
 
 
 if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    WRITER, CHROMIUM = sys.argv[1], sys.argv[2]
+    SOLVE, PageSession.CHROMIUM = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -65,9 +65,13 @@ TEST(SearchStepsPage, IsReadWholeByAnXmlParser) {
     EXPECT_NE(page->find("<title>搜索回放：A* 搜索，不在位的将牌数</title>"), std::string::npos);
 }
 
+constexpr const char* kOnlyPermutations =
+    "only boards that hold each of 0 to 8 once can be replayed";
+
 struct RefusalCase {
     const char* name;
     std::function<void(SearchSteps&)> spoil;
+    const char* error = kOnlyPermutations;
 };
 
 class RefusedSteps : public ::testing::TestWithParam<RefusalCase> {};
@@ -77,12 +81,14 @@ TEST_P(RefusedSteps, GiveNoPageAndSayWhy) {
     GetParam().spoil(steps);
     std::string error;
     EXPECT_FALSE(WriteSearchStepsPage(steps, &error));
-    EXPECT_EQ(error, "only boards that hold each of 0 to 8 once can be replayed");
+    EXPECT_EQ(error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, RefusedSteps,
     ::testing::ValuesIn(std::vector<RefusalCase>{
+        {"Unsolvable", [](SearchSteps& s) { s.outcome = SearchEnd::Unsolvable; },
+         "the start cannot reach the goal: nothing to replay"},
         {"StartRefused", [](SearchSteps& s) { s.outcome = SearchEnd::StartRefused; }},
         {"GoalRefused", [](SearchSteps& s) { s.outcome = SearchEnd::GoalRefused; }},
         {"TakenBoardWithANine", [](SearchSteps& s) { s.steps[1].taken.board.cells[0] = 9; }},

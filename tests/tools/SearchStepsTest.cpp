@@ -89,7 +89,8 @@ class Steps : public ::testing::TestWithParam<StepsCase> {};
 TEST_P(Steps, FollowTheSearchStepByStep) {
     const StepsCase& c = GetParam();
     CBoardSearcher searcher;
-    const SearchSteps steps = RecordSearchSteps(searcher, c.kind, c.heuristic, B(c.start), B(c.goal));
+    const SearchSteps steps =
+        RecordSearchSteps(searcher, c.kind, c.heuristic, B(c.start), B(c.goal));
     EXPECT_EQ(steps.outcome, c.outcome);
     EXPECT_EQ(steps.heuristic, c.named);
     EXPECT_EQ(steps.start, B(c.start));

@@ -129,33 +129,30 @@ void WriteStepParts(CHtmlWriter& html) {
     html.End();
 }
 
-// The end: the outcome, and with Found the moves and the path, board by board.
+// The end: the goal taken off, the moves and the path, board by board.
 void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
     html.Start("section", {{"id", "end"}, {"aria-labelledby", "end-title"}});
     html.Start("h2", {{"id", "end-title"}});
     html.Text(kOutcomeWord);
     html.End();
-    const bool found = steps.outcome == SearchEnd::Found;
     html.Start("p", {{"id", "outcome"}});
-    html.Text(found ? kGoalTakenLine : kUnsolvableLine);
+    html.Text(kGoalTakenLine);
     html.End();
-    if (found) {
-        html.Start("p", {{"id", "moves"}});
-        html.Text(Labelled(kMovesWord, std::to_string(steps.moves)));
+    html.Start("p", {{"id", "moves"}});
+    html.Text(Labelled(kMovesWord, std::to_string(steps.moves)));
+    html.End();
+    html.Element("h3", kPathWord);
+    html.Start("ol", {{"id", "path"}, {"class", "boards"}});
+    for (const ScoredBoard& board : steps.path) {
+        const std::string score = ScoreText(board, steps.heuristic.has_value());
+        html.Start("li");
+        WriteBoardGrid(html, board.board, BoardText(board.board) + "，" + score);
+        html.Start("p", {{"class", "score"}});
+        html.Text(score);
         html.End();
-        html.Element("h3", kPathWord);
-        html.Start("ol", {{"id", "path"}, {"class", "boards"}});
-        for (const ScoredBoard& board : steps.path) {
-            const std::string score = ScoreText(board, steps.heuristic.has_value());
-            html.Start("li");
-            WriteBoardGrid(html, board.board, BoardText(board.board) + "，" + score);
-            html.Start("p", {{"class", "score"}});
-            html.Text(score);
-            html.End();
-            html.End();
-        }
         html.End();
     }
+    html.End();
     html.End();
 }
 
@@ -210,16 +207,27 @@ bool WritePage(CHtmlWriter& html, const SearchSteps& steps, const StepsData& dat
     return styled && scripted;
 }
 
-bool Refused(SearchEnd outcome) {
-    return outcome == SearchEnd::StartRefused || outcome == SearchEnd::GoalRefused;
+constexpr std::string_view kOnlyPermutations =
+    "only boards that hold each of 0 to 8 once can be replayed";
+
+// Why the steps have no page: a search that did not find its goal has no path to end on.
+std::optional<std::string_view> Unreplayable(SearchEnd outcome) {
+    switch (outcome) {
+        case SearchEnd::Found: return std::nullopt;
+        case SearchEnd::Unsolvable: return "the start cannot reach the goal: nothing to replay";
+        case SearchEnd::StartRefused:
+        case SearchEnd::GoalRefused: break;
+    }
+    return kOnlyPermutations;
 }
 
 }  // namespace
 
 std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error) {
-    const std::optional<StepsData> data = Refused(steps.outcome) ? std::nullopt : EncodeSteps(steps);
+    std::optional<std::string_view> refusal = Unreplayable(steps.outcome);
+    const std::optional<StepsData> data = refusal ? std::nullopt : EncodeSteps(steps);
     if (!data) {
-        if (error) *error = "only boards that hold each of 0 to 8 once can be replayed";
+        if (error) *error = std::string(refusal.value_or(kOnlyPermutations));
         return std::nullopt;
     }
     const std::optional<std::string> script = Resource(":/replay/SearchStepsPage.js");

@@ -11,6 +11,6 @@
 #include <optional>
 #include <string>
 
-// The page, UTF-8; on failure nothing, with the reason in *error. Boards the searches refuse
-// have no steps to show and are refused here too.
+// The page of a search that found its goal, UTF-8; on failure nothing, with the reason in
+// *error. Boards the searches refuse, and a pair they cannot join, have no page.
 std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error);

@@ -48,7 +48,7 @@
       counts: numbers(parts[3])
     };
   });
-  var goal = data.getAttribute('data-goal') ? entry(data.getAttribute('data-goal')) : null;
+  var goal = entry(data.getAttribute('data-goal'));
   var finalCounts = numbers(data.getAttribute('data-final'));
   var count = steps.length + 1;
   var step = 1;
@@ -128,8 +128,8 @@
 
   function announce(taken, counts) {
     var parts = [byId('step').textContent];
-    if (taken) parts.push(labelled(body.getAttribute('data-taken'),
-                                   names[taken.board] + sep + scoreText(taken)));
+    parts.push(labelled(body.getAttribute('data-taken'),
+                        names[taken.board] + sep + scoreText(taken)));
     if (step === count) parts.push(byId('outcome').textContent);
     parts.push(countsText(counts));
     byId('live').textContent = parts.join(body.getAttribute('data-end'));
@@ -141,7 +141,7 @@
     var current = atEnd ? null : steps[step - 1];
     var taken = atEnd ? goal : current.taken;
     var counts = atEnd ? finalCounts : current.counts;
-    fill('taken', 'div', taken ? [taken] : []);
+    fill('taken', 'div', [taken]);
     fill('children', 'li', atEnd ? [] : current.children);
     fill('open', 'li', atEnd ? [] : current.open);
     byId('end').hidden = !atEnd;

@@ -16,8 +16,8 @@ public:
     // The board's number, or nothing when its cells are not digits.
     std::optional<int> Of(const ScoredBoard& scored) {
         if (!IsPermutationBoard(scored.board)) return std::nullopt;
-        const auto [at, added] =
-            m_numbers.try_emplace(PermutationRank(scored.board), static_cast<int>(m_numbers.size()));
+        const int next = static_cast<int>(m_numbers.size());
+        const auto [at, added] = m_numbers.try_emplace(PermutationRank(scored.board), next);
         if (added) Write(scored);
         return at->second;
     }
@@ -106,7 +106,7 @@ std::optional<StepsData> EncodeSteps(const SearchSteps& steps) {
         if (!data.steps.empty()) data.steps += ' ';
         if (!AppendStep(numbers, step, data.steps)) return std::nullopt;
     }
-    if (steps.outcome == SearchEnd::Found && !steps.path.empty()) {
+    if (!steps.path.empty()) {
         const std::optional<std::string> goal = Entry(numbers, steps.path.back());
         if (!goal) return std::nullopt;
         data.goal = *goal;

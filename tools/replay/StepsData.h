@@ -10,7 +10,7 @@
 //           then a-z): taken "board.g"; children "board.g.fate" apart by "," (fate: 0 added,
 //           1 added again, 2 closed, 3 already added); open "board.g" apart by ",";
 //           counts "expanded.generated.open"
-//   goal    "board.g" (base 36) of the goal taken off at the end, with Found; empty otherwise
+//   goal    "board.g" (base 36) of the goal taken off at the end
 //   final   "expanded.generated" (base 36) at the end
 
 #include "tools/replay/SearchSteps.h"
