@@ -145,9 +145,11 @@ READ_PAGE = """(() => {
 # name, search, estimate, start, the steps to open
 CASES = [
     ("AStarMisplacedTie", "astar", "misplaced", "1 2 3/4 6 8/7 5 0", ["1", "3", "end"]),
+    # Step 12 adds a board again with a smaller g.
     ("AStarManhattanFourteenMoves", "astar", "manhattan", "8 1 3/4 0 2/7 6 5",
-     ["1", "20", "end"]),
-    ("GreedyManhattan", "greedy", "manhattan", "5 1 3/4 0 2/7 8 6", ["2", "end"]),
+     ["1", "12", "20", "end"]),
+    # Step 47 meets a board added already with a g not larger, step 117 adds one again.
+    ("GreedyManhattan", "greedy", "manhattan", "5 1 3/4 0 2/7 8 6", ["2", "47", "117", "end"]),
     ("BreadthFirstTwoMoves", "bfs", "manhattan", "1 2 3/4 0 6/7 5 8", ["5", "end"]),
     ("StartIsTheGoal", "astar", "manhattan", GOAL, ["1", "end"]),
 ]
