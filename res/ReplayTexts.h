@@ -47,3 +47,26 @@ inline std::string Labelled(std::string_view word, std::string_view text) {
 inline std::string PageNumberText(int page, int pages) {
     return "第 " + std::to_string(page) + " 页，共 " + std::to_string(pages) + " 页";
 }
+
+// The replay of the searches students compare: their names, the estimates, what each part of
+// a step shows, and what became of a child.
+inline constexpr std::string_view kGreedySearchName = "贪婪最佳优先搜索";
+inline constexpr std::string_view kAStarSearchName = "A* 搜索";
+inline constexpr std::string_view kBreadthFirstSearchName = "广度优先搜索";
+inline constexpr std::string_view kManhattanEstimateName = "曼哈顿距离";
+inline constexpr std::string_view kMisplacedEstimateName = "不在位的将牌数";
+inline constexpr std::string_view kTakenOffWord = "取出展开的节点";
+inline constexpr std::string_view kChildrenWord = "子节点";
+// "OPEN 表的前 8 项" in two pieces around the number.
+inline constexpr std::string_view kOpenFrontBefore = "OPEN 表的前 ";
+inline constexpr std::string_view kOpenFrontAfter = " 项";
+inline constexpr std::string_view kExpandedWord = "已展开";
+inline constexpr std::string_view kGeneratedWord = "已生成";
+inline constexpr std::string_view kOpenCountWord = "OPEN 表中";
+inline constexpr std::string_view kPathWord = "路径";
+inline constexpr std::string_view kMovesWord = "步数";
+inline constexpr std::string_view kAddedFate = "加入 OPEN 表";
+inline constexpr std::string_view kAddedAgainFate = "以更小的 g 重新加入，旧项作废";
+inline constexpr std::string_view kClosedFate = "已展开过，不加入";
+inline constexpr std::string_view kAlreadyAddedFate = "已在 OPEN 表中，g 不更小，不加入";
+inline constexpr std::string_view kGoalTakenLine = "取出末状态，搜索结束";

@@ -7,6 +7,7 @@
 #include "tools/cli/ProgramName.h"
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchJson.h"
+#include "tools/render/SearchStepsFile.h"
 
 #include <ostream>
 
@@ -37,8 +38,10 @@ int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& op
     const std::optional<Heuristic> heuristic =
         choice.takesHeuristic ? std::optional(options.heuristic) : std::nullopt;
     CBoardSearcher searcher;
+    CStepRecorder recorder;
+    SearchTrace* const trace = options.render.path ? &recorder : nullptr;
     const SearchResult result =
-        RunSearch(searcher, *options.algorithm, start, goal, options.heuristic);
+        RunSearch(searcher, *options.algorithm, start, goal, options.heuristic, trace);
     const std::optional<std::string> refusal =
         SearchRefusal(result, start, goal, "--algorithm " + std::string(choice.word));
     // An unsolvable pair is an answer a JSON reader may want as well; a refused board is not.
@@ -50,7 +53,17 @@ int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& op
         WriteSearchText(out, result);
     }
     out.flush();
-    if (!refusal) return kExitFound;
-    Complain(err, *refusal);
+    if (refusal) {
+        Complain(err, *refusal);
+        return kExitUsage;
+    }
+    if (!options.render.path) return kExitFound;
+    const SearchSteps steps = MakeSearchSteps(*options.algorithm, options.heuristic, start, goal,
+                                              result, recorder.Take());
+    std::string problem;
+    if (WriteSearchStepsFile(std::string(*options.render.path), steps, out, &problem)) {
+        return kExitFound;
+    }
+    Complain(err, problem);
     return kExitUsage;
 }

@@ -2,6 +2,7 @@
 
 #include "search/SearchChoice.h"
 #include "tools/cli/OptionSyntax.h"
+#include "tools/render/RenderFormats.h"
 
 #include <vector>
 
@@ -39,16 +40,21 @@ std::optional<std::string> CheckCompare(const CommandLine& line, const WasGiven&
     return std::nullopt;
 }
 
-// What only the described search gives: its tree in a picture, and the shortest path after it.
+// What only the described search gives: the shortest path after it, and its tree in a
+// picture or a view mode. The other searches replay on a page (--render FILE.html).
 std::optional<std::string> CheckDescribedOnly(const CommandLine& line, const WasGiven& given) {
     if (!line.algorithm) return std::nullopt;
-    for (std::string_view other : {std::string_view("--optimal"), std::string_view("--render")}) {
+    const std::string word = Quote(SearchChoiceOf(line.algorithm).word);
+    for (std::string_view other : {std::string_view("--optimal"), std::string_view("--mode")}) {
         if (given(other)) {
-            return std::string(other) + " goes only with --algorithm described, not with " +
-                   Quote(SearchChoiceOf(line.algorithm).word);
+            return std::string(other) + " goes only with --algorithm described, not with " + word;
         }
     }
-    return std::nullopt;
+    const RenderFormat* format = line.render.format;
+    if (!line.render.path || (format != nullptr && format->name == "HTML")) return std::nullopt;
+    const std::string_view name = format != nullptr ? format->name : std::string_view("a picture");
+    return "--render replays --algorithm " + word + " only as a page (FILE.html), not as " +
+           std::string(name);
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ order taken off, as {"board":...,"g":G,"h":H}). A pair whose
 tiles 1 to 8 differ in inversion parity is refused at once with
 status 2, nothing searched; with --json the object, with
 "outcome":"Unsolvable", is printed as well. --optimal and
---render go only with described.
-e.g. --algorithm astar "1 2 3/4 5 6/0 7 8")";
+--mode go only with described. --render FILE.html replays the
+search: a step per expansion (the board taken off, its
+children with g, h and f, the open list's first entries, the
+counts so far), the path at the end; other pictures are refused.
+e.g. --algorithm astar "1 2 3/4 5 6/0 7 8"
+     --algorithm astar --render astar.html 123456708)";
 
 const std::string_view kAlgorithmManual = R"(The search to run.
 .B described
@@ -88,9 +92,17 @@ the object, with outcome
 is printed as well.
 .B \-\-optimal
 and
-.B \-\-render
+.B \-\-mode
 go only with
-.BR described .)";
+.BR described .
+.BI \-\-render " FILE" .html
+replays the search on one page, a step per expansion: the board taken off, its children with
+.IR g ,
+.I h
+and
+.I f
+and what became of each, the first entries of the open list in order and the counts so far;
+at the end the path. A PNG, SVG or PDF of these searches is refused.)";
 
 const std::string_view kHeuristicHelp = R"(with --algorithm greedy or astar: h, the estimate of the moves
 left: the sum of the tiles' Manhattan distances to their goal

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""The replay page of `ravo-solve --algorithm greedy|astar|bfs --render FILE.html` in a real
+headless Chromium.
+
+Each page is opened at a few steps (#step=N and #step=end) and what it shows is compared with a
+search worked out here, independently, from the rule the engine documents
+(search/BestFirstSearch.h): the board taken off with g, h and f, the children in the move order
+with what became of each, the first entries of the open list in order, the counts so far, and at
+the end the path. The keys and buttons are driven once, and the accessibility tree is read for
+the landmark, the controls and the boards' names.
+
+Usage: search_steps_test.py PATH-TO-RAVO-SOLVE PATH-TO-CHROMIUM
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+from page_session import PageSession
+
+SOLVE = ""
+GOAL = "1 2 3/4 5 6/7 8 0"
+OPEN_ENTRIES = 8
+FATES = ["加入 OPEN 表", "以更小的 g 重新加入，旧项作废", "已展开过，不加入",
+         "已在 OPEN 表中，g 不更小，不加入"]
+# The blank moves Up, Right, Down, Left: the order children are made in.
+MOVES = [(-1, 0), (0, 1), (1, 0), (0, -1)]
+
+
+def parse_board(text):
+    return tuple(int(v) for v in text.replace("/", " ").split())
+
+
+def manhattan(board, goal):
+    return sum(abs(at // 3 - goal.index(v) // 3) + abs(at % 3 - goal.index(v) % 3)
+               for at, v in enumerate(board) if v != 0)
+
+
+def misplaced(board, goal):
+    return sum(1 for at, v in enumerate(board) if v != 0 and v != goal[at])
+
+
+ESTIMATES = {"manhattan": manhattan, "misplaced": misplaced}
+KEYS = {"astar": lambda g, h: (g + h, h), "greedy": lambda g, h: (h, 0),
+        "bfs": lambda g, h: (0, 0)}
+
+
+def children_of(board):
+    blank = board.index(0)
+    for dr, dc in MOVES:
+        row, col = blank // 3 + dr, blank % 3 + dc
+        if 0 <= row < 3 and 0 <= col < 3:
+            cells = list(board)
+            cells[blank], cells[row * 3 + col] = cells[row * 3 + col], 0
+            yield tuple(cells)
+
+
+def parity(board):
+    tiles = [v for v in board if v != 0]
+    return sum(1 for i, a in enumerate(tiles) for b in tiles[i + 1:] if a > b) % 2
+
+
+def search(kind, estimate, start, goal):
+    """The steps and the path, by the documented rule."""
+    if parity(start) != parity(goal):
+        raise AssertionError("a case of this test must be solvable")
+    h = (lambda b: 0) if kind == "bfs" else (lambda b: ESTIMATES[estimate](b, goal))
+    key = KEYS[kind]
+    added, closed, parent = {start: 0}, set(), {start: None}
+    live = {start: (key(0, h(start)), 0, 0)}  # board: (key, order added, g)
+    serial, generated, steps = 1, 1, []
+    while live:
+        board = min(live, key=lambda b: live[b][:2])
+        g = live.pop(board)[2]
+        if board == goal:
+            path = [board]
+            while parent[path[-1]] is not None:
+                path.append(parent[path[-1]])
+            return steps, [(b, i, h(b)) for i, b in enumerate(reversed(path))], generated
+        closed.add(board)
+        children = []
+        for child in children_of(board):
+            if child in closed:
+                fate = 2
+            elif child in added and added[child] <= g + 1:
+                fate = 3
+            else:
+                fate = 1 if child in added else 0
+                added[child], parent[child] = g + 1, board
+                live[child] = (key(g + 1, h(child)), serial, g + 1)
+                serial, generated = serial + 1, generated + 1
+            children.append(((child, g + 1, h(child)), fate))
+        front = sorted(live, key=lambda b: live[b][:2])[:OPEN_ENTRIES]
+        steps.append({"taken": (board, g, h(board)), "children": children,
+                      "open": [(b, live[b][2], h(b)) for b in front],
+                      "counts": (len(closed), generated, len(live))})
+    return steps, [], generated
+
+
+def board_text(board):
+    return "，".join(" ".join("空格" if v == 0 else str(v) for v in board[r:r + 3])
+                    for r in (0, 3, 6))
+
+
+def score(scored, kind):
+    _, g, h = scored
+    return f"g={g}" if kind == "bfs" else f"g={g}，h={h}，f={g + h}"
+
+
+def name(scored, kind):
+    return board_text(scored[0]) + "，" + score(scored, kind)
+
+
+def counts_text(counts):
+    words = ["已展开", "已生成", "OPEN 表中"]
+    return "，".join(f"{w}：{c}" for w, c in zip(words, counts))
+
+
+READ_PAGE = """(() => {
+  const shown = el => el.offsetParent !== null;
+  const boards = id => Array.from(document.querySelectorAll('#' + id + ' table.board'))
+      .filter(shown).map(t => t.getAttribute('aria-label'));
+  const cells = id => Array.from(document.querySelectorAll('#' + id + ' table.board'))
+      .filter(shown).map(t => Array.from(t.querySelectorAll('td'), d => d.textContent).join(','));
+  return {
+    step: document.getElementById('step').textContent,
+    taken: boards('taken'),
+    takenCells: cells('taken'),
+    children: boards('children'),
+    fates: Array.from(document.querySelectorAll('#children .fate')).filter(shown)
+        .map(p => p.textContent),
+    open: boards('open'),
+    counts: document.getElementById('counts').textContent,
+    end: shown(document.getElementById('end')),
+    outcome: document.getElementById('outcome').textContent,
+    moves: document.getElementById('moves') ? document.getElementById('moves').textContent : null,
+    path: boards('path'),
+    live: document.getElementById('live').textContent,
+    hash: location.hash,
+  };
+})()"""
+
+# name, search, estimate, start, the steps to open
+CASES = [
+    ("AStarMisplacedTie", "astar", "misplaced", "1 2 3/4 6 8/7 5 0", ["1", "3", "end"]),
+    # Step 12 adds a board again with a smaller g.
+    ("AStarManhattanFourteenMoves", "astar", "manhattan", "8 1 3/4 0 2/7 6 5",
+     ["1", "12", "20", "end"]),
+    # Step 47 meets a board added already with a g not larger, step 117 adds one again.
+    ("GreedyManhattan", "greedy", "manhattan", "5 1 3/4 0 2/7 8 6", ["2", "47", "117", "end"]),
+    ("BreadthFirstTwoMoves", "bfs", "manhattan", "1 2 3/4 0 6/7 5 8", ["5", "end"]),
+    ("StartIsTheGoal", "astar", "manhattan", GOAL, ["1", "end"]),
+]
+
+
+def write_page(folder, case_name, kind, estimate, start, goal=GOAL):
+    path = os.path.join(folder, f"{case_name}.html")
+    options = ["--algorithm", kind] + ([] if kind == "bfs" else ["--heuristic", estimate])
+    run = subprocess.run([SOLVE, *options, "--render", path, "--", start, goal],
+                         capture_output=True, text=True, check=False)
+    if run.returncode != 0 or not os.path.exists(path):
+        raise AssertionError(f"ravo-solve failed ({run.returncode}): {run.stderr}")
+    return path
+
+
+class SearchStepsPageTest(PageSession):
+    READ_PAGE = READ_PAGE
+
+    def assertShowsExpansion(self, page, expansion, kind):
+        self.assertFalse(page["end"])
+        self.assertEqual(page["taken"], [name(expansion["taken"], kind)])
+        self.assertEqual(page["children"], [name(c, kind) for c, _ in expansion["children"]])
+        self.assertEqual(page["fates"], [FATES[f] for _, f in expansion["children"]])
+        self.assertEqual(page["open"], [name(o, kind) for o in expansion["open"]])
+        self.assertEqual(page["counts"], counts_text(expansion["counts"]))
+        self.assertIn(board_text(expansion["taken"][0]), page["live"])
+
+    def assertShowsEnd(self, page, path, generated, expanded, kind):
+        self.assertTrue(page["end"])
+        self.assertEqual(page["taken"], [name(path[-1], kind)])
+        self.assertEqual((page["children"], page["open"]), ([], []))
+        self.assertEqual(page["outcome"], "取出末状态，搜索结束")
+        self.assertEqual(page["moves"], f"步数：{len(path) - 1}")
+        self.assertEqual(page["path"], [name(p, kind) for p in path])
+        self.assertEqual(page["counts"], f"已展开：{expanded}，已生成：{generated}")
+        self.assertIn("取出末状态，搜索结束", page["live"])
+
+    def test_each_step_shows_the_expansion_worked_out_by_the_rule(self):
+        for case_name, kind, estimate, start, shown in CASES:
+            steps, path, generated = search(kind, estimate, parse_board(start), parse_board(GOAL))
+            page_path = write_page(self.folder, case_name, kind, estimate, start)
+            ElementTree.parse(page_path)
+            count = len(steps) + 1
+            for step in shown:
+                with self.subTest(case=case_name, step=step):
+                    page = self.open(page_path, "#step=" + step)
+                    self.assertPageWasQuiet(page_path)
+                    k = count if step == "end" else int(step)
+                    self.assertEqual(page["step"], f"第 {k} 步，共 {count} 步")
+                    self.assertEqual(page["hash"], "#step=" + ("end" if k == count else step))
+                    if k == count:
+                        self.assertShowsEnd(page, path, generated, len(steps), kind)
+                    else:
+                        self.assertShowsExpansion(page, steps[k - 1], kind)
+
+    def test_cells_of_a_board_are_its_tiles_with_the_blank_empty(self):
+        page_path = write_page(self.folder, "cells", "astar", "manhattan", "1 2 3/4 5 6/7 0 8")
+        page = self.open(page_path, "#step=1")
+        self.assertEqual(page["takenCells"], ["1,2,3,4,5,6,7,,8"])
+
+    def test_keys_buttons_and_accessible_names(self):
+        start = CASES[0][3]
+        steps, _, _ = search("astar", "misplaced", parse_board(start), parse_board(GOAL))
+        page_path = write_page(self.folder, "keys", "astar", "misplaced", start)
+        self.open(page_path, "#step=1")
+        self.assertEqual(self.browser.accessible_names("main"), [""])
+        self.assertEqual(self.browser.accessible_names("button"),
+                         ["到开始", "上一步", "下一步", "到结尾"])
+        self.assertEqual(len(self.browser.accessible_names("status")), 1)
+        images = self.browser.accessible_names("image")
+        self.assertIn("初状态：" + board_text(parse_board(start)), images)
+        self.assertIn(name(steps[0]["taken"], "astar"), images)
+        presses = [
+            (("ArrowRight", "ArrowRight", 39), "第 2 步，共 5 步", "#step=2"),
+            (("ArrowLeft", "ArrowLeft", 37), "第 1 步，共 5 步", "#step=1"),
+            (("End", "End", 35), "第 5 步，共 5 步", "#step=end"),
+            (("Home", "Home", 36), "第 1 步，共 5 步", "#step=1"),
+        ]
+        for key, step, address in presses:
+            with self.subTest(key=key[0]):
+                self.browser.press(*key)
+                page = self.browser.evaluate(READ_PAGE)
+                self.assertEqual((page["step"], page["hash"]), (step, address))
+        self.browser.evaluate("document.getElementById('next').click()")
+        self.assertEqual(self.browser.evaluate(READ_PAGE)["taken"],
+                         [name(steps[1]["taken"], "astar")])
+        self.assertTrue(self.browser.evaluate("document.getElementById('back').disabled === false"))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SOLVE, PageSession.CHROMIUM = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,98 @@
+// ravo-solve --algorithm greedy|astar|bfs --render FILE.html: the page of the search's steps is
+// written whole, byte for byte the page of the same search's steps, beside the usual output;
+// nothing is written for a pair the search refuses, and a file that cannot be written is one
+// line and status 2.
+
+#include "tools/cli/ExitStatus.h"
+#include "tools/replay/SearchStepsPage.h"
+
+#include "tests/support/BoardTestUtil.h"
+#include "tests/support/CaseName.h"
+#include "tests/tools/CliTestUtil.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kGoal = "1 2 3/4 5 6/7 8 0";
+
+struct PageCase {
+    const char* name;
+    std::vector<std::string> options;
+    SearchKind kind;
+    Heuristic heuristic;
+    const char* start;
+};
+
+class StepsPageFile : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(StepsPageFile, HoldsThePageOfTheSearchsSteps) {
+    const PageCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("steps.html").toStdString();
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--render", path, c.start});
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, kExitFound);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("Found ", 0), 0u) << r.out;
+    CBoardSearcher searcher;
+    std::string error;
+    const std::optional<std::string> page = WriteSearchStepsPage(
+        RecordSearchSteps(searcher, c.kind, c.heuristic, B(c.start), B(kGoal)), &error);
+    ASSERT_TRUE(page) << error;
+    EXPECT_EQ(ReadWholeFile(path), *page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, StepsPageFile,
+    ::testing::ValuesIn(std::vector<PageCase>{
+        {"AStarManhattan", {"--algorithm", "astar"}, SearchKind::AStar, Heuristic::Manhattan,
+         "1 2 3/5 7 6/4 0 8"},
+        {"GreedyMisplaced", {"--algorithm", "greedy", "--heuristic", "misplaced"},
+         SearchKind::Greedy, Heuristic::Misplaced, "1 2 3/4 6 8/7 5 0"},
+        {"BreadthFirst", {"--algorithm", "bfs"}, SearchKind::BreadthFirst, Heuristic::Manhattan,
+         "1 2 3/4 0 6/7 5 8"},
+        {"StartIsTheGoal", {"--algorithm", "astar"}, SearchKind::AStar, Heuristic::Manhattan,
+         kGoal},
+    }),
+    NameOfCase());
+
+struct NoPageCase {
+    const char* name;
+    std::string file;  // in the temporary folder
+    const char* start;
+    std::string err;   // after the program's name; {} for the path
+};
+
+class NoStepsPage : public ::testing::TestWithParam<NoPageCase> {};
+
+TEST_P(NoStepsPage, IsOneLineAndStatusTwo) {
+    const NoPageCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/" + c.file;
+    const CliRun r = RunCli({"--algorithm", "astar", "--render", path, c.start});
+    EXPECT_EQ(r.status, kExitUsage);
+    const std::string line = r.err.substr(0, r.err.find('\n'));
+    EXPECT_NE(line.find(c.err), std::string::npos) << r.err;
+    EXPECT_TRUE(FileNames(folder.path().toStdString()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, NoStepsPage,
+    ::testing::ValuesIn(std::vector<NoPageCase>{
+        {"UnsolvablePair", "steps.html", "2 1 3/4 5 6/7 8 0", "cannot reach the goal board"},
+        {"RefusedStart", "steps.html", "1 1 3/4 5 6/7 8 0", "needs boards that hold each of"},
+        {"FolderThatIsNot", "missing/steps.html", "1 2 3/4 5 6/7 0 8",
+         "cannot write page '"},
+    }),
+    NameOfCase());
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// ravo-solve --render FILE.html for the searches students compare: their replay page
+// (SearchStepsPage.h), written to the file as a whole (OutputFile.h), or to out when the
+// path names standard output.
+
+#include "tools/replay/SearchSteps.h"
+
+#include <iosfwd>
+#include <string>
+
+// False with the reason, as one line, in *error when the page or the file cannot be written.
+bool WriteSearchStepsFile(const std::string& path, const SearchSteps& steps, std::ostream& out,
+                          std::string* error);

@@ -1,0 +1,244 @@
+#include "tools/replay/SearchStepsPage.h"
+
+#include "draw/ResultBoards.h"
+#include "res/ReplayTexts.h"
+#include "tools/replay/HtmlWriter.h"
+#include "tools/replay/StepsData.h"
+
+#include <QFile>
+
+namespace {
+
+std::optional<std::string> Resource(const char* name) {
+    QFile file(QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+std::string_view SearchName(SearchKind kind) {
+    switch (kind) {
+        case SearchKind::Greedy: return kGreedySearchName;
+        case SearchKind::AStar: return kAStarSearchName;
+        case SearchKind::BreadthFirst: break;
+    }
+    return kBreadthFirstSearchName;
+}
+
+// "搜索回放：A* 搜索，曼哈顿距离".
+std::string Title(const SearchSteps& steps) {
+    std::string name(SearchName(steps.kind));
+    if (steps.heuristic) {
+        name += "，";
+        name += *steps.heuristic == Heuristic::Manhattan ? kManhattanEstimateName
+                                                         : kMisplacedEstimateName;
+    }
+    return Labelled(kReplayTitle, name);
+}
+
+// "g=2，h=3，f=5"; breadth-first search has no estimate, so g alone.
+std::string ScoreText(const ScoredBoard& scored, bool estimated) {
+    std::string text = "g=" + std::to_string(scored.g);
+    if (!estimated) return text;
+    return text + "，h=" + std::to_string(scored.h) + "，f=" + std::to_string(scored.f());
+}
+
+// A board as a grid the size of the script's, read out as its word (if any) and its cells.
+void WriteBoardGrid(CHtmlWriter& html, const Board& board, const std::string& name) {
+    html.Start("table", {{"class", "board"}, {"role", "img"}, {"aria-label", name}});
+    for (int row = 0; row < kBoardSide; ++row) {
+        html.Start("tr");
+        for (int col = 0; col < kBoardSide; ++col) {
+            const std::int32_t value = board.at(row, col);
+            html.Element("td", value == 0 ? std::string() : std::to_string(value));
+        }
+        html.End();
+    }
+    html.End();
+}
+
+void WriteNamedBoard(CHtmlWriter& html, std::string_view word, const Board& board) {
+    html.Start("figure");
+    html.Element("figcaption", word);
+    WriteBoardGrid(html, board, Labelled(word, BoardText(board)));
+    html.End();
+}
+
+// "第 <k> 步，共 <n> 步", the numbers in elements of their own for the script.
+void WriteStepLine(CHtmlWriter& html, std::size_t count) {
+    html.Start("p", {{"id", "step"}});
+    html.Text(kStepBefore);
+    html.Start("span", {{"id", "k"}});
+    html.Text("1");
+    html.End();
+    html.Text(kStepBetween);
+    html.Start("span", {{"id", "n"}});
+    html.Text(std::to_string(count));
+    html.End();
+    html.Text(kStepAfter);
+    html.End();
+}
+
+void WriteHeader(CHtmlWriter& html, const SearchSteps& steps) {
+    html.Element("h1", Title(steps));
+    html.Start("div", {{"id", "panel"}});
+    WriteNamedBoard(html, kStartBoardWord, steps.start);
+    WriteNamedBoard(html, kGoalBoardWord, steps.goal);
+    html.Start("div");
+    WriteStepLine(html, steps.steps.size() + 1);
+    html.Start("p", {{"id", "counts"}});
+    html.End();
+    html.End();
+    html.End();
+}
+
+void WriteControls(CHtmlWriter& html) {
+    html.Start("div", {{"id", "controls"}, {"role", "group"}, {"aria-label", kControlsName}});
+    const std::string_view buttons[][3] = {{"first", kFirstStepButton, "Home"},
+                                           {"back", kBackButton, "ArrowLeft"},
+                                           {"next", kNextButton, "ArrowRight"},
+                                           {"last", kLastStepButton, "End"}};
+    for (const auto& [id, name, key] : buttons) {
+        html.Start("button", {{"type", "button"}, {"id", id}, {"aria-keyshortcuts", key}});
+        html.Text(name);
+        html.End();
+    }
+    html.End();
+}
+
+// A part of a step: a heading and a list the script fills.
+void WritePart(CHtmlWriter& html, std::string_view id, const std::string& heading,
+               std::string_view list) {
+    const std::string title = std::string(id) + "-title";
+    html.Start("section", {{"id", id}, {"aria-labelledby", title}});
+    html.Start("h2", {{"id", title}});
+    html.Text(heading);
+    html.End();
+    html.Start(list, {{"id", std::string(id) + "-list"}, {"class", "boards"}});
+    html.End();
+    html.End();
+}
+
+void WriteStepParts(CHtmlWriter& html) {
+    html.Start("div", {{"id", "parts"}});
+    WritePart(html, "taken", std::string(kTakenOffWord), "div");
+    WritePart(html, "children", std::string(kChildrenWord), "ul");
+    const std::string openHeading = std::string(kOpenFrontBefore) +
+                                    std::to_string(kTracedOpenEntries) +
+                                    std::string(kOpenFrontAfter);
+    WritePart(html, "open", openHeading, "ol");
+    html.End();
+}
+
+// The end: the goal taken off, the moves and the path, board by board.
+void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
+    html.Start("section", {{"id", "end"}, {"aria-labelledby", "end-title"}});
+    html.Start("h2", {{"id", "end-title"}});
+    html.Text(kOutcomeWord);
+    html.End();
+    html.Start("p", {{"id", "outcome"}});
+    html.Text(kGoalTakenLine);
+    html.End();
+    html.Start("p", {{"id", "moves"}});
+    html.Text(Labelled(kMovesWord, std::to_string(steps.moves)));
+    html.End();
+    html.Element("h3", kPathWord);
+    html.Start("ol", {{"id", "path"}, {"class", "boards"}});
+    for (const ScoredBoard& board : steps.path) {
+        const std::string score = ScoreText(board, steps.heuristic.has_value());
+        html.Start("li");
+        WriteBoardGrid(html, board.board, BoardText(board.board) + "，" + score);
+        html.Start("p", {{"class", "score"}});
+        html.Text(score);
+        html.End();
+        html.End();
+    }
+    html.End();
+    html.End();
+}
+
+void WriteData(CHtmlWriter& html, const StepsData& data) {
+    html.Start("div", {{"id", "data"},
+                       {"hidden", "hidden"},
+                       {"data-boards", data.boards},
+                       {"data-h", data.h},
+                       {"data-names", data.names},
+                       {"data-steps", data.steps},
+                       {"data-goal", data.goal},
+                       {"data-final", data.final}});
+    html.End();
+}
+
+// The words the script says, so that it holds none of its own.
+void StartBody(CHtmlWriter& html, const SearchSteps& steps) {
+    const std::string fates = std::string(kAddedFate) + "|" + std::string(kAddedAgainFate) + "|" +
+                              std::string(kClosedFate) + "|" + std::string(kAlreadyAddedFate);
+    html.Start("body", {{"data-fates", fates},
+                        {"data-taken", kTakenOffWord},
+                        {"data-expanded", kExpandedWord},
+                        {"data-generated", kGeneratedWord},
+                        {"data-open", kOpenCountWord},
+                        {"data-label", kWordAfterLabel},
+                        {"data-sep", "，"},
+                        {"data-end", kSentenceEnd}});
+    if (steps.heuristic) html.Attribute("data-estimated", "1");
+}
+
+bool WritePage(CHtmlWriter& html, const SearchSteps& steps, const StepsData& data,
+               const std::string& css, const std::string& script) {
+    html.Start("head");
+    html.Empty("meta", {{"charset", "utf-8"}});
+    html.Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
+    html.Element("title", Title(steps));
+    const bool styled = html.Style(css);
+    html.End();
+    StartBody(html, steps);
+    html.Start("main");
+    WriteHeader(html, steps);
+    WriteControls(html);
+    html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
+                     {"aria-atomic", "true"}});
+    html.End();
+    WriteStepParts(html);
+    WriteEnd(html, steps);
+    WriteData(html, data);
+    html.End();
+    const bool scripted = html.Script(script);
+    html.End();
+    return styled && scripted;
+}
+
+constexpr std::string_view kOnlyPermutations =
+    "only boards that hold each of 0 to 8 once can be replayed";
+
+// Why the steps have no page: a search that did not find its goal has no path to end on.
+std::optional<std::string_view> Unreplayable(SearchEnd outcome) {
+    switch (outcome) {
+        case SearchEnd::Found: return std::nullopt;
+        case SearchEnd::Unsolvable: return "the start cannot reach the goal: nothing to replay";
+        case SearchEnd::StartRefused:
+        case SearchEnd::GoalRefused: break;
+    }
+    return kOnlyPermutations;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error) {
+    std::optional<std::string_view> refusal = Unreplayable(steps.outcome);
+    const std::optional<StepsData> data = refusal ? std::nullopt : EncodeSteps(steps);
+    if (!data) {
+        if (error) *error = std::string(refusal.value_or(kOnlyPermutations));
+        return std::nullopt;
+    }
+    const std::optional<std::string> script = Resource(":/replay/SearchStepsPage.js");
+    const std::optional<std::string> css = Resource(":/replay/SearchStepsPage.css");
+    QByteArray page;
+    CHtmlWriter html(&page);
+    html.StartPage("zh-CN");
+    const bool written = script && css && WritePage(html, steps, *data, *css, *script);
+    if (!html.EndPage() || !written) {
+        if (error) *error = "the page could not be written";
+        return std::nullopt;
+    }
+    return page.toStdString();
+}

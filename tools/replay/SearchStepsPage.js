@@ -1,0 +1,176 @@
+// The replay of a greedy, A* or breadth-first search. Step k of n (k < n) shows the k-th
+// expansion: the board taken off, its children and what became of each, the first entries of
+// the open list in the order the search takes them, and the counts so far. Step n shows the
+// end: the goal taken off and the path. The steps are read from #data (the format is written
+// down in StepsData.h); the address names the step ("#step=5", "#step=end").
+(function () {
+  'use strict';
+
+  var body = document.body;
+  var data = document.getElementById('data');
+  var sep = body.getAttribute('data-sep');
+  var estimated = body.hasAttribute('data-estimated');
+
+  function byId(id) {
+    return document.getElementById(id);
+  }
+
+  function split(text, by) {
+    return text ? text.split(by) : [];
+  }
+
+  function labelled(word, text) {
+    return word + body.getAttribute('data-label') + text;
+  }
+
+  var cells = split(data.getAttribute('data-boards'), ' ');
+  var heights = split(data.getAttribute('data-h'), ' ').map(Number);
+  var names = split(data.getAttribute('data-names'), '|');
+  var fates = split(body.getAttribute('data-fates'), '|');
+
+  // Numbers in base 36, apart by ".".
+  function numbers(text) {
+    return split(text, '.').map(function (digits) { return parseInt(digits, 36); });
+  }
+
+  // "board.g" or "board.g.fate".
+  function entry(text) {
+    var parts = numbers(text);
+    return {board: parts[0], g: parts[1], fate: parts[2]};
+  }
+
+  var steps = split(data.getAttribute('data-steps'), ' ').map(function (text) {
+    var parts = text.split('/');
+    return {
+      taken: entry(parts[0]),
+      children: split(parts[1], ',').map(entry),
+      open: split(parts[2], ',').map(entry),
+      counts: numbers(parts[3])
+    };
+  });
+  var goal = entry(data.getAttribute('data-goal'));
+  var finalCounts = numbers(data.getAttribute('data-final'));
+  var count = steps.length + 1;
+  var step = 1;
+
+  // "g=2，h=3，f=5"; g alone without an estimate.
+  function scoreText(shown) {
+    if (!estimated) return 'g=' + shown.g;
+    var h = heights[shown.board];
+    return ['g=' + shown.g, 'h=' + h, 'f=' + (shown.g + h)].join(sep);
+  }
+
+  function paragraph(className, text) {
+    var p = document.createElement('p');
+    p.className = className;
+    p.textContent = text;
+    return p;
+  }
+
+  // The board as a grid read out by its cells and its score, the score below it, and what
+  // became of it when it is a child.
+  function boardItem(tag, shown) {
+    var item = document.createElement(tag);
+    var grid = document.createElement('table');
+    var score = scoreText(shown);
+    grid.className = 'board';
+    grid.setAttribute('role', 'img');
+    grid.setAttribute('aria-label', names[shown.board] + sep + score);
+    for (var row = 0; row < 3; row++) {
+      var line = grid.insertRow();
+      for (var col = 0; col < 3; col++) {
+        var digit = cells[shown.board].charAt(row * 3 + col);
+        line.insertCell().textContent = digit === '0' ? '' : digit;
+      }
+    }
+    item.appendChild(grid);
+    item.appendChild(paragraph('score', score));
+    if (shown.fate !== undefined) {
+      item.setAttribute('data-fate', String(shown.fate));
+      item.appendChild(paragraph('fate', fates[shown.fate]));
+    }
+    return item;
+  }
+
+  function fill(id, tag, shown) {
+    var list = byId(id + '-list');
+    list.textContent = '';
+    shown.forEach(function (one) { list.appendChild(boardItem(tag, one)); });
+    byId(id).hidden = shown.length === 0;
+  }
+
+  function countsText(counts) {
+    var words = ['data-expanded', 'data-generated', 'data-open'];
+    return counts.map(function (value, i) {
+      return labelled(body.getAttribute(words[i]), value);
+    }).join(sep);
+  }
+
+  function clamp(k) {
+    return Math.min(Math.max(k, 1), count);
+  }
+
+  function stepFromAddress() {
+    var found = /^#step=(\d+|end)$/.exec(window.location.hash);
+    if (!found) return 1;
+    return found[1] === 'end' ? count : clamp(parseInt(found[1], 10));
+  }
+
+  function remember() {
+    var address = '#step=' + (step === count ? 'end' : step);
+    if (window.location.hash === address) return;
+    try {
+      window.history.replaceState(null, '', address);
+    } catch (refused) {
+      // Where the address cannot change, the page works without it.
+    }
+  }
+
+  function announce(taken, counts) {
+    var parts = [byId('step').textContent];
+    parts.push(labelled(body.getAttribute('data-taken'),
+                        names[taken.board] + sep + scoreText(taken)));
+    if (step === count) parts.push(byId('outcome').textContent);
+    parts.push(countsText(counts));
+    byId('live').textContent = parts.join(body.getAttribute('data-end'));
+  }
+
+  function show(k) {
+    step = clamp(k);
+    var atEnd = step === count;
+    var current = atEnd ? null : steps[step - 1];
+    var taken = atEnd ? goal : current.taken;
+    var counts = atEnd ? finalCounts : current.counts;
+    fill('taken', 'div', [taken]);
+    fill('children', 'li', atEnd ? [] : current.children);
+    fill('open', 'li', atEnd ? [] : current.open);
+    byId('end').hidden = !atEnd;
+    byId('k').textContent = String(step);
+    byId('counts').textContent = countsText(counts);
+    byId('first').disabled = step === 1;
+    byId('back').disabled = step === 1;
+    byId('next').disabled = atEnd;
+    byId('last').disabled = atEnd;
+    announce(taken, counts);
+    remember();
+  }
+
+  var moves = {
+    first: function () { return 1; },
+    back: function () { return step - 1; },
+    next: function () { return step + 1; },
+    last: function () { return count; }
+  };
+  var keys = {Home: 'first', ArrowLeft: 'back', ArrowRight: 'next', End: 'last'};
+
+  Object.keys(moves).forEach(function (id) {
+    byId(id).addEventListener('click', function () { show(moves[id]()); });
+  });
+  document.addEventListener('keydown', function (event) {
+    if (event.altKey || event.ctrlKey || event.metaKey || !keys[event.key]) return;
+    event.preventDefault();
+    show(moves[keys[event.key]]());
+  });
+  window.addEventListener('hashchange', function () { show(stepFromAddress()); });
+  show(stepFromAddress());
+}());

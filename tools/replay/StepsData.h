@@ -1,0 +1,31 @@
+#pragma once
+// The steps of a replay as the page's script reads them, in attributes of one element: every
+// board once, and the steps by the boards' numbers, so that a search of thousands of steps
+// stays under a megabyte (A* with Manhattan distances on the farthest boards).
+//
+//   boards  the boards' cells as nine digits, apart by spaces ("123456780 ...")
+//   h       each board's h, apart by spaces
+//   names   each board read out (BoardText), apart by "|"
+//   steps   apart by spaces, each "taken/children/open/counts", its numbers in base 36 (0-9
+//           then a-z): taken "board.g"; children "board.g.fate" apart by "," (fate: 0 added,
+//           1 added again, 2 closed, 3 already added); open "board.g" apart by ",";
+//           counts "expanded.generated.open"
+//   goal    "board.g" (base 36) of the goal taken off at the end
+//   final   "expanded.generated" (base 36) at the end
+
+#include "tools/replay/SearchSteps.h"
+
+#include <optional>
+#include <string>
+
+struct StepsData {
+    std::string boards;
+    std::string h;
+    std::string names;
+    std::string steps;
+    std::string goal;
+    std::string final;
+};
+
+// Nothing when a board holds a value that is not a digit 0 to 8.
+std::optional<StepsData> EncodeSteps(const SearchSteps& steps);
