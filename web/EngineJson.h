@@ -6,7 +6,10 @@
 //
 // A refusal is one object {"refused":"<reason>"}; with Mismatch also "missing", the first start
 // value the goal lacks, as the input check names it:
-//   NoBlank, Mismatch     the advanced dialog's input check refuses the pair
+//   NoBlank, Mismatch     the advanced dialog's input check refuses the pair (described search)
+//   StartRefused, GoalRefused
+//                         a board does not hold each of 0 to 8 exactly once (the other
+//                         searches; an unsolvable pair is no refusal: its JSON says so)
 //   UnknownAlgorithm      the algorithm word is none ravo-solve --algorithm takes
 //   UnknownHeuristic      the heuristic word is none ravo-solve --heuristic takes
 //   HeuristicUnused       a heuristic word for a search that uses none
@@ -17,6 +20,7 @@
 #include <string>
 #include <string_view>
 
-// An empty algorithm word is the described search; an empty heuristic word is the default.
+// The words are those of ravo-solve --algorithm and --heuristic; an empty algorithm word is the
+// described search, an empty heuristic word the default (Manhattan, for a search that takes one).
 std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
                         std::string_view heuristic);

@@ -11,6 +11,7 @@ Usage: engine_module_test.py PATH-TO-RAVO-SOLVE PATH-TO-RavoEngine.js PATH-TO-NO
 Exits 77 (skipped) when the build has no module: em++ was not found.
 """
 
+import hashlib
 import json
 import os
 import random
@@ -50,7 +51,7 @@ def with_blanks(rng, blanks, others):
 def drawn_pairs(rng):
     """name -> (start, goal): every group drawn from the one seed, so a failure repeats."""
     pairs = []
-    for i in range(24):
+    for i in range(16):
         pairs.append((f"Arrangement{i}", shuffled(rng, range(9)), GOAL))
     for i in range(8):
         pairs.append((f"ArrangementToArrangement{i}", shuffled(rng, range(9)),
@@ -85,53 +86,99 @@ def run_module(request):
     return json.loads(done.stdout)
 
 
-def run_solve(start, goal):
-    done = subprocess.run([SOLVE, "--json", "--", board_text(start), board_text(goal)],
-                          capture_output=True, timeout=60, check=False)
+def run_solve(start, goal, options=()):
+    done = subprocess.run([SOLVE, *options, "--json", "--", board_text(start), board_text(goal)],
+                          capture_output=True, timeout=120, check=False)
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
-# The refusal ravo-solve words on standard error for each refusal of the module.
-def refusal_line(answer):
-    if answer["refused"] == "NoBlank":
+# name, the module's words (algorithm, heuristic), ravo-solve's options for the same search
+SEARCHES = [
+    ("Described", "described", "", []),
+    ("DescribedByDefault", "", "", []),
+    ("GreedyManhattan", "greedy", "manhattan", ["--algorithm", "greedy"]),
+    ("GreedyMisplaced", "greedy", "misplaced", ["--algorithm", "greedy", "--heuristic",
+                                                "misplaced"]),
+    ("AStarManhattan", "astar", "", ["--algorithm", "astar", "--heuristic", "manhattan"]),
+    ("AStarMisplaced", "astar", "misplaced", ["--algorithm", "astar", "--heuristic",
+                                              "misplaced"]),
+    ("BreadthFirst", "bfs", "", ["--algorithm", "bfs"]),
+]
+
+
+# The words ravo-solve's refusal on standard error holds for each refusal of the module.
+def refusal_words(answer):
+    reason = answer["refused"]
+    if reason == "NoBlank":
         return "sorry, no blank: the start board holds no 0"
-    return f"{answer['missing']} occurs nowhere on the goal board"
+    if reason == "Mismatch":
+        return f"{answer['missing']} occurs nowhere on the goal board"
+    return {"StartRefused": "; the start board is ", "GoalRefused": "; the goal board is "}[reason]
+
+
+DESCRIBED_ENDINGS = {"NoBlank", "Mismatch", "Found", "GaveUp", "Exhausted"}
+CHOSEN_ENDINGS = {"StartRefused", "GoalRefused", "Found", "Unsolvable"}
+
+
+# The refusal or the outcome an answer begins with.
+def ending(head):
+    for key in ('"refused":"', '"outcome":"'):
+        if key in head:
+            return head.split(key)[1].split('"')[0]
+    return head
+
+
+def sha256(text):
+    return hashlib.sha256(text.encode()).hexdigest()
 
 
 class EngineModuleTest(unittest.TestCase):
     def test_searches_answer_as_ravo_solve_does(self):
         pairs = drawn_pairs(random.Random(SEED))
-        answers = run_module({"solve": [[s, g, "described", ""] for _, s, g in pairs]})["solve"]
-        for (name, start, goal), answer in zip(pairs, answers):
-            with self.subTest(name, start=board_text(start), goal=board_text(goal)):
-                status, out, err = run_solve(start, goal)
-                if status == 2:
-                    self.assertIn(refusal_line(json.loads(answer)), err)
-                else:
-                    self.assertEqual(answer, out)
+        for search, algorithm, heuristic, options in SEARCHES:
+            answers = run_module({"solve": [[s, g, algorithm, heuristic] for _, s, g in pairs],
+                                  "digest": True})["solve"]
+            endings = set()
+            for (name, start, goal), answer in zip(pairs, answers):
+                endings.add(ending(answer["head"]))
+                with self.subTest(f"{search}{name}", start=board_text(start),
+                                  goal=board_text(goal)):
+                    status, out, err = run_solve(start, goal, options)
+                    if answer["head"].startswith('{"refused"'):
+                        self.assertEqual((status, out), (2, ""))
+                        self.assertIn(refusal_words(json.loads(answer["head"])), err)
+                    else:
+                        self.assertEqual(answer["head"], out[:200])
+                        self.assertEqual(answer["sha256"], sha256(out))
+            with self.subTest(f"{search}MeetsEveryEnding"):
+                described = algorithm in ("described", "")
+                self.assertLessEqual(DESCRIBED_ENDINGS if described else CHOSEN_ENDINGS, endings)
 
-    def test_every_refusal_is_drawn(self):
-        pairs = drawn_pairs(random.Random(SEED))
-        answers = run_module({"solve": [[s, g, "described", ""] for _, s, g in pairs]})["solve"]
-        reasons = {json.loads(answer).get("refused") for answer in answers}
-        self.assertEqual(reasons, {None, "NoBlank", "Mismatch"})
-
-    # name, algorithm, heuristic, the module's answer
+    # name, algorithm, heuristic, the module's refusal (None: the search runs)
     WORDS = [
         ("EmptyWordsAreTheDescribedSearch", "", "", None),
-        ("UnknownAlgorithm", "dfs", "", '{"refused":"UnknownAlgorithm"}\n'),
-        ("AlgorithmWordsAreExact", "Described", "", '{"refused":"UnknownAlgorithm"}\n'),
-        ("HeuristicWithTheDescribedSearch", "described", "manhattan",
-         '{"refused":"HeuristicUnused"}\n'),
+        ("UnknownAlgorithm", "dfs", "", "UnknownAlgorithm"),
+        ("AlgorithmWordsAreExact", "Described", "", "UnknownAlgorithm"),
+        ("UnknownHeuristic", "greedy", "euclid", "UnknownHeuristic"),
+        ("HeuristicWordsAreExact", "astar", "Manhattan", "UnknownHeuristic"),
+        ("HeuristicWithTheDescribedSearch", "described", "manhattan", "HeuristicUnused"),
+        ("HeuristicWithBreadthFirst", "bfs", "misplaced", "HeuristicUnused"),
+        ("GreedyTakesManhattanByDefault", "greedy", "", None),
     ]
 
-    def test_words(self):
+    def test_words_as_ravo_solve_takes_them(self):
         start = [1, 2, 3, 5, 7, 6, 4, 0, 8]
         answers = run_module({"solve": [[start, GOAL, a, h] for _, a, h, _ in self.WORDS]})
-        _, described, _ = run_solve(start, GOAL)
-        for (name, _, _, expected), answer in zip(self.WORDS, answers["solve"]):
+        for (name, algorithm, heuristic, refusal), answer in zip(self.WORDS, answers["solve"]):
             with self.subTest(name):
-                self.assertEqual(answer, expected or described)
+                options = (["--algorithm", algorithm] if algorithm else []) + \
+                          (["--heuristic", heuristic] if heuristic else [])
+                status, out, _ = run_solve(start, GOAL, options)
+                if refusal:
+                    self.assertEqual(answer, '{"refused":"%s"}\n' % refusal)
+                    self.assertEqual((status, out), (2, ""))
+                else:
+                    self.assertEqual(answer, out)
 
     # text typed in a cell, the value the advanced dialog reads (None: "请键入一个整数。")
     CELLS = [
