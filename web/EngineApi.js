@@ -35,8 +35,7 @@ Module["parseCell"] = function (text) {
   }
 };
 
-// The JSON text of the search of start towards goal ("" words take the defaults).
-Module["solveJson"] = function (start, goal, algorithm, heuristic) {
+function ravoAsk(exported, start, goal, algorithm, heuristic) {
   ravoCheckBoard(start, "start");
   ravoCheckBoard(goal, "goal");
   var boards = _malloc(18 * 4);
@@ -45,10 +44,21 @@ Module["solveJson"] = function (start, goal, algorithm, heuristic) {
     HEAP32.set(goal, (boards >> 2) + 9);
     return ravoWithText(String(algorithm || ""), function (algorithmAt) {
       return ravoWithText(String(heuristic || ""), function (heuristicAt) {
-        return UTF8ToString(_RavoSolveJson(boards, boards + 36, algorithmAt, heuristicAt));
+        return UTF8ToString(exported(boards, boards + 36, algorithmAt, heuristicAt));
       });
     });
   } finally {
     _free(boards);
   }
+}
+
+// The JSON text of the search of start towards goal ("" words take the defaults).
+Module["solveJson"] = function (start, goal, algorithm, heuristic) {
+  return ravoAsk(_RavoSolveJson, start, goal, algorithm, heuristic);
+};
+
+// The steps of a greedy, A* or breadth-first search as the replay page draws them, in JSON
+// (web/EngineSteps.h), or a refusal.
+Module["stepsJson"] = function (start, goal, algorithm, heuristic) {
+  return ravoAsk(_RavoStepsJson, start, goal, algorithm, heuristic);
 };

@@ -5,6 +5,7 @@
 #include "framework/dlg/IntegerText.h"
 #include "search/Board.h"
 #include "web/EngineJson.h"
+#include "web/EngineSteps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,14 @@ const char* RavoSolveJson(const std::int32_t* start, const std::int32_t* goal,
                           const char* algorithm, const char* heuristic) {
     static std::string answer;
     answer = SolveToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic);
+    return answer.c_str();
+}
+
+// The JSON text of StepsToJson (EngineSteps.h); it stays valid until the next call.
+const char* RavoStepsJson(const std::int32_t* start, const std::int32_t* goal,
+                          const char* algorithm, const char* heuristic) {
+    static std::string answer;
+    answer = StepsToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic);
     return answer.c_str();
 }
 

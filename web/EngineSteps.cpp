@@ -1,0 +1,71 @@
+#include "web/EngineSteps.h"
+
+#include "search/BestFirstSearch.h"
+#include "search/InputCheck.h"
+#include "search/SearchChoice.h"
+#include "tools/replay/SearchSteps.h"
+#include "tools/replay/StepsData.h"
+
+#include <optional>
+
+namespace {
+
+std::string Refusal(std::string_view reason) {
+    return "{\"refused\":\"" + std::string(reason) + "\"}";
+}
+
+// A JSON string; the texts written here hold no control characters.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string PathCells(const SearchSteps& steps) {
+    std::string cells;
+    for (const ScoredBoard& scored : steps.path) {
+        if (!cells.empty()) cells += ' ';
+        for (const std::int32_t value : scored.board.cells) cells += char('0' + value);
+    }
+    return cells;
+}
+
+std::string DataJson(const SearchSteps& steps, const StepsData& data, std::string_view word,
+                     std::string_view heuristic) {
+    return "{\"boards\":" + Quoted(data.boards) + ",\"h\":" + Quoted(data.h) +
+           ",\"names\":" + Quoted(data.names) + ",\"steps\":" + Quoted(data.steps) +
+           ",\"goal\":" + Quoted(data.goal) + ",\"final\":" + Quoted(data.final) +
+           ",\"path\":" + Quoted(PathCells(steps)) + ",\"moves\":" + std::to_string(steps.moves) +
+           ",\"algorithm\":" + Quoted(word) + ",\"heuristic\":" + Quoted(heuristic) + "}";
+}
+
+std::string RecordedJson(const Board& start, const Board& goal, const SearchChoiceRow& choice,
+                         const HeuristicRow& heuristic) {
+    // The page asks one search at a time: one searcher keeps its tables between them.
+    static CBoardSearcher searcher;
+    const SearchSteps steps =
+        RecordSearchSteps(searcher, *choice.kind, heuristic.heuristic, start, goal);
+    if (steps.outcome != SearchEnd::Found) return Refusal(SearchEndName(steps.outcome));
+    const std::optional<StepsData> data = EncodeSteps(steps);
+    if (!data) return Refusal(SearchEndName(SearchEnd::StartRefused));
+    return DataJson(steps, *data, choice.word, choice.takesHeuristic ? heuristic.word : "");
+}
+
+}  // namespace
+
+std::string StepsToJson(const Board& start, const Board& goal, std::string_view algorithm,
+                        std::string_view heuristic) {
+    const SearchChoiceRow* choice = FindSearchChoice(algorithm);
+    if (!choice || !choice->kind) return Refusal("UnknownAlgorithm");
+    const HeuristicRow* row = FindHeuristic(heuristic.empty() ? "manhattan" : heuristic);
+    if (!row) return Refusal("UnknownHeuristic");
+    if (!heuristic.empty() && !choice->takesHeuristic) return Refusal("HeuristicUnused");
+    if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
+        if (refusal->code == SearchOutcome::NoBlank) return Refusal("NoBlank");
+        return "{\"refused\":\"Mismatch\",\"missing\":" + std::to_string(refusal->missing) + "}";
+    }
+    return RecordedJson(start, goal, *choice, *row);
+}
