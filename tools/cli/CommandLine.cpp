@@ -163,15 +163,33 @@ std::optional<std::string> ReadSolveLine(std::span<const std::string_view> args,
     return std::nullopt;
 }
 
-std::optional<std::string> ReadSweepLine(std::span<const std::string_view> args,
-                                         CommandLine& line) {
+namespace {
+
+// The options of a mode that takes no START, each read as it comes.
+std::optional<std::string> ReadModeLine(std::span<const std::string_view> args,
+                                        CommandLine& line, std::string_view mode,
+                                        bool (*takes)(const OptionRow&)) {
     Given given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const OptionRow* row = FindOption(args[i]);
-        if (row == nullptr || row->role != OptionRole::Option || !row->sweep) {
-            return Quote(args[i]) + " does not go with " + std::string(kSweepOption);
+        if (row == nullptr || row->role != OptionRole::Option || !takes(*row)) {
+            return Quote(args[i]) + " does not go with " + std::string(mode);
         }
         if (auto failure = TakeOption(*row, args, i, line, given)) return failure;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSweepLine(std::span<const std::string_view> args,
+                                         CommandLine& line) {
+    return ReadModeLine(args, line, kSweepOption,
+                        [](const OptionRow& row) { return row.sweep; });
+}
+
+std::optional<std::string> ReadPageLine(std::span<const std::string_view> args,
+                                        CommandLine& line) {
+    return ReadModeLine(args, line, kPageOption,
+                        [](const OptionRow& row) { return row.name == kPageOption; });
 }

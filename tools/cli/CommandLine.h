@@ -23,3 +23,7 @@ std::optional<std::string> ReadSolveLine(std::span<const std::string_view> args,
 // The options of --sweep, each read as it comes: why one cannot be read, or nothing.
 std::optional<std::string> ReadSweepLine(std::span<const std::string_view> args,
                                          CommandLine& line);
+
+// --page FILE alone: why the arguments cannot be read, or nothing.
+std::optional<std::string> ReadPageLine(std::span<const std::string_view> args,
+                                        CommandLine& line);

@@ -186,6 +186,25 @@ after Exhausted or GaveUp))",
      .help = kRenderHelp,
      .manual = kRenderManual,
      .complete = &CompleteRenderFile},
+    {.name = kPageOption,
+     .valueWord = "FILE",
+     .read = [](std::string_view value, CommandLine& line) -> std::optional<std::string> {
+         line.page = value;
+         return std::nullopt;
+     },
+     .help = R"(write the replay page with its input panel alone (type a
+start and a goal, choose greedy, astar or bfs, solve in the
+page) and exit; it takes no START and no other option)",
+     .manual = R"(Write the replay page with its input panel alone, with no search to show first:
+type a start and a goal board, choose the search, and solve it in the page, which
+holds the engine itself and needs no network.
+It takes no
+.I START
+board and no other option.
+A build without the engine for the page (made without
+.BR em++ )
+refuses it with status 2.)",
+     .complete = &CompleteRenderFile},
     {.name = "--mode",
      .words = &ModeWords,
      .read = &ReadMode,

@@ -15,6 +15,7 @@
 
 inline constexpr std::string_view kDefaultGoal = "1 2 3/4 5 6/7 8 0";
 inline constexpr std::string_view kSweepOption = "--sweep";
+inline constexpr std::string_view kPageOption = "--page";
 
 // What the options say, in every mode.
 struct CommandLine {
@@ -27,6 +28,7 @@ struct CommandLine {
     unsigned jobs = 0;                     // the sweep's threads; 0: one per core
     std::string_view goal = kDefaultGoal;  // the sweep's
     std::vector<std::string_view> boards;
+    std::optional<std::string_view> page;  // --page's file
 };
 
 // Checks the option's value and stores it in the command line: why the value is bad, or

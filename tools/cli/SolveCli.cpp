@@ -14,6 +14,7 @@
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchCli.h"
 #include "tools/analysis/ShortestPath.h"
+#include "tools/cli/PageCli.h"
 #include "tools/cli/SweepCli.h"
 
 #include <optional>
@@ -95,6 +96,7 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
     if (WantsSweep(args)) {
         return RunSweepCli(args, out, err, errIsTerminal);
     }
+    if (WantsPage(args)) return RunPageCli(args, out, err);
     CommandLine options;
     if (std::optional<std::string> failure = ReadSolveLine(args, options)) {
         ComplainOfUsage(err, *failure);

@@ -7,10 +7,10 @@
 #include <optional>
 #include <ostream>
 
-bool WriteSearchStepsFile(const std::string& path, const SearchSteps& steps, std::ostream& out,
-                          std::string* error) {
-    std::string reason;
-    const std::optional<std::string> page = WriteSearchStepsPage(steps, &reason);
+namespace {
+
+bool WritePage(const std::string& path, const std::optional<std::string>& page,
+               std::string reason, std::ostream& out, std::string* error) {
     if (page && IsStandardOutputName(path)) {
         out.write(page->data(), static_cast<std::streamsize>(page->size()));
         out.flush();
@@ -19,4 +19,19 @@ bool WriteSearchStepsFile(const std::string& path, const SearchSteps& steps, std
     if (page && WriteOutputFile(path, *page, &reason)) return true;
     if (error) *error = "cannot write page '" + path + "': " + reason;
     return false;
+}
+
+}  // namespace
+
+bool WriteSearchStepsFile(const std::string& path, const SearchSteps& steps, std::ostream& out,
+                          std::string* error) {
+    std::string reason;
+    const std::optional<std::string> page = WriteSearchStepsPage(steps, &reason);
+    return WritePage(path, page, reason, out, error);
+}
+
+bool WriteSearchInputFile(const std::string& path, std::ostream& out, std::string* error) {
+    std::string reason;
+    const std::optional<std::string> page = WriteSearchInputPage(&reason);
+    return WritePage(path, page, reason, out, error);
 }

@@ -11,3 +11,6 @@
 // False with the reason, as one line, in *error when the page or the file cannot be written.
 bool WriteSearchStepsFile(const std::string& path, const SearchSteps& steps, std::ostream& out,
                           std::string* error);
+
+// ravo-solve --page FILE.html: the page with its input panel alone, written likewise.
+bool WriteSearchInputFile(const std::string& path, std::ostream& out, std::string* error);

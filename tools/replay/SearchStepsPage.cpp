@@ -3,6 +3,8 @@
 #include "draw/ResultBoards.h"
 #include "res/ReplayTexts.h"
 #include "tools/replay/HtmlWriter.h"
+#include "tools/replay/PageInput.h"
+#include "tools/replay/ReplayEngine.h"
 #include "tools/replay/StepsData.h"
 
 #include <QFile>
@@ -33,6 +35,11 @@ std::string Title(const SearchSteps& steps) {
                                                          : kMisplacedEstimateName;
     }
     return Labelled(kReplayTitle, name);
+}
+
+// "搜索回放" for the panel alone.
+std::string Title(const SearchSteps* steps) {
+    return steps ? Title(*steps) : std::string(kReplayTitle);
 }
 
 // "g=2，h=3，f=5"; breadth-first search has no estimate, so g alone.
@@ -169,7 +176,7 @@ void WriteData(CHtmlWriter& html, const StepsData& data) {
 }
 
 // The words the script says, so that it holds none of its own.
-void StartBody(CHtmlWriter& html, const SearchSteps& steps) {
+void StartBody(CHtmlWriter& html, const SearchSteps* steps) {
     const std::string fates = std::string(kAddedFate) + "|" + std::string(kAddedAgainFate) + "|" +
                               std::string(kClosedFate) + "|" + std::string(kAlreadyAddedFate);
     html.Start("body", {{"data-fates", fates},
@@ -180,19 +187,16 @@ void StartBody(CHtmlWriter& html, const SearchSteps& steps) {
                         {"data-label", kWordAfterLabel},
                         {"data-sep", "，"},
                         {"data-end", kSentenceEnd}});
-    if (steps.heuristic) html.Attribute("data-estimated", "1");
+    if (steps && steps->heuristic) html.Attribute("data-estimated", "1");
+    WriteInputWords(html);
 }
 
-bool WritePage(CHtmlWriter& html, const SearchSteps& steps, const StepsData& data,
-               const std::string& css, const std::string& script) {
-    html.Start("head");
-    html.Empty("meta", {{"charset", "utf-8"}});
-    html.Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-    html.Element("title", Title(steps));
-    const bool styled = html.Style(css);
-    html.End();
-    StartBody(html, steps);
-    html.Start("main");
+// The replay of `shown`, or, without one, its frame hidden until the panel solves a board.
+void WriteReplay(CHtmlWriter& html, const SearchSteps* shown, const StepsData& data) {
+    const SearchSteps none;
+    const SearchSteps& steps = shown ? *shown : none;
+    html.Start("div", {{"id", "replay"}});
+    if (!shown) html.Attribute("hidden", "hidden");
     WriteHeader(html, steps);
     WriteControls(html);
     html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
@@ -202,9 +206,47 @@ bool WritePage(CHtmlWriter& html, const SearchSteps& steps, const StepsData& dat
     WriteEnd(html, steps);
     WriteData(html, data);
     html.End();
-    const bool scripted = html.Script(script);
+}
+
+struct PageCode {
+    std::string css;
+    std::string script;
+    std::string panelScript;
+};
+
+bool WritePage(CHtmlWriter& html, const SearchSteps* steps, const StepsData& data,
+               const PageCode& code) {
+    html.Start("head");
+    html.Empty("meta", {{"charset", "utf-8"}});
+    html.Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
+    html.Element("title", Title(steps));
+    const bool styled = html.Style(code.css);
+    html.End();
+    StartBody(html, steps);
+    html.Start("main");
+    WriteInputPanel(html, steps);
+    WriteReplay(html, steps, data);
+    html.End();
+    const bool scripted = html.Script(code.script) && WriteInputScripts(html, code.panelScript);
     html.End();
     return styled && scripted;
+}
+
+std::optional<std::string> WriteAnyPage(const SearchSteps* steps, const StepsData& data,
+                                        std::string* error) {
+    const std::optional<std::string> script = Resource(":/replay/SearchStepsPage.js");
+    const std::optional<std::string> css = Resource(":/replay/SearchStepsPage.css");
+    const std::optional<std::string> panelScript = Resource(":/replay/PageInput.js");
+    QByteArray page;
+    CHtmlWriter html(&page);
+    html.StartPage("zh-CN");
+    const bool written = script && css && panelScript &&
+                         WritePage(html, steps, data, {*css, *script, *panelScript});
+    if (!html.EndPage() || !written) {
+        if (error) *error = "the page could not be written";
+        return std::nullopt;
+    }
+    return page.toStdString();
 }
 
 constexpr std::string_view kOnlyPermutations =
@@ -230,15 +272,13 @@ std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::s
         if (error) *error = std::string(refusal.value_or(kOnlyPermutations));
         return std::nullopt;
     }
-    const std::optional<std::string> script = Resource(":/replay/SearchStepsPage.js");
-    const std::optional<std::string> css = Resource(":/replay/SearchStepsPage.css");
-    QByteArray page;
-    CHtmlWriter html(&page);
-    html.StartPage("zh-CN");
-    const bool written = script && css && WritePage(html, steps, *data, *css, *script);
-    if (!html.EndPage() || !written) {
-        if (error) *error = "the page could not be written";
+    return WriteAnyPage(&steps, *data, error);
+}
+
+std::optional<std::string> WriteSearchInputPage(std::string* error) {
+    if (!EngineEmbedded()) {
+        if (error) *error = "this ravo-solve was built without the engine for the page (em++)";
         return std::nullopt;
     }
-    return page.toStdString();
+    return WriteAnyPage(nullptr, StepsData{}, error);
 }

@@ -2,7 +2,9 @@
 // expansion: the board taken off, its children and what became of each, the first entries of
 // the open list in the order the search takes them, and the counts so far. Step n shows the
 // end: the goal taken off and the path. The steps are read from #data (the format is written
-// down in StepsData.h); the address names the step ("#step=5", "#step=end").
+// down in StepsData.h); the address names the step ("#step=5", "#step=end"), beside what else
+// it holds ("#start=...&step=5"). The input panel's script loads new steps through
+// window.ravoSearchSteps.
 (function () {
   'use strict';
 
@@ -23,9 +25,8 @@
     return word + body.getAttribute('data-label') + text;
   }
 
-  var cells = split(data.getAttribute('data-boards'), ' ');
-  var heights = split(data.getAttribute('data-h'), ' ').map(Number);
-  var names = split(data.getAttribute('data-names'), '|');
+  var cells, heights, names, steps, goal, finalCounts, count;
+  var step = 1;
   var fates = split(body.getAttribute('data-fates'), '|');
 
   // Numbers in base 36, apart by ".".
@@ -39,19 +40,25 @@
     return {board: parts[0], g: parts[1], fate: parts[2]};
   }
 
-  var steps = split(data.getAttribute('data-steps'), ' ').map(function (text) {
-    var parts = text.split('/');
-    return {
-      taken: entry(parts[0]),
-      children: split(parts[1], ',').map(entry),
-      open: split(parts[2], ',').map(entry),
-      counts: numbers(parts[3])
-    };
-  });
-  var goal = entry(data.getAttribute('data-goal'));
-  var finalCounts = numbers(data.getAttribute('data-final'));
-  var count = steps.length + 1;
-  var step = 1;
+  function load() {
+    cells = split(data.getAttribute('data-boards'), ' ');
+    heights = split(data.getAttribute('data-h'), ' ').map(Number);
+    names = split(data.getAttribute('data-names'), '|');
+    estimated = body.hasAttribute('data-estimated');
+    steps = split(data.getAttribute('data-steps'), ' ').map(function (text) {
+      var parts = text.split('/');
+      return {
+        taken: entry(parts[0]),
+        children: split(parts[1], ',').map(entry),
+        open: split(parts[2], ',').map(entry),
+        counts: numbers(parts[3])
+      };
+    });
+    goal = entry(data.getAttribute('data-goal'));
+    finalCounts = numbers(data.getAttribute('data-final'));
+    count = steps.length + 1;
+    byId('n').textContent = String(count);
+  }
 
   // "g=2，h=3，f=5"; g alone without an estimate.
   function scoreText(shown) {
@@ -69,21 +76,25 @@
 
   // The board as a grid read out by its cells and its score, the score below it, and what
   // became of it when it is a child.
-  function boardItem(tag, shown) {
-    var item = document.createElement(tag);
+  function boardGrid(board, name) {
     var grid = document.createElement('table');
-    var score = scoreText(shown);
     grid.className = 'board';
     grid.setAttribute('role', 'img');
-    grid.setAttribute('aria-label', names[shown.board] + sep + score);
+    grid.setAttribute('aria-label', name);
     for (var row = 0; row < 3; row++) {
       var line = grid.insertRow();
       for (var col = 0; col < 3; col++) {
-        var digit = cells[shown.board].charAt(row * 3 + col);
+        var digit = cells[board].charAt(row * 3 + col);
         line.insertCell().textContent = digit === '0' ? '' : digit;
       }
     }
-    item.appendChild(grid);
+    return grid;
+  }
+
+  function boardItem(tag, shown) {
+    var item = document.createElement(tag);
+    var score = scoreText(shown);
+    item.appendChild(boardGrid(shown.board, names[shown.board] + sep + score));
     item.appendChild(paragraph('score', score));
     if (shown.fate !== undefined) {
       item.setAttribute('data-fate', String(shown.fate));
@@ -110,14 +121,22 @@
     return Math.min(Math.max(k, 1), count);
   }
 
+  // The address's parts but the step, each "name=value".
+  function addressParts() {
+    return split(window.location.hash.replace(/^#/, ''), '&').filter(function (part) {
+      return part.indexOf('step=') !== 0;
+    });
+  }
+
   function stepFromAddress() {
-    var found = /^#step=(\d+|end)$/.exec(window.location.hash);
+    var found = /(?:^#|&)step=(\d+|end)(?:&|$)/.exec(window.location.hash);
     if (!found) return 1;
     return found[1] === 'end' ? count : clamp(parseInt(found[1], 10));
   }
 
   function remember() {
-    var address = '#step=' + (step === count ? 'end' : step);
+    var address = '#' + addressParts().concat(['step=' + (step === count ? 'end' : step)])
+      .join('&');
     if (window.location.hash === address) return;
     try {
       window.history.replaceState(null, '', address);
@@ -171,6 +190,25 @@
     event.preventDefault();
     show(moves[keys[event.key]]());
   });
-  window.addEventListener('hashchange', function () { show(stepFromAddress()); });
-  show(stepFromAddress());
+  window.addEventListener('hashchange', function () {
+    if (!byId('replay').hidden) show(stepFromAddress());
+  });
+
+  // What the input panel's script uses: new steps in #data, shown at the address's step; a
+  // board as the replay draws it; the words of a board with its score.
+  window.ravoSearchSteps = {
+    replay: function () {
+      load();
+      byId('replay').hidden = false;
+      show(stepFromAddress());
+    },
+    grid: boardGrid,
+    item: boardItem,
+    name: function (board) { return names[board]; },
+    find: function (digits) { return cells.indexOf(digits); }
+  };
+  if (!byId('replay').hidden) {
+    load();
+    show(stepFromAddress());
+  }
 }());

@@ -1,0 +1,13 @@
+#pragma once
+// The words of the replay page's input panel, where a typed board is solved in the page.
+
+#include <string_view>
+
+inline constexpr std::string_view kInputPanelTitle = "自选棋盘";
+inline constexpr std::string_view kSearchChoiceWord = "搜索方法";
+inline constexpr std::string_view kEstimateChoiceWord = "估价函数";
+inline constexpr std::string_view kSolveButton = "求解";
+inline constexpr std::string_view kNotPermutationLine =
+    "这种搜索只接受 0 到 8 各出现一次的棋盘。";
+inline constexpr std::string_view kNoEngineLine =
+    "这个页面没有嵌入求解引擎：只能回放写入时的搜索。";

@@ -1,0 +1,112 @@
+#include "tools/replay/PageInput.h"
+
+#include "draw/OutcomeText.h"
+#include "framework/base/AfxRes.h"
+#include "framework/base/ResourceSet.h"
+#include "res/CellNames.h"
+#include "res/PageInputTexts.h"
+#include "res/ReplayTexts.h"
+#include "search/SearchChoice.h"
+#include "tools/replay/ReplayEngine.h"
+
+#include <optional>
+#include <span>
+
+namespace {
+
+struct NamedChoice {
+    std::string_view word;
+    std::string_view name;
+};
+
+// The searches the panel offers, by their ravo-solve --algorithm words.
+constexpr NamedChoice kSearches[] = {{"greedy", kGreedySearchName},
+                                     {"astar", kAStarSearchName},
+                                     {"bfs", kBreadthFirstSearchName}};
+constexpr NamedChoice kEstimates[] = {{"manhattan", kManhattanEstimateName},
+                                      {"misplaced", kMisplacedEstimateName}};
+
+void WriteBoardFields(CHtmlWriter& html, std::string_view id, std::string_view word,
+                      const Board* board) {
+    html.Start("fieldset", {{"id", id}});
+    html.Element("legend", word);
+    for (int i = 0; i < kBoardCells; ++i) {
+        const std::string name = std::string(word) + ' ' + CellPlaceName(i / kBoardSide,
+                                                                          i % kBoardSide);
+        const std::string value = board ? std::to_string(board->cells[i]) : std::string();
+        html.Empty("input", {{"type", "text"},
+                             {"id", std::string(id) + '-' + std::to_string(i)},
+                             {"inputmode", "numeric"},
+                             {"autocomplete", "off"},
+                             {"aria-label", name},
+                             {"value", value}});
+    }
+    html.End();
+}
+
+void WriteChoice(CHtmlWriter& html, std::string_view id, std::string_view word,
+                 std::span<const NamedChoice> choices, std::string_view chosen) {
+    html.Start("label", {{"for", id}});
+    html.Text(word);
+    html.End();
+    html.Start("select", {{"id", id}});
+    for (const NamedChoice& choice : choices) {
+        html.Start("option", {{"value", choice.word}});
+        if (choice.word == chosen) html.Attribute("selected", "selected");
+        html.Text(choice.name);
+        html.End();
+    }
+    html.End();
+}
+
+std::string_view ChosenSearch(const SearchSteps* shown) {
+    return shown ? SearchChoiceOf(shown->kind).word : std::string_view("astar");
+}
+
+std::string_view ChosenEstimate(const SearchSteps* shown) {
+    if (!shown || !shown->heuristic) return "manhattan";
+    return HeuristicRowOf(*shown->heuristic).word;
+}
+
+}  // namespace
+
+void WriteInputWords(CHtmlWriter& html) {
+    html.Attribute("data-parse-int", LoadResString(AFX_IDP_PARSE_INT).value_or(""));
+    html.Attribute("data-no-blank", OutcomeBoxText(SearchOutcome::NoBlank));
+    html.Attribute("data-mismatch", OutcomeBoxText(SearchOutcome::Mismatch));
+    html.Attribute("data-unsolvable", OutcomeBoxText(SearchOutcome::Exhausted));
+    html.Attribute("data-not-permutation", kNotPermutationLine);
+    html.Attribute("data-title", kReplayTitle);
+    html.Attribute("data-start-word", kStartBoardWord);
+    html.Attribute("data-goal-word", kGoalBoardWord);
+    html.Attribute("data-moves-word", kMovesWord);
+}
+
+void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown) {
+    html.Start("form", {{"id", "input"}, {"aria-labelledby", "input-title"}, {"novalidate", "novalidate"}});
+    html.Start("h2", {{"id", "input-title"}});
+    html.Text(kInputPanelTitle);
+    html.End();
+    html.Start("div", {{"id", "input-boards"}});
+    WriteBoardFields(html, "start", kStartBoardWord, shown ? &shown->start : nullptr);
+    WriteBoardFields(html, "goal", kGoalBoardWord, shown ? &shown->goal : nullptr);
+    html.End();
+    html.Start("div", {{"id", "input-choices"}});
+    WriteChoice(html, "algorithm", kSearchChoiceWord, kSearches, ChosenSearch(shown));
+    WriteChoice(html, "heuristic", kEstimateChoiceWord, kEstimates, ChosenEstimate(shown));
+    html.Start("button", {{"type", "submit"}, {"id", "solve"}});
+    if (!EngineEmbedded()) html.Attribute("disabled", "disabled");
+    html.Text(kSolveButton);
+    html.End();
+    html.End();
+    html.Start("p", {{"id", "input-error"}, {"role", "alert"}});
+    if (!EngineEmbedded()) html.Text(kNoEngineLine);
+    html.End();
+    html.End();
+}
+
+bool WriteInputScripts(CHtmlWriter& html, const std::string& panelScript) {
+    const std::optional<std::string> engine = EngineScript();
+    if (engine && !html.Script(*engine)) return false;
+    return html.Script(panelScript);
+}

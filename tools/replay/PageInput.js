@@ -1,0 +1,202 @@
+// The input panel: a start and a goal typed as nine integers each, solved in the page by the
+// engine built to WebAssembly (window.RavoEngine) and replayed by the page's own renderer
+// (window.ravoSearchSteps). The cells are read by the advanced dialog's integer rule and the
+// pair by its input check, both in the engine; a refusal is said in the panel, announced, and
+// the bad field takes the focus. The address holds what was solved:
+// "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0&algorithm=astar&heuristic=manhattan&step=end";
+// opening such an address solves it at once.
+(function () {
+  'use strict';
+
+  var body = document.body;
+  var form = document.getElementById('input');
+  var error = document.getElementById('input-error');
+  var replay = window.ravoSearchSteps;
+  var engine = null;
+  var solved = '';
+
+  function byId(id) {
+    return document.getElementById(id);
+  }
+
+  function field(board, cell) {
+    return byId(board + '-' + cell);
+  }
+
+  function words(name) {
+    return body.getAttribute('data-' + name);
+  }
+
+  function labelled(word, text) {
+    return word + words('label') + text;
+  }
+
+  function clearError() {
+    error.textContent = '';
+    form.querySelectorAll('[aria-invalid]').forEach(function (bad) {
+      bad.removeAttribute('aria-invalid');
+    });
+  }
+
+  function refuse(text, bad) {
+    clearError();
+    error.textContent = text;
+    bad.setAttribute('aria-invalid', 'true');
+    bad.focus();
+    return null;
+  }
+
+  // The nine values of a board, or null once a cell is refused.
+  function readBoard(board) {
+    var values = [];
+    for (var cell = 0; cell < 9; cell++) {
+      var value = engine.parseCell(field(board, cell).value);
+      if (value === null) return refuse(words('parse-int'), field(board, cell));
+      values.push(value);
+    }
+    return values;
+  }
+
+  // The field a refusal of the engine points at.
+  function badField(answer, start) {
+    if (answer.refused === 'Mismatch') return field('start', start.indexOf(answer.missing));
+    return field(answer.refused === 'GoalRefused' ? 'goal' : 'start', 0);
+  }
+
+  var refusalWords = {NoBlank: 'no-blank', Mismatch: 'mismatch', StartRefused: 'not-permutation',
+                      GoalRefused: 'not-permutation', Unsolvable: 'unsolvable'};
+
+  function chosenName(select) {
+    return select.options[select.selectedIndex].textContent;
+  }
+
+  function title(answer) {
+    var name = chosenName(byId('algorithm'));
+    if (answer.heuristic) name += words('sep') + chosenName(byId('heuristic'));
+    return labelled(words('title'), name);
+  }
+
+  function digits(values) {
+    return values.join('');
+  }
+
+  function showBoard(figure, word, values) {
+    var board = replay.find(digits(values));
+    var old = figure.querySelector('table');
+    figure.replaceChild(replay.grid(board, labelled(word, replay.name(board))), old);
+  }
+
+  function showHeader(answer, start, goal) {
+    var figures = byId('panel').querySelectorAll('figure');
+    showBoard(figures[0], words('start-word'), start);
+    showBoard(figures[1], words('goal-word'), goal);
+    byId('replay').querySelector('h1').textContent = title(answer);
+    document.title = title(answer);
+    var path = byId('path');
+    path.textContent = '';
+    answer.path.split(' ').forEach(function (cells, g) {
+      path.appendChild(replay.item('li', {board: replay.find(cells), g: g}));
+    });
+    byId('moves').textContent = labelled(words('moves-word'), answer.moves);
+  }
+
+  function load(answer) {
+    var data = byId('data');
+    ['boards', 'h', 'names', 'steps', 'goal', 'final'].forEach(function (name) {
+      data.setAttribute('data-' + name, answer[name]);
+    });
+    if (answer.heuristic) body.setAttribute('data-estimated', '1');
+    else body.removeAttribute('data-estimated');
+  }
+
+  // "start=...&goal=...&algorithm=...[&heuristic=...]" of what the panel holds.
+  function panelAddress(start, goal) {
+    var parts = ['start=' + start.join(','), 'goal=' + goal.join(','),
+                 'algorithm=' + byId('algorithm').value];
+    if (byId('algorithm').value !== 'bfs') parts.push('heuristic=' + byId('heuristic').value);
+    return parts.join('&');
+  }
+
+  function remember(address, step) {
+    solved = address;
+    try {
+      window.history.replaceState(null, '', '#' + address + '&step=' + step);
+    } catch (refused) {
+      // Where the address cannot change, the page works without it.
+    }
+  }
+
+  // Solves what the panel holds and shows it at `step`; false when it was refused.
+  function solve(step) {
+    var goal = readBoard('goal');
+    var start = goal && readBoard('start');
+    if (!start) return false;
+    var heuristic = byId('algorithm').value === 'bfs' ? '' : byId('heuristic').value;
+    var answer = JSON.parse(engine.stepsJson(start, goal, byId('algorithm').value, heuristic));
+    if (answer.refused) {
+      refuse(words(refusalWords[answer.refused]), badField(answer, start));
+      return false;
+    }
+    clearError();
+    load(answer);
+    remember(panelAddress(start, goal), step);
+    replay.replay();
+    showHeader(answer, start, goal);
+    return true;
+  }
+
+  function addressValues() {
+    var values = {};
+    window.location.hash.replace(/^#/, '').split('&').forEach(function (part) {
+      var at = part.indexOf('=');
+      if (at > 0) values[part.slice(0, at)] = decodeURIComponent(part.slice(at + 1));
+    });
+    return values;
+  }
+
+  function fillBoard(board, text) {
+    var values = text.split(',');
+    for (var cell = 0; cell < 9; cell++) {
+      field(board, cell).value = cell < values.length ? values[cell].trim() : '';
+    }
+  }
+
+  function choose(select, word) {
+    var known = Array.prototype.some.call(select.options, function (option) {
+      return option.value === word;
+    });
+    if (known) select.value = word;
+  }
+
+  var defaultGoal = '1,2,3,4,5,6,7,8,0';
+
+  // Solves the boards the address names, when they are not those shown.
+  function solveAddress() {
+    var values = addressValues();
+    if (values.start === undefined) return;
+    fillBoard('start', values.start);
+    fillBoard('goal', values.goal === undefined ? defaultGoal : values.goal);
+    choose(byId('algorithm'), values.algorithm || 'astar');
+    choose(byId('heuristic'), values.heuristic || 'manhattan');
+    var step = /^(\d+|end)$/.test(values.step || '') ? values.step : '1';
+    var address = window.location.hash.replace(/^#/, '').replace(/&?step=[^&]*/, '');
+    if (address !== solved) solve(step);
+  }
+
+  form.addEventListener('submit', function (event) {
+    event.preventDefault();
+    if (engine) solve('1');
+  });
+  function syncEstimate() {
+    byId('heuristic').disabled = byId('algorithm').value === 'bfs';
+  }
+  byId('algorithm').addEventListener('change', syncEstimate);
+  syncEstimate();
+  if (typeof window.RavoEngine !== 'function') return;
+  window.RavoEngine().then(function (ready) {
+    engine = ready;
+    window.addEventListener('hashchange', solveAddress);
+    solveAddress();
+    body.setAttribute('data-engine-ready', '1');
+  });
+}());
