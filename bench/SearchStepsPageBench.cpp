@@ -36,4 +36,21 @@ void SearchStepsPageOfAFarBoard(benchmark::State& state) {
 BENCHMARK(SearchStepsPageOfAFarBoard)->Unit(benchmark::kMillisecond)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// ravo-solve --page: the input panel alone, with the engine inside (aim: at most 500 KB).
+void InputPanelPage(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string error;
+        const std::optional<std::string> page = WriteSearchInputPage(&error);
+        if (!page) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        bytes = page->size();
+        benchmark::DoNotOptimize(page->data());
+    }
+    state.counters["page_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(InputPanelPage)->Unit(benchmark::kMillisecond);
+
 }  // namespace

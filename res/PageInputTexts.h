@@ -5,6 +5,7 @@
 
 inline constexpr std::string_view kInputPanelTitle = "自选棋盘";
 inline constexpr std::string_view kSearchChoiceWord = "搜索方法";
+inline constexpr std::string_view kDescribedSearchName = "本程序的搜索";
 inline constexpr std::string_view kEstimateChoiceWord = "估价函数";
 inline constexpr std::string_view kSolveButton = "求解";
 inline constexpr std::string_view kNotPermutationLine =

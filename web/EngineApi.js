@@ -62,3 +62,10 @@ Module["solveJson"] = function (start, goal, algorithm, heuristic) {
 Module["stepsJson"] = function (start, goal, algorithm, heuristic) {
   return ravoAsk(_RavoStepsJson, start, goal, algorithm, heuristic);
 };
+
+// The described search's JSON with each node read out (web/EngineJson.h), or a refusal.
+Module["describedJson"] = function (start, goal) {
+  return ravoAsk(function (startAt, goalAt) {
+    return _RavoDescribedJson(startAt, goalAt);
+  }, start, goal, "", "");
+};

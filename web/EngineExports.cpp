@@ -41,6 +41,13 @@ const char* RavoStepsJson(const std::int32_t* start, const std::int32_t* goal,
     return answer.c_str();
 }
 
+// The JSON text of DescribedToJson (EngineJson.h); it stays valid until the next call.
+const char* RavoDescribedJson(const std::int32_t* start, const std::int32_t* goal) {
+    static std::string answer;
+    answer = DescribedToJson(BoardFrom(start), BoardFrom(goal));
+    return answer.c_str();
+}
+
 // A board cell as typed (`length` bytes, NULs included), read by the advanced dialog's integer
 // rule: 1 with the value in *value, or 0 when the text is no integer.
 int RavoParseCell(const char* text, int length, std::int32_t* value) {

@@ -1,5 +1,6 @@
 #include "web/EngineJson.h"
 
+#include "draw/ResultBoards.h"
 #include "search/BestFirstSearch.h"
 #include "search/InputCheck.h"
 #include "search/PuzzleSolver.h"
@@ -13,16 +14,23 @@
 namespace {
 
 std::string Refusal(std::string_view reason) {
-    return "{\"refused\":\"" + std::string(reason) + "\"}\n";
+    return RefusalJson(reason) + '\n';
 }
 
-std::string InputRefusalJson(const InputRefusal& refusal) {
-    if (refusal.code == SearchOutcome::NoBlank) return Refusal("NoBlank");
-    return "{\"refused\":\"Mismatch\",\"missing\":" + std::to_string(refusal.missing) + "}\n";
+// "深度 0，序号 0，在路径上：..." of every node, as a JSON array; the texts hold no quotes.
+std::string NodeNames(const NodeList& nodes) {
+    std::string names = "[";
+    for (const auto& node : nodes) {
+        const ShownBoard shown{node->GetDepth(), node->GetIndex(), node->IsOnPath() != 0,
+                               node->GetBoard()};
+        names += (names.size() > 1 ? ",\"" : "\"") + DescribeBoard(shown) + '"';
+    }
+    return names + ']';
 }
 
-// The program's own search, as ravo-solve runs it without --optimal.
-std::string DescribedJson(const Board& start, const Board& goal) {
+// The program's own search, as ravo-solve runs it without --optimal; with `named`, as
+// DescribedToJson answers.
+std::string DescribedJson(const Board& start, const Board& goal, bool named = false) {
     if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
         return InputRefusalJson(*refusal);
     }
@@ -31,7 +39,10 @@ std::string DescribedJson(const Board& start, const Board& goal) {
     const SearchOutcome outcome = solver.Search();
     std::ostringstream out;
     WriteJson(out, SearchReport{outcome, solver.Nodes()});
-    return out.str();
+    if (!named) return out.str();
+    std::string report = out.str();
+    if (!report.empty() && report.back() == '\n') report.pop_back();
+    return "{\"report\":" + report + ",\"names\":" + NodeNames(solver.Nodes()) + "}\n";
 }
 
 // One of the searches students compare, as ravo-solve --algorithm runs it: a board that is no
@@ -66,4 +77,17 @@ std::string SolveToJson(const Board& start, const Board& goal, std::string_view 
     }
     if (!choice->kind) return DescribedJson(start, goal);
     return ChosenJson(start, goal, *choice, chosen);
+}
+
+std::string DescribedToJson(const Board& start, const Board& goal) {
+    return DescribedJson(start, goal, true);
+}
+
+std::string RefusalJson(std::string_view reason) {
+    return "{\"refused\":\"" + std::string(reason) + "\"}";
+}
+
+std::string InputRefusalJson(const InputRefusal& refusal) {
+    if (refusal.code == SearchOutcome::NoBlank) return RefusalJson("NoBlank") + '\n';
+    return "{\"refused\":\"Mismatch\",\"missing\":" + std::to_string(refusal.missing) + "}\n";
 }

@@ -16,6 +16,7 @@
 // Each text ends with a line feed, as ravo-solve's output does.
 
 #include "search/Board.h"
+#include "search/InputCheck.h"
 
 #include <string>
 #include <string_view>
@@ -24,3 +25,14 @@
 // described search, an empty heuristic word the default (Manhattan, for a search that takes one).
 std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
                         std::string_view heuristic);
+
+// {"refused":"<reason>"}, without a line feed.
+std::string RefusalJson(std::string_view reason);
+
+// The refusal of the advanced dialog's input check (NoBlank, Mismatch), with a line feed.
+std::string InputRefusalJson(const InputRefusal& refusal);
+
+// The described search for the page's input panel: {"report":<the object SolveToJson answers,
+// without its line feed>,"names":[each node read out as the window's view reads it]}, or the
+// refusal (NoBlank, Mismatch).
+std::string DescribedToJson(const Board& start, const Board& goal);

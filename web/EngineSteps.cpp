@@ -5,14 +5,11 @@
 #include "search/SearchChoice.h"
 #include "tools/replay/SearchSteps.h"
 #include "tools/replay/StepsData.h"
+#include "web/EngineJson.h"
 
 #include <optional>
 
 namespace {
-
-std::string Refusal(std::string_view reason) {
-    return "{\"refused\":\"" + std::string(reason) + "\"}";
-}
 
 // A JSON string; the texts written here hold no control characters.
 std::string Quoted(std::string_view text) {
@@ -48,9 +45,9 @@ std::string RecordedJson(const Board& start, const Board& goal, const SearchChoi
     static CBoardSearcher searcher;
     const SearchSteps steps =
         RecordSearchSteps(searcher, *choice.kind, heuristic.heuristic, start, goal);
-    if (steps.outcome != SearchEnd::Found) return Refusal(SearchEndName(steps.outcome));
+    if (steps.outcome != SearchEnd::Found) return RefusalJson(SearchEndName(steps.outcome));
     const std::optional<StepsData> data = EncodeSteps(steps);
-    if (!data) return Refusal(SearchEndName(SearchEnd::StartRefused));
+    if (!data) return RefusalJson(SearchEndName(SearchEnd::StartRefused));
     return DataJson(steps, *data, choice.word, choice.takesHeuristic ? heuristic.word : "");
 }
 
@@ -59,13 +56,12 @@ std::string RecordedJson(const Board& start, const Board& goal, const SearchChoi
 std::string StepsToJson(const Board& start, const Board& goal, std::string_view algorithm,
                         std::string_view heuristic) {
     const SearchChoiceRow* choice = FindSearchChoice(algorithm);
-    if (!choice || !choice->kind) return Refusal("UnknownAlgorithm");
+    if (!choice || !choice->kind) return RefusalJson("UnknownAlgorithm");
     const HeuristicRow* row = FindHeuristic(heuristic.empty() ? "manhattan" : heuristic);
-    if (!row) return Refusal("UnknownHeuristic");
-    if (!heuristic.empty() && !choice->takesHeuristic) return Refusal("HeuristicUnused");
+    if (!row) return RefusalJson("UnknownHeuristic");
+    if (!heuristic.empty() && !choice->takesHeuristic) return RefusalJson("HeuristicUnused");
     if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
-        if (refusal->code == SearchOutcome::NoBlank) return Refusal("NoBlank");
-        return "{\"refused\":\"Mismatch\",\"missing\":" + std::to_string(refusal->missing) + "}";
+        return InputRefusalJson(*refusal);
     }
     return RecordedJson(start, goal, *choice, *row);
 }

@@ -5,7 +5,8 @@ Boards the test does not know in advance (random arrangements from a fixed seed,
 repeated integers, several blanks) are typed into the page that `ravo-solve --page` writes and
 solved there by the engine the page carries; for every search what the page then replays (its
 steps data, title, path and moves) equals the page `ravo-solve --algorithm ... --render` writes
-for the same boards, and a pair ravo-solve refuses is refused in the page. Each refusal of the
+for the same boards, and a pair ravo-solve refuses is refused in the page; the described
+search's node list equals `ravo-solve --json` node for node. Each refusal of the
 panel is said once, with its text, and the bad field takes the focus. The address names the
 boards and the search, and opening it solves them. Nothing is fetched but the page.
 
@@ -32,6 +33,7 @@ AXE_VERSION = ""
 SKIPPED = 77
 SEED = 2026
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
+UNSOLVABLE = "已搜索全部可能性\nSorry 本题无解."
 DATA = ["boards", "h", "names", "steps", "goal", "final"]
 # name, the panel's search and estimate, ravo-solve's options
 SEARCHES = [
@@ -49,9 +51,22 @@ def board_text(cells):
     return "/".join(" ".join(map(str, cells[row:row + 3])) for row in (0, 3, 6))
 
 
+def walked(rng, moves):
+    """The goal after `moves` random slides of the blank: a start the goal can be reached from."""
+    board = list(GOAL)
+    for _ in range(moves):
+        blank = board.index(0)
+        row, col = divmod(blank, 3)
+        near = [r * 3 + c for r, c in ((row - 1, col), (row + 1, col), (row, col - 1),
+                                       (row, col + 1)) if 0 <= r < 3 and 0 <= c < 3]
+        other = rng.choice(near)
+        board[blank], board[other] = board[other], 0
+    return board
+
+
 def drawn_pairs():
     rng = random.Random(SEED)
-    pairs = []
+    pairs = [(f"Walk{moves}", walked(rng, moves), GOAL) for moves in (6, 12, 18, 30)]
     for i in range(4):
         start = rng.sample(GOAL, 9)
         pairs.append((f"Arrangement{i}", start, GOAL))
@@ -148,6 +163,36 @@ class PageInputTest(PageSession):
                                board_text(goal)], capture_output=True, timeout=60, check=False)
         return written_replay(path) if done.returncode == 0 else None
 
+    def described_json(self, start, goal):
+        """ravo-solve --json's object for the pair, or None when it refuses the pair."""
+        done = subprocess.run([SOLVE, "--json", "--", board_text(start), board_text(goal)],
+                              capture_output=True, timeout=60, check=False)
+        return json.loads(done.stdout) if done.returncode in (0, 1) else None
+
+    def test_typed_boards_of_the_described_search_as_ravo_solve_json(self):
+        self.open_ready(self.page)
+        for pair, start, goal in drawn_pairs():
+            with self.subTest(pair):
+                panel = self.type_and_solve(start, goal, "described", "manhattan")
+                expected = self.described_json(start, goal)
+                if expected is None:
+                    self.assertNotEqual(panel["error"], "")
+                    continue
+                self.assertEqual(panel["error"], "")
+                shown = self.browser.evaluate("""[
+                    JSON.parse(document.getElementById('described').getAttribute('data-json')),
+                    document.getElementById('described').hidden,
+                    document.getElementById('replay').hidden,
+                    [...document.querySelectorAll('#described-nodes li')].map(li =>
+                        [li.className, [...li.querySelectorAll('td')].map(td => td.textContent)
+                         .join(' ')])]""")
+                self.assertEqual(shown[:3], [expected, False, True])
+                drawn = [["on-path" if n["onpath"] else "",
+                          " ".join("" if v == 0 else str(v) for row in n["board"] for v in row)]
+                         for n in expected["nodes"]]
+                self.assertEqual(shown[3], drawn)
+        self.assertNothingFetched(self.page)
+
     def test_typed_boards_replay_as_the_written_page(self):
         self.open_ready(self.page)
         for pair, start, goal in drawn_pairs():
@@ -156,7 +201,8 @@ class PageInputTest(PageSession):
                     panel = self.type_and_solve(start, goal, algorithm, heuristic)
                     expected = self.written(start, goal, options)
                     if expected is None:
-                        self.assertNotEqual(panel["error"], "")
+                        arrangements = sorted(start) == sorted(goal) == sorted(GOAL)
+                        self.assertEqual(panel["error"] == UNSOLVABLE, arrangements)
                         continue
                     self.assertEqual(panel["error"], "")
                     self.assertTrue(panel["replayed"])
@@ -177,7 +223,7 @@ class PageInputTest(PageSession):
         ("RepeatedValues", [1, 1, 3, 4, 5, 6, 7, 8, 0], GOAL, "bfs",
          "这种搜索只接受 0 到 8 各出现一次的棋盘。", "start-0"),
         ("Unsolvable", [2, 1, 3, 4, 5, 6, 7, 8, 0], GOAL, "astar",
-         "已搜索全部可能性\nSorry 本题无解.", "start-0"),
+         UNSOLVABLE, "start-0"),
     ]
 
     def test_each_refusal_said_with_focus_on_the_bad_field(self):
@@ -197,7 +243,8 @@ class PageInputTest(PageSession):
     def test_an_address_opens_its_search_at_its_step(self):
         # name, the address, the search's title word, the step shown ("end": the last)
         cases = [
-            ("GoalAndAlgorithmDefault", "#start=1,2,3,4,0,6,7,5,8&step=end", "A* 搜索", "end"),
+            ("AStarGoalDefault", "#start=1,2,3,4,0,6,7,5,8&algorithm=astar&step=end", "A* 搜索",
+             "end"),
             ("BreadthFirstAtStep2",
              "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0&algorithm=bfs&step=2",
              "广度优先搜索", "2"),
@@ -217,6 +264,14 @@ class PageInputTest(PageSession):
                 typed = self.browser.evaluate(
                     "[...Array(9).keys()].map(i => document.getElementById('start-' + i).value)")
                 self.assertEqual(typed, start)
+
+    def test_an_address_without_a_search_opens_the_described_search(self):
+        self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8")
+        shown = self.browser.evaluate("""[document.getElementById('algorithm').value,
+            document.getElementById('described').hidden,
+            JSON.parse(document.getElementById('described').getAttribute('data-json'))]""")
+        self.assertEqual(shown, ["described", False,
+                                 self.described_json([1, 2, 3, 4, 0, 6, 7, 5, 8], GOAL)])
 
     def test_the_address_follows_the_panel_and_the_step(self):
         self.open_ready(self.page)
@@ -251,6 +306,9 @@ class PageInputTest(PageSession):
         self.assertEqual(names[:2], ["初状态 第1行第1列", "初状态 第1行第2列"])
         self.assertEqual(names[9], "末状态 第1行第1列")
         self.assertEqual(names[18:], ["搜索方法", "估价函数", "求解"])
+        options = self.browser.evaluate(
+            "[...document.getElementById('algorithm').options].map(o => o.value)")
+        self.assertEqual(options, ["described", "greedy", "astar", "bfs"])
 
     def test_axe_finds_no_violation_in_the_panel(self):
         try:

@@ -20,7 +20,8 @@ struct NamedChoice {
 };
 
 // The searches the panel offers, by their ravo-solve --algorithm words.
-constexpr NamedChoice kSearches[] = {{"greedy", kGreedySearchName},
+constexpr NamedChoice kSearches[] = {{"described", kDescribedSearchName},
+                                     {"greedy", kGreedySearchName},
                                      {"astar", kAStarSearchName},
                                      {"bfs", kBreadthFirstSearchName}};
 constexpr NamedChoice kEstimates[] = {{"manhattan", kManhattanEstimateName},
@@ -60,7 +61,7 @@ void WriteChoice(CHtmlWriter& html, std::string_view id, std::string_view word,
 }
 
 std::string_view ChosenSearch(const SearchSteps* shown) {
-    return shown ? SearchChoiceOf(shown->kind).word : std::string_view("astar");
+    return shown ? SearchChoiceOf(shown->kind).word : std::string_view("described");
 }
 
 std::string_view ChosenEstimate(const SearchSteps* shown) {
@@ -80,6 +81,21 @@ void WriteInputWords(CHtmlWriter& html) {
     html.Attribute("data-start-word", kStartBoardWord);
     html.Attribute("data-goal-word", kGoalBoardWord);
     html.Attribute("data-moves-word", kMovesWord);
+    html.Attribute("data-found", OutcomeBoxText(SearchOutcome::Found));
+    html.Attribute("data-gave-up", OutcomeBoxText(SearchOutcome::GaveUp));
+    html.Attribute("data-count-word", kNodeCountWord);
+}
+
+void WriteDescribedPart(CHtmlWriter& html) {
+    html.Start("section", {{"id", "described"}, {"aria-labelledby", "described-title"},
+                           {"hidden", "hidden"}});
+    html.Start("h2", {{"id", "described-title"}});
+    html.End();
+    html.Start("p", {{"id", "described-outcome"}});
+    html.End();
+    html.Start("ol", {{"id", "described-nodes"}, {"class", "boards"}});
+    html.End();
+    html.End();
 }
 
 void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown) {

@@ -15,6 +15,10 @@ void WriteInputWords(CHtmlWriter& html);
 // The panel, filled with the boards and the search of `shown` where the page has one.
 void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown);
 
+// Where the panel draws the described search of a typed board: its outcome and its nodes in
+// list order, the path's framed.
+void WriteDescribedPart(CHtmlWriter& html);
+
 // The engine's script (where this build holds it) and the panel's own; false when one could
 // not be written.
 bool WriteInputScripts(CHtmlWriter& html, const std::string& panelScript);

@@ -3,7 +3,8 @@
 // (window.ravoSearchSteps). The cells are read by the advanced dialog's integer rule and the
 // pair by its input check, both in the engine; a refusal is said in the panel, announced, and
 // the bad field takes the focus. The address holds what was solved:
-// "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0&algorithm=astar&heuristic=manhattan&step=end";
+// "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0&algorithm=astar&heuristic=manhattan&step=end"
+// (goal, algorithm and heuristic default as ravo-solve's do);
 // opening such an address solves it at once.
 (function () {
   'use strict';
@@ -81,9 +82,8 @@
   }
 
   function showBoard(figure, word, values) {
-    var board = replay.find(digits(values));
-    var old = figure.querySelector('table');
-    figure.replaceChild(replay.grid(board, labelled(word, replay.name(board))), old);
+    var name = replay.name(replay.find(digits(values)));
+    figure.replaceChild(replay.grid(values, labelled(word, name)), figure.querySelector('table'));
   }
 
   function showHeader(answer, start, goal) {
@@ -113,7 +113,7 @@
   function panelAddress(start, goal) {
     var parts = ['start=' + start.join(','), 'goal=' + goal.join(','),
                  'algorithm=' + byId('algorithm').value];
-    if (byId('algorithm').value !== 'bfs') parts.push('heuristic=' + byId('heuristic').value);
+    if (!byId('heuristic').disabled) parts.push('heuristic=' + byId('heuristic').value);
     return parts.join('&');
   }
 
@@ -126,20 +126,55 @@
     }
   }
 
+  var outcomeWords = {Found: 'found', Exhausted: 'unsolvable', GaveUp: 'gave-up'};
+
+  // The described search drawn simply: its outcome, its node count and every node in list
+  // order, the path's marked; the engine's JSON stays on the part for tests.
+  function showDescribed(answer) {
+    var part = byId('described');
+    var report = answer.report;
+    part.setAttribute('data-json', JSON.stringify(report));
+    byId('described-title').textContent = labelled(words('title'),
+                                                   chosenName(byId('algorithm')));
+    byId('described-outcome').textContent = words(outcomeWords[report.outcome]) + '\n' +
+      labelled(words('count-word'), report.count);
+    var list = byId('described-nodes');
+    list.textContent = '';
+    report.nodes.forEach(function (node, i) {
+      var item = document.createElement('li');
+      if (node.onpath) item.className = 'on-path';
+      item.appendChild(replay.grid([].concat.apply([], node.board), answer.names[i]));
+      list.appendChild(item);
+    });
+    byId('replay').hidden = true;
+    part.hidden = false;
+  }
+
+  function ask(start, goal) {
+    var algorithm = byId('algorithm').value;
+    if (algorithm === 'described') return JSON.parse(engine.describedJson(start, goal));
+    var heuristic = algorithm === 'bfs' ? '' : byId('heuristic').value;
+    return JSON.parse(engine.stepsJson(start, goal, algorithm, heuristic));
+  }
+
   // Solves what the panel holds and shows it at `step`; false when it was refused.
   function solve(step) {
     var goal = readBoard('goal');
     var start = goal && readBoard('start');
     if (!start) return false;
-    var heuristic = byId('algorithm').value === 'bfs' ? '' : byId('heuristic').value;
-    var answer = JSON.parse(engine.stepsJson(start, goal, byId('algorithm').value, heuristic));
+    var answer = ask(start, goal);
     if (answer.refused) {
       refuse(words(refusalWords[answer.refused]), badField(answer, start));
       return false;
     }
     clearError();
-    load(answer);
     remember(panelAddress(start, goal), step);
+    if (answer.report) {
+      showDescribed(answer);
+      return true;
+    }
+    byId('described').hidden = true;
+    load(answer);
     replay.replay();
     showHeader(answer, start, goal);
     return true;
@@ -176,7 +211,8 @@
     if (values.start === undefined) return;
     fillBoard('start', values.start);
     fillBoard('goal', values.goal === undefined ? defaultGoal : values.goal);
-    choose(byId('algorithm'), values.algorithm || 'astar');
+    choose(byId('algorithm'), values.algorithm || 'described');
+    syncEstimate();
     choose(byId('heuristic'), values.heuristic || 'manhattan');
     var step = /^(\d+|end)$/.test(values.step || '') ? values.step : '1';
     var address = window.location.hash.replace(/^#/, '').replace(/&?step=[^&]*/, '');
@@ -187,8 +223,10 @@
     event.preventDefault();
     if (engine) solve('1');
   });
+  // The searches without an estimate: breadth-first and the program's own.
   function syncEstimate() {
-    byId('heuristic').disabled = byId('algorithm').value === 'bfs';
+    var algorithm = byId('algorithm').value;
+    byId('heuristic').disabled = algorithm === 'bfs' || algorithm === 'described';
   }
   byId('algorithm').addEventListener('change', syncEstimate);
   syncEstimate();

@@ -226,6 +226,7 @@ bool WritePage(CHtmlWriter& html, const SearchSteps* steps, const StepsData& dat
     html.Start("main");
     WriteInputPanel(html, steps);
     WriteReplay(html, steps, data);
+    WriteDescribedPart(html);
     html.End();
     const bool scripted = html.Script(code.script) && WriteInputScripts(html, code.panelScript);
     html.End();

@@ -76,7 +76,8 @@
 
   // The board as a grid read out by its cells and its score, the score below it, and what
   // became of it when it is a child.
-  function boardGrid(board, name) {
+  // A board of nine values (0 the blank) as a grid read out by `name`.
+  function boardGrid(values, name) {
     var grid = document.createElement('table');
     grid.className = 'board';
     grid.setAttribute('role', 'img');
@@ -84,8 +85,8 @@
     for (var row = 0; row < 3; row++) {
       var line = grid.insertRow();
       for (var col = 0; col < 3; col++) {
-        var digit = cells[board].charAt(row * 3 + col);
-        line.insertCell().textContent = digit === '0' ? '' : digit;
+        var value = String(values[row * 3 + col]);
+        line.insertCell().textContent = value === '0' ? '' : value;
       }
     }
     return grid;
@@ -94,7 +95,7 @@
   function boardItem(tag, shown) {
     var item = document.createElement(tag);
     var score = scoreText(shown);
-    item.appendChild(boardGrid(shown.board, names[shown.board] + sep + score));
+    item.appendChild(boardGrid(cells[shown.board].split(''), names[shown.board] + sep + score));
     item.appendChild(paragraph('score', score));
     if (shown.fate !== undefined) {
       item.setAttribute('data-fate', String(shown.fate));
@@ -195,7 +196,7 @@
   });
 
   // What the input panel's script uses: new steps in #data, shown at the address's step; a
-  // board as the replay draws it; the words of a board with its score.
+  // board as the replay draws it; a board of the steps with its score, its words, its number.
   window.ravoSearchSteps = {
     replay: function () {
       load();
