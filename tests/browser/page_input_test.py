@@ -123,16 +123,6 @@ class PageInputTest(PageSession):
         cls.page = os.path.join(cls.folder, "panel.html")
         subprocess.run([SOLVE, "--page", cls.page], check=True, timeout=60)
 
-    def assertNothingFetched(self, path):
-        """No script error, and nothing fetched but the page and the module it carries."""
-        errors = [e for e in self.browser.events if e["method"] == "Runtime.exceptionThrown"]
-        self.assertEqual(errors, [])
-        fetched = {e["params"]["request"]["url"].split("#")[0] for e in self.browser.events
-                   if e["method"] == "Network.requestWillBeSent"}
-        outside = [url[:60] for url in fetched
-                   if url != "file://" + path and not url.startswith("data:")]
-        self.assertEqual(outside, [])
-
     def open_ready(self, path, address=""):
         self.open(path, address)
         deadline = time.monotonic() + 30
@@ -191,7 +181,7 @@ class PageInputTest(PageSession):
                           " ".join("" if v == 0 else str(v) for row in n["board"] for v in row)]
                          for n in expected["nodes"]]
                 self.assertEqual(shown[3], drawn)
-        self.assertNothingFetched(self.page)
+        self.assertPageWasQuiet(self.page)
 
     def test_typed_boards_replay_as_the_written_page(self):
         self.open_ready(self.page)
@@ -207,7 +197,7 @@ class PageInputTest(PageSession):
                     self.assertEqual(panel["error"], "")
                     self.assertTrue(panel["replayed"])
                     self.assertEqual(self.browser.evaluate(SHOWN), expected)
-        self.assertNothingFetched(self.page)
+        self.assertPageWasQuiet(self.page)
 
     # name, start, goal, search, the text said, the field that takes the focus
     REFUSALS = [
@@ -235,7 +225,7 @@ class PageInputTest(PageSession):
                                  (text, field, [field]))
         role = self.browser.evaluate("document.getElementById('input-error').getAttribute('role')")
         self.assertEqual(role, "alert")
-        self.assertNothingFetched(self.page)
+        self.assertPageWasQuiet(self.page)
 
     def address(self):
         return self.browser.evaluate("window.location.hash")
@@ -297,7 +287,14 @@ class PageInputTest(PageSession):
             document.getElementById('heuristic').value])""")
         self.assertEqual(panel, ["1", "2", "3", "4", "0", "6", "7", "5", "8", "greedy",
                                  "misplaced"])
-        self.assertNothingFetched(path)
+        self.assertPageWasQuiet(path)
+
+    def test_keys_in_a_field_edit_it_and_leave_the_step(self):
+        self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&algorithm=astar&step=2")
+        self.browser.evaluate("document.getElementById('start-0').focus()")
+        for key in (("ArrowRight", "ArrowRight", 39), ("End", "End", 35)):
+            self.browser.press(*key)
+        self.assertEqual(self.browser.evaluate("document.getElementById('k').textContent"), "2")
 
     def test_every_field_has_a_name(self):
         self.open_ready(self.page)

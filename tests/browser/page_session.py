@@ -26,9 +26,11 @@ class PageSession(unittest.TestCase):
         return self.browser.evaluate(self.READ_PAGE)
 
     def assertPageWasQuiet(self, path):
-        """No script error, and nothing fetched but the page's own file."""
+        """No script error, and nothing fetched but the page's own file and what it carries
+        inside (the engine's module, a data: address)."""
         errors = [e for e in self.browser.events if e["method"] == "Runtime.exceptionThrown"]
         self.assertEqual(errors, [])
         fetched = {e["params"]["request"]["url"].split("#")[0] for e in self.browser.events
                    if e["method"] == "Network.requestWillBeSent"}
-        self.assertLessEqual(fetched, {"file://" + path})
+        outside = {url for url in fetched if not url.startswith("data:")}
+        self.assertLessEqual(outside, {"file://" + path})

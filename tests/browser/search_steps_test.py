@@ -217,7 +217,7 @@ class SearchStepsPageTest(PageSession):
         self.open(page_path, "#step=1")
         self.assertEqual(self.browser.accessible_names("main"), [""])
         self.assertEqual(self.browser.accessible_names("button"),
-                         ["到开始", "上一步", "下一步", "到结尾"])
+                         ["求解", "到开始", "上一步", "下一步", "到结尾"])
         self.assertEqual(len(self.browser.accessible_names("status")), 1)
         images = self.browser.accessible_names("image")
         self.assertIn("初状态：" + board_text(parse_board(start)), images)

@@ -188,6 +188,8 @@
   });
   document.addEventListener('keydown', function (event) {
     if (event.altKey || event.ctrlKey || event.metaKey || !keys[event.key]) return;
+    // The keys belong to a field being typed in or a list being chosen from.
+    if (/^(INPUT|SELECT|TEXTAREA)$/.test(event.target.tagName)) return;
     event.preventDefault();
     show(moves[keys[event.key]]());
   });
