@@ -1,5 +1,6 @@
 // The replay page of A* with Manhattan distances on one of the farthest boards (31 moves):
-// recording the steps, writing the page and its size in bytes (aim: at most 1 MB).
+// recording the steps, writing the page and its size in bytes (aim: at most 1 MB for the steps;
+// the page also carries the input panel's engine, about 230 KB, where the build has one).
 
 #include "tools/replay/SearchStepsPage.h"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The page ravo-solve --page writes, in headless Chromium: its size with the engine inside, the
-time until the engine has started, and the time to solve a typed board and draw its first step
+time until the engine has started, and the time to solve a typed board and draw it (a search compared: its first step; the described
+search: every node)
 (the click on 求解 to the page laid out again), median of repeated runs per search.
 
 Usage: python3 bench/page_input_bench.py build/tools/ravo-solve $(command -v chromium)
@@ -21,7 +22,8 @@ RUNS = 9
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
 # name, start, search, estimate
 CASES = [
-    ("greedy, a 16-move board", [1, 2, 3, 4, 0, 6, 7, 8, 5], "greedy", "manhattan"),
+    ("the described search, 286 nodes", [5, 0, 1, 7, 3, 2, 8, 6, 4], "described", "manhattan"),
+    ("greedy, Manhattan, 20 moves", [5, 0, 1, 7, 3, 2, 8, 6, 4], "greedy", "manhattan"),
     ("A*, Manhattan, 20 moves", [5, 0, 1, 7, 3, 2, 8, 6, 4], "astar", "manhattan"),
     ("A*, Manhattan, 31 moves (farthest)", [8, 6, 7, 2, 5, 4, 3, 0, 1], "astar", "manhattan"),
     ("breadth-first, 20 moves", [5, 0, 1, 7, 3, 2, 8, 6, 4], "bfs", "manhattan"),
@@ -36,8 +38,10 @@ SOLVE = """(() => {
   const since = performance.now();
   document.getElementById('solve').click();
   document.body.offsetHeight;
-  return [performance.now() - since, Number(document.getElementById('n').textContent),
-          document.getElementById('input-error').textContent];
+  const shown = document.getElementById('described').hidden
+    ? Number(document.getElementById('n').textContent) + ' steps'
+    : document.querySelectorAll('#described-nodes li').length + ' nodes';
+  return [performance.now() - since, shown, document.getElementById('input-error').textContent];
 })()"""
 
 
@@ -69,7 +73,7 @@ def main():
                 if error:
                     raise SystemExit(f"{name}: refused: {error}")
                 times.append(took)
-            report(f"solve and draw: {name}", f"{statistics.median(times):.1f}", f"ms ({steps} steps)")
+            report(f"solve and draw: {name}", f"{statistics.median(times):.1f}", f"ms ({steps})")
     finally:
         browser.close()
 
