@@ -25,6 +25,7 @@ import time
 import unittest
 
 import cdp_pipe
+from engine_page_test import board_text, walked
 from page_session import PageSession
 
 SOLVE = ""
@@ -45,23 +46,6 @@ SEARCHES = [
                                               "misplaced"]),
     ("BreadthFirst", "bfs", "manhattan", ["--algorithm", "bfs"]),
 ]
-
-
-def board_text(cells):
-    return "/".join(" ".join(map(str, cells[row:row + 3])) for row in (0, 3, 6))
-
-
-def walked(rng, moves):
-    """The goal after `moves` random slides of the blank: a start the goal can be reached from."""
-    board = list(GOAL)
-    for _ in range(moves):
-        blank = board.index(0)
-        row, col = divmod(blank, 3)
-        near = [r * 3 + c for r, c in ((row - 1, col), (row + 1, col), (row, col - 1),
-                                       (row, col + 1)) if 0 <= r < 3 and 0 <= c < 3]
-        other = rng.choice(near)
-        board[blank], board[other] = board[other], 0
-    return board
 
 
 def drawn_pairs():
