@@ -33,6 +33,7 @@ NPM_CACHE = ""
 AXE_VERSION = ""
 SKIPPED = 77
 SEED = 2026
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
 UNSOLVABLE = "已搜索全部可能性\nSorry 本题无解."
 DATA = ["boards", "h", "names", "steps", "goal", "final"]
@@ -300,11 +301,15 @@ class PageInputTest(PageSession):
             self.skipTest("no axe-core version given")
         self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8")
         self.browser.evaluate(axe_script(NPM_CACHE, AXE_VERSION))
-        result = self.browser.call("Runtime.evaluate", {"expression": """axe.run('#input', {
-            resultTypes: ['violations']}).then(r => r.violations.map(v => v.id))""",
-            "awaitPromise": True, "returnByValue": True})
-        self.assertEqual(result["result"].get("value"), [])
-
+        # solved, then with a refusal said and its field marked
+        for name, start in (("Solved", [1, 2, 3, 4, 0, 6, 7, 5, 8]), ("Refused", ["x"] * 9)):
+            with self.subTest(name):
+                self.type_and_solve(start, GOAL, "astar", "manhattan")
+                result = self.browser.call("Runtime.evaluate", {"expression": """axe.run('#input', {
+                    resultTypes: ['violations'], runOnly: {type: 'tag', values: %s}})
+                    .then(r => r.violations.map(v => v.id))""" % json.dumps(AXE_TAGS),
+                    "awaitPromise": True, "returnByValue": True})
+                self.assertEqual(result["result"].get("value"), [])
 
 if __name__ == "__main__":
     SOLVE, PageSession.CHROMIUM = sys.argv[1:3]
