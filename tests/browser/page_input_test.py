@@ -263,16 +263,20 @@ class PageInputTest(PageSession):
     def test_a_written_replay_holds_its_boards_in_the_panel(self):
         path = os.path.join(self.folder, "written-panel.html")
         subprocess.run([SOLVE, "--algorithm", "greedy", "--heuristic", "misplaced", "--render",
-                        path, "--", "1 2 3/4 0 6/7 5 8", "1 2 3/4 5 6/7 8 0"],
+                        path, "--", "1 2 3/4 0 6/7 5 8", "1 2 3/4 5 6/7 0 8"],
                        check=True, capture_output=True, timeout=60)
+        read = """[...Array(9).keys()].map(i => document.getElementById('start-' + i).value)
+            .concat([...Array(9).keys()].map(i => document.getElementById('goal-' + i).value))
+            .concat([document.getElementById('algorithm').value,
+                     document.getElementById('heuristic').value])"""
         self.open_ready(path)
-        panel = self.browser.evaluate("""[...Array(9).keys()].map(i =>
-            document.getElementById('start-' + i).value).concat([
-            document.getElementById('algorithm').value,
-            document.getElementById('heuristic').value])""")
-        self.assertEqual(panel, ["1", "2", "3", "4", "0", "6", "7", "5", "8", "greedy",
-                                 "misplaced"])
+        self.assertEqual(self.browser.evaluate(read),
+                         [str(v) for v in [1, 2, 3, 4, 0, 6, 7, 5, 8, 1, 2, 3, 4, 5, 6, 7, 0, 8]]
+                         + ["greedy", "misplaced"])
         self.assertPageWasQuiet(path)
+        # An address without a goal means ravo-solve's, not the written page's.
+        self.open_ready(path, "#start=1,2,3,4,0,6,7,5,8&algorithm=astar")
+        self.assertEqual(self.browser.evaluate(read)[9:18], [str(v) for v in GOAL])
 
     def test_keys_in_a_field_edit_it_and_leave_the_step(self):
         self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&algorithm=astar&step=2")

@@ -9,8 +9,10 @@
 #include "search/SearchChoice.h"
 #include "tools/replay/ReplayEngine.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -60,6 +62,13 @@ void WriteChoice(CHtmlWriter& html, std::string_view id, std::string_view word,
     html.End();
 }
 
+// ravo-solve's goal where none is given: 1 to 8 in order, the blank last.
+Board DefaultGoal() {
+    Board goal;
+    for (int i = 0; i < kBoardCells; ++i) goal.cells[i] = (i + 1) % kBoardCells;
+    return goal;
+}
+
 std::string_view ChosenSearch(const SearchSteps* shown) {
     return shown ? SearchChoiceOf(shown->kind).word : std::string_view("described");
 }
@@ -84,6 +93,11 @@ void WriteInputWords(CHtmlWriter& html) {
     html.Attribute("data-found", OutcomeBoxText(SearchOutcome::Found));
     html.Attribute("data-gave-up", OutcomeBoxText(SearchOutcome::GaveUp));
     html.Attribute("data-count-word", kNodeCountWord);
+    std::string goal;
+    for (const std::int32_t value : DefaultGoal().cells) {
+        goal += (goal.empty() ? "" : ",") + std::to_string(value);
+    }
+    html.Attribute("data-default-goal", goal);
 }
 
 void WriteDescribedPart(CHtmlWriter& html) {
@@ -99,13 +113,15 @@ void WriteDescribedPart(CHtmlWriter& html) {
 }
 
 void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown) {
-    html.Start("form", {{"id", "input"}, {"aria-labelledby", "input-title"}, {"novalidate", "novalidate"}});
+    html.Start("form",
+               {{"id", "input"}, {"aria-labelledby", "input-title"}, {"novalidate", "novalidate"}});
     html.Start("h2", {{"id", "input-title"}});
     html.Text(kInputPanelTitle);
     html.End();
     html.Start("div", {{"id", "input-boards"}});
     WriteBoardFields(html, "start", kStartBoardWord, shown ? &shown->start : nullptr);
-    WriteBoardFields(html, "goal", kGoalBoardWord, shown ? &shown->goal : nullptr);
+    const Board defaultGoal = DefaultGoal();
+    WriteBoardFields(html, "goal", kGoalBoardWord, shown ? &shown->goal : &defaultGoal);
     html.End();
     html.Start("div", {{"id", "input-choices"}});
     WriteChoice(html, "algorithm", kSearchChoiceWord, kSearches, ChosenSearch(shown));

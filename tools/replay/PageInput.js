@@ -203,14 +203,12 @@
     if (known) select.value = word;
   }
 
-  var defaultGoal = '1,2,3,4,5,6,7,8,0';
-
   // Solves the boards the address names, when they are not those shown.
   function solveAddress() {
     var values = addressValues();
     if (values.start === undefined) return;
     fillBoard('start', values.start);
-    fillBoard('goal', values.goal === undefined ? defaultGoal : values.goal);
+    fillBoard('goal', values.goal === undefined ? words('default-goal') : values.goal);
     choose(byId('algorithm'), values.algorithm || 'described');
     syncEstimate();
     choose(byId('heuristic'), values.heuristic || 'manhattan');
