@@ -122,8 +122,9 @@
     }
   }
 
-  // Brings the step's row into view below the bar that stays on screen.
-  function follow() {
+  // Brings the step's row into view below the bar that stays on screen; smoothly unless the
+  // reader asks for less motion, and at once when the page opens.
+  function follow(smoothly) {
     var row = null;
     boards.forEach(function (board) {
       if (!row && depthOf(board) === step) row = board;
@@ -136,11 +137,11 @@
     var above = box.top - box.height / 2 - top;
     var by = below > 0 ? below : (above < 0 ? above : 0);
     if (by !== 0) {
-      window.scrollBy({top: by, behavior: reduceMotion.matches ? 'auto' : 'smooth'});
+      window.scrollBy({top: by, behavior: smoothly && !reduceMotion.matches ? 'smooth' : 'auto'});
     }
   }
 
-  function show(k, withChoice) {
+  function show(k, withChoice, opening) {
     step = clamp(k);
     choiceShown = withChoice || step === 0;
     var chosenUpTo = choiceShown ? step : step - 1;
@@ -160,7 +161,7 @@
     byId('last').disabled = atEnd();
     announce(sentence);
     remember();
-    follow();
+    follow(!opening);
     if (atEnd()) pause();
   }
 
@@ -230,5 +231,5 @@
   });
   document.addEventListener('keydown', onKey);
   window.addEventListener('hashchange', function () { pause(); show(stepFromAddress(), true); });
-  if (last >= 0) show(stepFromAddress(), true);
+  if (last >= 0) show(stepFromAddress(), true, true);
 }());

@@ -16,6 +16,8 @@ struct StepChild {
     std::int32_t h;
     bool duplicate;  // equal to a node made before: dropped
     bool chosen;     // the child the search moved on to
+
+    friend constexpr bool operator==(const StepChild&, const StepChild&) = default;
 };
 
 struct SearchStep {
