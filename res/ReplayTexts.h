@@ -89,6 +89,7 @@ inline constexpr std::string_view kCompareName = "路径比较";
 inline constexpr std::string_view kGreedyPathWord = "贪心路径";
 inline constexpr std::string_view kShortestPathWord = "最短路径";
 inline constexpr std::string_view kMovesAfter = " 步";
+inline constexpr std::string_view kGoalNotReached = "（未到达末状态）";
 // The slider that moves through the steps.
 inline constexpr std::string_view kSliderName = "步骤";
 

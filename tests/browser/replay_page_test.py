@@ -309,7 +309,7 @@ class ReplayPageTest(unittest.TestCase):
         self.open(path, "#step=end")
         rows = self.browser.evaluate(read)
         self.assertEqual(rows, [
-            [f"贪心路径：{len(greedy) - 1} 步",
+            [f"贪心路径：{len(greedy) - 1} 步（未到达末状态）",
              [f"贪心路径 {i}：{board_text(b)}" for i, b in enumerate(greedy)]],
             [f"最短路径：{optimal['moves']} 步",
              [f"最短路径 {i}：{board_text(b)}" for i, b in enumerate(optimal["path"])]],

@@ -14,11 +14,12 @@ namespace {
 // The sentences' words count on the engine's limit.
 static_assert(CPuzzleSolver::kNodeLimit == 284);
 
-// One row of boards with its heading: "贪心路径：12 步".
-void WritePathRow(CHtmlWriter& html, std::string_view word, const std::vector<Board>& path) {
+// One row of boards with its heading: "贪心路径：12 步", and after it what the row misses.
+void WritePathRow(CHtmlWriter& html, std::string_view word, const std::vector<Board>& path,
+                  std::string_view missing = {}) {
     const std::string moves = std::to_string(path.empty() ? 0 : path.size() - 1);
     html.Start("div", {{"class", "pathrow"}});
-    html.Element("h2", Labelled(word, moves + std::string(kMovesAfter)));
+    html.Element("h2", Labelled(word, moves + std::string(kMovesAfter) + std::string(missing)));
     html.Start("div", {{"class", "boards"}});
     for (std::size_t i = 0; i < path.size(); ++i) {
         const std::string number = std::to_string(i);
@@ -92,7 +93,8 @@ void WriteSearchNote(CHtmlWriter& html) {
 void WriteComparison(CHtmlWriter& html, const ReplayContent& content) {
     if (content.shortest.path.empty()) return;
     html.Start("section", {{"id", "compare"}, {"aria-label", kCompareName}});
-    WritePathRow(html, kGreedyPathWord, GreedyPath(content.nodes));
+    const bool found = content.facts.outcome == SearchOutcome::Found;
+    WritePathRow(html, kGreedyPathWord, GreedyPath(content.nodes), found ? "" : kGoalNotReached);
     WritePathRow(html, kShortestPathWord, content.shortest.path);
     html.End();
 }

@@ -157,7 +157,6 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
     // The words the script says, so that it holds none of its own.
     html.Start("body", {{"data-play", kPlayButton},
                         {"data-pause", kPauseButton},
-                        {"data-sep", kSentenceEnd},
                         {"data-on-path", kOnPathWords},
                         {"data-off-path", kOffPathWords},
                         {"data-name-gap", kWordAfterLabel}});
