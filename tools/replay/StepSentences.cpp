@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string Number(std::int64_t value) {
+template <class Integer>
+std::string Number(Integer value) {
     return std::to_string(value);
 }
 
@@ -52,11 +53,11 @@ std::string ChildrenClause(const SearchStep& step) {
 }
 
 std::string SeenSentence(const SearchStep& step) {
-    std::vector<std::string> clauses{Concat({kExpandBefore, Number(step.expandedH), kExpandAfter}),
-                                     ChildrenClause(step)};
+    std::vector<std::string> clauses{
+        Concat({kExpandBefore, Number(step.expandedH), kExpandAfter}), ChildrenClause(step)};
     std::size_t dropped = 0;
     for (const StepChild& child : step.children) dropped += child.duplicate ? 1 : 0;
-    if (dropped > 0) clauses.push_back(Number(static_cast<std::int64_t>(dropped)) + std::string(kDroppedAfter));
+    if (dropped > 0) clauses.push_back(Concat({Number(dropped), kDroppedAfter}));
     return Sentence(clauses);
 }
 
@@ -64,8 +65,9 @@ std::string SeenSentence(const SearchStep& step) {
 std::string ChooseClause(const SearchStep& step, const StepChild& chosen) {
     std::size_t tied = 0;
     for (const StepChild& child : step.children) tied += !child.duplicate && child.h == chosen.h;
-    std::string clause = Concat({kChooseBefore, Number(chosen.h), kChooseMove, MoveWord(chosen.move)});
-    if (tied > 1) clause += Concat({kTieBefore, Number(static_cast<std::int64_t>(tied)), kTieAfter});
+    std::string clause =
+        Concat({kChooseBefore, Number(chosen.h), kChooseMove, MoveWord(chosen.move)});
+    if (tied > 1) clause += Concat({kTieBefore, Number(tied), kTieAfter});
     return clause;
 }
 
@@ -83,18 +85,15 @@ std::string StuckClause(const SearchStep& step) {
     return std::string(step.children.empty() ? kNothingToChoose : kAllSeen);
 }
 
-// The engine checks the node count before it checks for the goal.
-std::string EndClause(const SearchSteps& steps, const StepChild& chosen) {
-    switch (steps.outcome) {
-        case SearchOutcome::Found:
-            return std::string(kGoalReached);
-        case SearchOutcome::GaveUp:
-            return Concat({chosen.h == 0 ? kGoalButLimit : "", chosen.h == 0 ? kClauseGap : "",
-                           kLimitBefore, Number(static_cast<std::int64_t>(steps.nodeCount)),
-                           kLimitBetween, Number(CPuzzleSolver::kNodeLimit), kLimitAfter});
-        default:
-            return {};
-    }
+// How the search ended after its last choice. The engine checks the node count before it
+// checks for the goal.
+void AddEndClauses(std::vector<std::string>& clauses, const SearchSteps& steps,
+                   const StepChild& chosen) {
+    if (steps.outcome == SearchOutcome::Found) clauses.emplace_back(kGoalReached);
+    if (steps.outcome != SearchOutcome::GaveUp) return;
+    if (chosen.h == 0) clauses.emplace_back(kGoalButLimit);
+    clauses.push_back(Concat({kLimitBefore, Number(steps.nodeCount), kLimitBetween,
+                              Number(CPuzzleSolver::kNodeLimit), kLimitAfter}));
 }
 
 std::string ChoiceSentence(const SearchSteps& steps, const SearchStep& step, bool last) {
@@ -106,16 +105,17 @@ std::string ChoiceSentence(const SearchSteps& steps, const SearchStep& step, boo
                                   Number(chosen->h), kRiseAfter}));
     }
     if (const StepChild* better = BetterDuplicate(step)) {
-        clauses.push_back(Concat({kBetterDuplicateBefore, ChildText(*better), kBetterDuplicateAfter}));
+        clauses.push_back(
+            Concat({kBetterDuplicateBefore, ChildText(*better), kBetterDuplicateAfter}));
     }
-    if (last) clauses.push_back(EndClause(steps, *chosen));
+    if (last) AddEndClauses(clauses, steps, *chosen);
     return Sentence(clauses);
 }
 
 StepSentence StartSentence(const SearchSteps& steps) {
     const std::string start = Concat({kStartClause, Number(steps.startH)});
-    if (!steps.steps.empty() || steps.outcome != SearchOutcome::Found) return {Sentence({start}), {}};
-    return {Sentence({start}), Sentence({std::string(kStartIsGoal)})};
+    const bool startIsGoal = steps.steps.empty() && steps.outcome == SearchOutcome::Found;
+    return {Sentence({start}), startIsGoal ? Sentence({std::string(kStartIsGoal)}) : ""};
 }
 
 }  // namespace
@@ -124,14 +124,17 @@ std::vector<StepSentence> SentencesOfSearch(const SearchSteps& steps) {
     std::vector<StepSentence> sentences{StartSentence(steps)};
     for (std::size_t k = 0; k < steps.steps.size(); ++k) {
         const SearchStep& step = steps.steps[k];
-        sentences.push_back({SeenSentence(step), ChoiceSentence(steps, step, k + 1 == steps.steps.size())});
+        const bool last = k + 1 == steps.steps.size();
+        sentences.push_back({SeenSentence(step), ChoiceSentence(steps, step, last)});
     }
     return sentences;
 }
 
 std::string ReachSentence(const Board& start, const Board& goal,
                           std::optional<std::int32_t> fewestMoves) {
-    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal)) return std::string(kNotPermutation);
+    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal)) {
+        return std::string(kNotPermutation);
+    }
     if (!IsSolvable(start, goal)) return std::string(kUnreachable);
     if (!fewestMoves) return std::string(kReachable);
     return Concat({kReachable, kShortestBefore, Number(*fewestMoves), kShortestAfter});
