@@ -1,6 +1,8 @@
 #include "tools/cli/OptionTable.h"
 
+#include "search/SearchChoice.h"
 #include "tools/cli/OptionSyntax.h"
+#include "tools/cli/SearchWords.h"
 #include "tools/render/RenderFormats.h"
 
 #include <array>
@@ -62,6 +64,24 @@ std::optional<std::string> ReadPaper(std::string_view value, CommandLine& line) 
         return std::nullopt;
     }
     return "unknown paper " + Quote(value) + " (use " + ListOf(PaperWords()) + ")";
+}
+
+std::optional<std::string> ReadAlgorithm(std::string_view value, CommandLine& line) {
+    const SearchChoiceRow* row = FindSearchChoice(value);
+    if (row == nullptr) {
+        return "unknown algorithm " + Quote(value) + " (use " + ListOf(AlgorithmWords()) + ")";
+    }
+    line.algorithm = row->kind;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadHeuristic(std::string_view value, CommandLine& line) {
+    const HeuristicRow* row = FindHeuristic(value);
+    if (row == nullptr) {
+        return "unknown heuristic " + Quote(value) + " (use " + ListOf(HeuristicWords()) + ")";
+    }
+    line.heuristic = row->heuristic;
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadJobs(std::string_view value, CommandLine& line) {
@@ -251,6 +271,23 @@ and print it after the search tree (see
 Both boards must hold each of 0 to 8 once; other boards are a usage error, and so is
 .BR "\-\-render \-" .
 The exit status stays that of the search.)"},
+    {.name = "--algorithm",
+     .words = &AlgorithmWords,
+     .read = &ReadAlgorithm,
+     .help = kAlgorithmHelp,
+     .manual = kAlgorithmManual},
+    {.name = "--heuristic",
+     .words = &HeuristicWords,
+     .read = &ReadHeuristic,
+     .help = kHeuristicHelp,
+     .manual = kHeuristicManual},
+    {.name = "--compare",
+     .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
+         line.compare = true;
+         return std::nullopt;
+     },
+     .help = kCompareHelp,
+     .manual = kCompareManual},
     {.name = kSweepOption,
      .read = [](std::string_view, CommandLine&) -> std::optional<std::string> {
          return std::nullopt;
