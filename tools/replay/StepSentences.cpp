@@ -39,32 +39,32 @@ std::string_view MoveWord(Direction move) {
 }
 
 // "上移 h=4".
-std::string ChildText(const StepChild& child) {
+std::string ChildText(const DescentChild& child) {
     return Concat({MoveWord(child.move), " h=", Number(child.h)});
 }
 
-std::string ChildrenClause(const SearchStep& step) {
+std::string ChildrenClause(const DescentStep& step) {
     if (step.children.empty()) return std::string(kNoChildren);
     std::vector<std::string> parts;
-    for (const StepChild& child : step.children) {
+    for (const DescentChild& child : step.children) {
         parts.push_back(ChildText(child) + (child.duplicate ? std::string(kDuplicateMark) : ""));
     }
     return std::string(kChildrenWord) + Joined(parts, kListGap);
 }
 
-std::string SeenSentence(const SearchStep& step) {
+std::string SeenSentence(const DescentStep& step) {
     std::vector<std::string> clauses{
         Concat({kExpandBefore, Number(step.expandedH), kExpandAfter}), ChildrenClause(step)};
     std::size_t dropped = 0;
-    for (const StepChild& child : step.children) dropped += child.duplicate ? 1 : 0;
+    for (const DescentChild& child : step.children) dropped += child.duplicate ? 1 : 0;
     if (dropped > 0) clauses.push_back(Concat({Number(dropped), kDroppedAfter}));
     return Sentence(clauses);
 }
 
 // The engine keeps the first child of the smallest h: a tie goes to the one made first.
-std::string ChooseClause(const SearchStep& step, const StepChild& chosen) {
+std::string ChooseClause(const DescentStep& step, const DescentChild& chosen) {
     std::size_t tied = 0;
-    for (const StepChild& child : step.children) tied += !child.duplicate && child.h == chosen.h;
+    for (const DescentChild& child : step.children) tied += !child.duplicate && child.h == chosen.h;
     std::string clause =
         Concat({kChooseBefore, Number(chosen.h), kChooseMove, MoveWord(chosen.move)});
     if (tied > 1) clause += Concat({kTieBefore, Number(tied), kTieAfter});
@@ -73,22 +73,22 @@ std::string ChooseClause(const SearchStep& step, const StepChild& chosen) {
 
 // The child the engine would have taken had it kept the duplicates, when that is one of them:
 // the first of the smallest h among all the children.
-const StepChild* BetterDuplicate(const SearchStep& step) {
-    const StepChild* best = nullptr;
-    for (const StepChild& child : step.children) {
+const DescentChild* BetterDuplicate(const DescentStep& step) {
+    const DescentChild* best = nullptr;
+    for (const DescentChild& child : step.children) {
         if (!best || child.h < best->h) best = &child;
     }
     return best && best->duplicate ? best : nullptr;
 }
 
-std::string StuckClause(const SearchStep& step) {
+std::string StuckClause(const DescentStep& step) {
     return std::string(step.children.empty() ? kNothingToChoose : kAllSeen);
 }
 
 // How the search ended after its last choice. The engine checks the node count before it
 // checks for the goal.
-void AddEndClauses(std::vector<std::string>& clauses, const SearchSteps& steps,
-                   const StepChild& chosen) {
+void AddEndClauses(std::vector<std::string>& clauses, const DescentSteps& steps,
+                   const DescentChild& chosen) {
     if (steps.outcome == SearchOutcome::Found) clauses.emplace_back(kGoalReached);
     if (steps.outcome != SearchOutcome::GaveUp) return;
     if (chosen.h == 0) clauses.emplace_back(kGoalButLimit);
@@ -96,15 +96,15 @@ void AddEndClauses(std::vector<std::string>& clauses, const SearchSteps& steps,
                               Number(CPuzzleSolver::kNodeLimit), kLimitAfter}));
 }
 
-std::string ChoiceSentence(const SearchSteps& steps, const SearchStep& step, bool last) {
-    const StepChild* chosen = ChosenChild(step);
+std::string ChoiceSentence(const DescentSteps& steps, const DescentStep& step, bool last) {
+    const DescentChild* chosen = ChosenChild(step);
     if (!chosen) return Sentence({StuckClause(step)});
     std::vector<std::string> clauses{ChooseClause(step, *chosen)};
     if (chosen->h > step.expandedH) {
         clauses.push_back(Concat({kRiseBefore, Number(step.expandedH), kRiseBetween,
                                   Number(chosen->h), kRiseAfter}));
     }
-    if (const StepChild* better = BetterDuplicate(step)) {
+    if (const DescentChild* better = BetterDuplicate(step)) {
         clauses.push_back(
             Concat({kBetterDuplicateBefore, ChildText(*better), kBetterDuplicateAfter}));
     }
@@ -112,7 +112,7 @@ std::string ChoiceSentence(const SearchSteps& steps, const SearchStep& step, boo
     return Sentence(clauses);
 }
 
-StepSentence StartSentence(const SearchSteps& steps) {
+StepSentence StartSentence(const DescentSteps& steps) {
     const std::string start = Concat({kStartClause, Number(steps.startH)});
     const bool startIsGoal = steps.steps.empty() && steps.outcome == SearchOutcome::Found;
     return {Sentence({start}), startIsGoal ? Sentence({std::string(kStartIsGoal)}) : ""};
@@ -120,10 +120,10 @@ StepSentence StartSentence(const SearchSteps& steps) {
 
 }  // namespace
 
-std::vector<StepSentence> SentencesOfSearch(const SearchSteps& steps) {
+std::vector<StepSentence> SentencesOfSearch(const DescentSteps& steps) {
     std::vector<StepSentence> sentences{StartSentence(steps)};
     for (std::size_t k = 0; k < steps.steps.size(); ++k) {
-        const SearchStep& step = steps.steps[k];
+        const DescentStep& step = steps.steps[k];
         const bool last = k + 1 == steps.steps.size();
         sentences.push_back({SeenSentence(step), ChoiceSentence(steps, step, last)});
     }
