@@ -147,8 +147,9 @@ the one line "Optimal none" when no sequence of moves joins
 the boards (their tiles 1 to 8 differ in inversion parity).
 With --json the object gets "optimal":{"moves":M,"path":[...]}
 (boards as in "path"), or "optimal":null when none exists.
-It goes with --json and with --render FILE; the exit status
-stays that of the greedy search.)";
+It goes with --json and with --render FILE; a replay page
+(FILE.html) then shows the shortest path's boards beside the
+greedy path's. The exit status stays that of the greedy search.)";
 
 constexpr std::string_view kSweepHelp = R"(search from every start board that is a permutation of 0 to 8
 towards GOAL (default "{goal}"), which must hold

@@ -45,7 +45,8 @@ std::optional<std::string> WriteDrawing(RenderJob& job, std::string* error) {
 std::optional<std::string> WritePage(RenderJob& job, std::string* error) {
     const SearchPicture& picture = job.picture;
     const ReplayContent content{picture.nodes, job.options.mode, picture.facts,
-                                ManhattanSums(picture.nodes, picture.facts.goal)};
+                                ManhattanSums(picture.nodes, picture.facts.goal),
+                                picture.shortest};
     return WriteReplayPage(content, error);
 }
 
