@@ -116,7 +116,7 @@ inline constexpr std::string_view kBreadthFirstSearchName = "广度优先搜索"
 inline constexpr std::string_view kManhattanEstimateName = "曼哈顿距离";
 inline constexpr std::string_view kMisplacedEstimateName = "不在位的将牌数";
 inline constexpr std::string_view kTakenOffWord = "取出展开的节点";
-inline constexpr std::string_view kChildrenWord = "子节点";
+inline constexpr std::string_view kStepChildrenWord = "子节点";
 // "OPEN 表的前 8 项" in two pieces around the number.
 inline constexpr std::string_view kOpenFrontBefore = "OPEN 表的前 ";
 inline constexpr std::string_view kOpenFrontAfter = " 项";
