@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark: the engine, the sweep, the replay page, the drawing, and
-# start-up under Xvfb.
+# Builds and runs every benchmark: the engine, the sweep, the replay page, the drawing,
+# start-up under Xvfb, and the engine in WebAssembly under node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +18,4 @@ build/bench/replay_page_bench
 build/bench/settings_bench
 QT_QPA_PLATFORM=offscreen build/bench/draw_bench
 xvfb-run -a build/bench/startup_bench
+if [ -f build/web/RavoEngine.js ]; then node bench/wasm_engine_bench.js build/web/RavoEngine.js; fi

@@ -7,7 +7,8 @@ dir=build
 flags=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  flags+=(-DRAVO_SANITIZE=ON -DRAVO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  # The engine built to WebAssembly is the same code the sanitizers already see: not built here.
+  flags+=(-DRAVO_SANITIZE=ON -DRAVO_BUILD_BENCH=OFF -DRAVO_WASM=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 
 cmake -S . -B "$dir" -G Ninja "${flags[@]}"

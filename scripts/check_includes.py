@@ -57,6 +57,10 @@ RULES = {
                       "res/"), None),
     "tools/replay": (("tools/replay/", "draw/", "search/", "framework/", "res/"), None),
     "tools/analysis": (("tools/analysis/", "search/"), QT),
+    # The engine built to WebAssembly: the engine and the few Qt-free files of the tools and
+    # the framework that the page shares with ravo-solve and the advanced dialog.
+    "web": (("web/", "search/", "tools/cli/ResultWriter.h", "tools/cli/SearchJson.h",
+             "framework/dlg/IntegerText.h"), QT),
     "bench": (("bench/", "app/", "draw/", "dialogs/", "search/", "framework/", "res/", "tools/"),
               None),
     "fuzz": (("fuzz/", "dialogs/", "search/", "framework/", "res/", "tools/"), None),
@@ -217,6 +221,12 @@ def self_test():
         ({"tools/analysis/A.cpp": '#include "draw/B.h"\n'}, False),
         ({"tools/analysis/A.cpp": "#include <QString>\n"}, False),
         ({"app/A.cpp": '#include "tools/cli/SolveCli.h"\n'}, False),
+        ({"web/A.cpp": '#include "search/B.h"\n#include "tools/cli/ResultWriter.h"\n'
+                       '#include "framework/dlg/IntegerText.h"\n'}, True),
+        ({"web/A.cpp": '#include "tools/cli/SolveCli.h"\n'}, False),
+        ({"web/A.cpp": '#include "framework/dlg/Dialog.h"\n'}, False),
+        ({"web/A.cpp": "#include <QString>\n"}, False),
+        ({"tools/cli/A.cpp": '#include "web/EngineJson.h"\n'}, False),
         ({"tests/framework/wnd/A.cpp": '#include "framework/wnd/Wnd.h"\n'
                                        '#include "tests/support/Capture.h"\n'}, True),
         ({"tests/framework/wnd/A.cpp": '#include "res/ResourceIds.h"\n'}, False),

@@ -18,6 +18,8 @@ packages=(
   qt6-translations-l10n
   # the browser test of ravo-solve's replay page (headless, driven over its debugging pipe)
   chromium
+  # the engine built to WebAssembly for the replay page (em++), and node to test it
+  emscripten nodejs
 )
 
 # The fuzz targets need clang and its libFuzzer runtime.

@@ -8,7 +8,7 @@ seconds="${1:-60}"
 
 bash scripts/deps.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DRAVO_FUZZ=ON -DRAVO_BUILD_TESTS=OFF \
-  -DRAVO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DRAVO_BUILD_BENCH=OFF -DRAVO_WASM=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 targets=(board_parser dialog_integer engine ravo_options solve_options settings_reader)
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""The engine built to WebAssembly, run under node, against ravo-solve itself.
+
+For boards the test does not know in advance (arrangements drawn with a fixed seed, boards of
+odd integers, repeated values, several blanks, and pairs the input check refuses) the module's
+answer equals `ravo-solve --json` byte for byte, and a refused pair is refused for the reason
+ravo-solve gives. The module's reading of typed cells follows the advanced dialog's integer
+rule, and boards that are not nine 32-bit integers are refused before they reach the engine.
+
+Usage: engine_module_test.py PATH-TO-RAVO-SOLVE PATH-TO-RavoEngine.js PATH-TO-NODE
+Exits 77 (skipped) when the build has no module: em++ was not found.
+"""
+
+import hashlib
+import json
+import os
+import random
+import subprocess
+import sys
+import unittest
+
+SOLVE = ""
+MODULE = ""
+NODE = ""
+DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "engine_driver.js")
+SEED = 20261217
+GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
+INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
+SKIPPED = 77
+
+
+def board_text(cells):
+    return " ".join(map(str, cells[0:3])) + "/" + " ".join(map(str, cells[3:6])) + "/" + \
+        " ".join(map(str, cells[6:9]))
+
+
+def shuffled(rng, values):
+    values = list(values)
+    rng.shuffle(values)
+    return values
+
+
+def odd_value(rng):
+    return rng.choice([INT32_MIN, INT32_MAX, -1, 9, 1000, rng.randint(INT32_MIN, INT32_MAX)])
+
+
+def with_blanks(rng, blanks, others):
+    return shuffled(rng, [0] * blanks + others)
+
+
+def drawn_pairs(rng):
+    """name -> (start, goal): every group drawn from the one seed, so a failure repeats."""
+    pairs = []
+    for i in range(16):
+        pairs.append((f"Arrangement{i}", shuffled(rng, range(9)), GOAL))
+    for i in range(8):
+        pairs.append((f"ArrangementToArrangement{i}", shuffled(rng, range(9)),
+                      shuffled(rng, range(9))))
+    for i in range(12):
+        start = with_blanks(rng, 1, [odd_value(rng) for _ in range(8)])
+        pairs.append((f"OddIntegers{i}", start, shuffled(rng, start)))
+    for i in range(12):
+        start = with_blanks(rng, 1, [rng.choice([1, 2, 3]) for _ in range(8)])
+        goal = shuffled(rng, start) if i % 2 else shuffled(rng, [0, 1, 1, 2, 2, 3, 3, 4, 5])
+        pairs.append((f"RepeatedValues{i}", start, goal))
+    for i in range(12):
+        blanks = 2 + i % 8
+        start = with_blanks(rng, blanks, rng.sample(range(1, 9), 9 - blanks))
+        goal = GOAL if i % 2 else shuffled(rng, start)
+        pairs.append((f"SeveralBlanks{i}", start, goal))
+    for i in range(6):
+        pairs.append((f"NoBlank{i}", shuffled(rng, range(1, 10)), GOAL))
+    for i in range(6):
+        start = shuffled(rng, range(9))
+        missing = start[rng.randrange(9)]
+        goal = [9 if value == missing else value for value in GOAL]
+        pairs.append((f"GoalLacksAStartValue{i}", start, goal))
+    return pairs
+
+
+def run_module(request):
+    done = subprocess.run([NODE, DRIVER, MODULE], input=json.dumps(request).encode(),
+                          capture_output=True, timeout=600, check=False)
+    if done.returncode != 0:
+        raise AssertionError("the driver failed: " + done.stderr.decode(errors="replace"))
+    return json.loads(done.stdout)
+
+
+def run_solve(start, goal, options=()):
+    done = subprocess.run([SOLVE, *options, "--json", "--", board_text(start), board_text(goal)],
+                          capture_output=True, timeout=120, check=False)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+# name, the module's words (algorithm, heuristic), ravo-solve's options for the same search
+SEARCHES = [
+    ("Described", "described", "", []),
+    ("DescribedByDefault", "", "", []),
+    ("GreedyManhattan", "greedy", "manhattan", ["--algorithm", "greedy"]),
+    ("GreedyMisplaced", "greedy", "misplaced", ["--algorithm", "greedy", "--heuristic",
+                                                "misplaced"]),
+    ("AStarManhattan", "astar", "", ["--algorithm", "astar", "--heuristic", "manhattan"]),
+    ("AStarMisplaced", "astar", "misplaced", ["--algorithm", "astar", "--heuristic",
+                                              "misplaced"]),
+    ("BreadthFirst", "bfs", "", ["--algorithm", "bfs"]),
+]
+
+
+# The words ravo-solve's refusal on standard error holds for each refusal of the module.
+def refusal_words(answer):
+    reason = answer["refused"]
+    if reason == "NoBlank":
+        return "sorry, no blank: the start board holds no 0"
+    if reason == "Mismatch":
+        return f"{answer['missing']} occurs nowhere on the goal board"
+    return {"StartRefused": "; the start board is ", "GoalRefused": "; the goal board is "}[reason]
+
+
+DESCRIBED_ENDINGS = {"NoBlank", "Mismatch", "Found", "GaveUp", "Exhausted"}
+CHOSEN_ENDINGS = {"StartRefused", "GoalRefused", "Found", "Unsolvable"}
+
+
+# The refusal or the outcome an answer begins with.
+def ending(head):
+    for key in ('"refused":"', '"outcome":"'):
+        if key in head:
+            return head.split(key)[1].split('"')[0]
+    return head
+
+
+def sha256(text):
+    return hashlib.sha256(text.encode()).hexdigest()
+
+
+class EngineModuleTest(unittest.TestCase):
+    def test_searches_answer_as_ravo_solve_does(self):
+        pairs = drawn_pairs(random.Random(SEED))
+        for search, algorithm, heuristic, options in SEARCHES:
+            answers = run_module({"solve": [[s, g, algorithm, heuristic] for _, s, g in pairs],
+                                  "digest": True})["solve"]
+            endings = set()
+            for (name, start, goal), answer in zip(pairs, answers):
+                endings.add(ending(answer["head"]))
+                with self.subTest(f"{search}{name}", start=board_text(start),
+                                  goal=board_text(goal)):
+                    status, out, err = run_solve(start, goal, options)
+                    if answer["head"].startswith('{"refused"'):
+                        self.assertEqual((status, out), (2, ""))
+                        self.assertIn(refusal_words(json.loads(answer["head"])), err)
+                    else:
+                        self.assertEqual(answer["head"], out[:200])
+                        self.assertEqual(answer["sha256"], sha256(out))
+            with self.subTest(f"{search}MeetsEveryEnding"):
+                described = algorithm in ("described", "")
+                self.assertLessEqual(DESCRIBED_ENDINGS if described else CHOSEN_ENDINGS, endings)
+
+    # name, algorithm, heuristic, the module's refusal (None: the search runs)
+    WORDS = [
+        ("EmptyWordsAreTheDescribedSearch", "", "", None),
+        ("UnknownAlgorithm", "dfs", "", "UnknownAlgorithm"),
+        ("AlgorithmWordsAreExact", "Described", "", "UnknownAlgorithm"),
+        ("UnknownHeuristic", "greedy", "euclid", "UnknownHeuristic"),
+        ("HeuristicWordsAreExact", "astar", "Manhattan", "UnknownHeuristic"),
+        ("HeuristicWithTheDescribedSearch", "described", "manhattan", "HeuristicUnused"),
+        ("HeuristicWithBreadthFirst", "bfs", "misplaced", "HeuristicUnused"),
+        ("GreedyTakesManhattanByDefault", "greedy", "", None),
+    ]
+
+    def test_words_as_ravo_solve_takes_them(self):
+        start = [1, 2, 3, 5, 7, 6, 4, 0, 8]
+        answers = run_module({"solve": [[start, GOAL, a, h] for _, a, h, _ in self.WORDS]})
+        for (name, algorithm, heuristic, refusal), answer in zip(self.WORDS, answers["solve"]):
+            with self.subTest(name):
+                options = (["--algorithm", algorithm] if algorithm else []) + \
+                          (["--heuristic", heuristic] if heuristic else [])
+                status, out, _ = run_solve(start, GOAL, options)
+                if refusal:
+                    self.assertEqual(answer, '{"refused":"%s"}\n' % refusal)
+                    self.assertEqual((status, out), (2, ""))
+                else:
+                    self.assertEqual(answer, out)
+
+    # text typed in a cell, the value the advanced dialog reads (None: "请键入一个整数。")
+    CELLS = [
+        ("Digit", "7", 7),
+        ("BlanksAround", " \t-12\t ", -12),
+        ("PlusSign", "+0", 0),
+        ("LargestValue", "2147483647", INT32_MAX),
+        ("SmallestValue", "-2147483648", INT32_MIN),
+        ("PastTheLargest", "2147483648", None),
+        ("PastTheSmallest", "-2147483649", None),
+        ("Empty", "", None),
+        ("OnlyBlanks", "  ", None),
+        ("SignAlone", "-", None),
+        ("TrailingLetter", "1x", None),
+        ("TwoNumbers", "1 2", None),
+        ("NulInside", "1\u00002", None),
+        ("FullWidthDigit", "\uff11", None),
+        ("Fraction", "1.5", None),
+    ]
+
+    def test_cells_read_by_the_dialog_rule(self):
+        answers = run_module({"parse": [text for _, text, _ in self.CELLS]})["parse"]
+        for (name, _, expected), answer in zip(self.CELLS, answers):
+            with self.subTest(name):
+                self.assertEqual(answer, expected)
+
+    # name, start, goal: never handed to the engine
+    BAD_BOARDS = [
+        ("EightCells", GOAL[:8], GOAL),
+        ("TenCells", GOAL + [9], GOAL),
+        ("PastTheLargest", GOAL, GOAL[:8] + [INT32_MAX + 1]),
+        ("Fraction", [1.5] + GOAL[1:], GOAL),
+        ("Text", ["1"] + GOAL[1:], GOAL),
+        ("NoBoard", None, GOAL),
+    ]
+
+    def test_bad_boards_are_refused(self):
+        answers = run_module({"bad": [[s, g] for _, s, g in self.BAD_BOARDS]})["bad"]
+        for (name, _, _), answer in zip(self.BAD_BOARDS, answers):
+            with self.subTest(name):
+                self.assertIsNotNone(answer)
+                self.assertTrue(answer.startswith("RangeError: "), answer)
+
+
+if __name__ == "__main__":
+    SOLVE, MODULE, NODE = sys.argv[1:4]
+    if not MODULE or not NODE:
+        print("skipped: this build has no WebAssembly engine (em++ or node not found)")
+        sys.exit(SKIPPED)
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

@@ -1,0 +1,54 @@
+// The engine's face to the page: boards as arrays of nine integers, words and answers as
+// strings. Runs inside the module, after its runtime; the page calls
+//   RavoEngine().then(function (engine) { ... engine.solveJson(start, goal, "described", "") })
+// and reads the JSON text ravo-solve --json prints for the same search, or a refusal.
+
+// The UTF-8 bytes of a text in memory of the engine's own; handed to `use`, then freed.
+function ravoWithText(text, use) {
+  var size = lengthBytesUTF8(text);
+  var at = _malloc(size + 1);
+  stringToUTF8(text, at, size + 1);
+  try {
+    return use(at, size);
+  } finally {
+    _free(at);
+  }
+}
+
+function ravoCheckBoard(board, what) {
+  var fits = Array.isArray(board) && board.length === 9 && board.every(function (value) {
+    return Number.isInteger(value) && value >= -2147483648 && value <= 2147483647;
+  });
+  if (!fits) throw new RangeError(what + " must be nine 32-bit integers");
+}
+
+// The value of a typed cell by the advanced dialog's integer rule, or null for no integer.
+Module["parseCell"] = function (text) {
+  var value = _malloc(4);
+  try {
+    var ok = ravoWithText(String(text), function (at, size) {
+      return _RavoParseCell(at, size, value);
+    });
+    return ok ? HEAP32[value >> 2] : null;
+  } finally {
+    _free(value);
+  }
+};
+
+// The JSON text of the search of start towards goal ("" words take the defaults).
+Module["solveJson"] = function (start, goal, algorithm, heuristic) {
+  ravoCheckBoard(start, "start");
+  ravoCheckBoard(goal, "goal");
+  var boards = _malloc(18 * 4);
+  try {
+    HEAP32.set(start, boards >> 2);
+    HEAP32.set(goal, (boards >> 2) + 9);
+    return ravoWithText(String(algorithm || ""), function (algorithmAt) {
+      return ravoWithText(String(heuristic || ""), function (heuristicAt) {
+        return UTF8ToString(_RavoSolveJson(boards, boards + 36, algorithmAt, heuristicAt));
+      });
+    });
+  } finally {
+    _free(boards);
+  }
+};

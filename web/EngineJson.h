@@ -1,0 +1,26 @@
+#pragma once
+// What the engine built to WebAssembly answers the replay page: for a start and a goal board and
+// the words that choose a search, the JSON object ravo-solve --json prints for that search, or a
+// refusal. Plain C++ on the engine and the writers ravo-solve uses, so the page, the window and
+// ravo-solve run the same code.
+//
+// A refusal is one object {"refused":"<reason>"}; with Mismatch also "missing", the first start
+// value the goal lacks, as the input check names it:
+//   NoBlank, Mismatch     the advanced dialog's input check refuses the pair (described search)
+//   StartRefused, GoalRefused
+//                         a board does not hold each of 0 to 8 exactly once (the other
+//                         searches; an unsolvable pair is no refusal: its JSON says so)
+//   UnknownAlgorithm      the algorithm word is none ravo-solve --algorithm takes
+//   UnknownHeuristic      the heuristic word is none ravo-solve --heuristic takes
+//   HeuristicUnused       a heuristic word for a search that uses none
+// Each text ends with a line feed, as ravo-solve's output does.
+
+#include "search/Board.h"
+
+#include <string>
+#include <string_view>
+
+// The words are those of ravo-solve --algorithm and --heuristic; an empty algorithm word is the
+// described search, an empty heuristic word the default (Manhattan, for a search that takes one).
+std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
+                        std::string_view heuristic);
