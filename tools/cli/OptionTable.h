@@ -21,6 +21,7 @@ struct CommandLine {
     bool optimal = false;
     RenderOptions render;
     unsigned jobs = 0;                     // the sweep's threads; 0: one per core
+    bool byDepth = false;                  // the sweep's searches by shortest length
     std::string_view goal = kDefaultGoal;  // the sweep's
     std::vector<std::string_view> boards;
 };
