@@ -23,6 +23,13 @@ constexpr std::uint32_t PackGh(std::uint32_t g, std::uint32_t from, std::uint32_
 template <class Slot>
 constexpr Slot kClosed = static_cast<Slot>(Slot{1} << (8 * sizeof(Slot) - 1));
 
+// The largest g a search may give a child: with a byte, one that keeps A*'s f = g + h (h at
+// most 32) inside the buckets; else one that fits an entry's gh. No start comes near either:
+// A* and breadth-first search add no board beyond the shortest length plus one (at most 32),
+// and no path holds more boards than the 9!/2 there are.
+template <class Slot>
+constexpr std::uint32_t kMostG = sizeof(Slot) == 1 ? 63 : (1u << (32 - kGShift)) - 1;
+
 // The weight of the tile in `cell` in the rank below, by whether the blank comes before it:
 // (7 - its place among the tiles)!. The blank itself adds nothing, whatever its weight.
 constexpr std::array<std::array<std::int32_t, 2>, kBoardCells> kTileWeight = [] {
@@ -142,7 +149,7 @@ std::optional<SearchCounts> CountingSearcher::Search(std::vector<Slot>& slots, c
             m_counts.moves = static_cast<std::int32_t>(g);
             return m_counts;
         }
-        if (g + 2 >= kClosed<Slot>) return std::nullopt;  // its children's g would not fit
+        if (g + 1 > kMostG<Slot>) return std::nullopt;
         slot |= kClosed<Slot>;
         ++m_counts.expanded;
         Expand(slots, entry, order);

@@ -45,6 +45,7 @@ Examples:
   ravo-solve --render tree.pdf --paper a4 "5 0 1/7 3 2/8 6 4"  # 10 A4 pages
   ravo-solve --render tree.svg --caption "4 2 8/6 0 1/3 5 7"   # Exhausted
   ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
+  ravo-solve --sweep --by-depth --jobs 2   # the searches' mean counts by length
 
 Sweep:
 )";
