@@ -94,7 +94,7 @@ void WriteRowJson(std::ostream& out, std::size_t depth, const DepthRow& row) {
 void WriteByDepthText(std::ostream& out, const Board& goal, const DepthTable& table) {
     out << "goal " << FormatBoard(goal) << '\n'
         << "mean counts over every start d moves from the goal; b* solves N + 1 = 1 + b + ... "
-           "+ b^d for the mean generated N (none at d = 0); breadth-first over up to "
+           "+ b^d\nfor the mean generated N (- at d = 0); breadth-first over up to "
         << kBreadthFirstSample << " starts a length, drawn with seed " << kBreadthFirstSeed
         << '\n';
     WriteHeader(out);
