@@ -1,5 +1,6 @@
 #include "tools/cli/OptionDocs.h"
 
+#include "tools/analysis/ByDepth.h"
 #include "tools/cli/OptionTable.h"
 #include "tools/cli/ProgramName.h"
 #include "tools/render/RenderFormats.h"
@@ -48,6 +49,7 @@ Examples:
   ravo-solve --render tree.pdf --paper a4 "5 0 1/7 3 2/8 6 4"  # 10 A4 pages
   ravo-solve --render tree.svg --caption "4 2 8/6 0 1/3 5 7"   # Exhausted
   ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
+  ravo-solve --sweep --by-depth --jobs 2   # the searches' mean counts by length
 
 Sweep:
 )";
@@ -108,12 +110,19 @@ std::string ManualFormats() {
     return roff;
 }
 
+// The breadth-first sample of --by-depth, as the help ("{sample}") and the manual page
+// ("{{sample}}") state it.
+Values SampleValues(std::string_view sampleKey, std::string_view seedKey) {
+    return {{sampleKey, std::to_string(kBreadthFirstSample)},
+            {seedKey, std::to_string(kBreadthFirstSeed)}};
+}
+
 // The name and the help of one option, the help from the help column on.
 std::string HelpEntry(const OptionRow& row) {
     const std::string label = "  " + row.Label();
-    const std::string lines = Indented(
-        Filled(row.help, {{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}}),
-        kHelpColumn);
+    Values values{{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}};
+    for (auto& value : SampleValues("{sample}", "{seed}")) values.push_back(std::move(value));
+    const std::string lines = Indented(Filled(row.help, values), kHelpColumn);
     if (label.size() + 2 > kHelpColumn) return label + '\n' + lines;
     return label + lines.substr(label.size());
 }
@@ -121,14 +130,16 @@ std::string HelpEntry(const OptionRow& row) {
 std::string SweepSection() {
     std::string synopsis = "  " + std::string(kProgramName) + " " + std::string(kSweepOption);
     std::string entry;
+    std::string others;  // the options that only the sweep takes, with a help of their own
     for (const OptionRow& row : Options()) {
         if (row.name == kSweepOption) {
             entry = Indented(Filled(row.help, {{"{goal}", std::string(kDefaultGoal)}}), kHelpColumn);
         } else if (row.sweep && row.role == OptionRole::Option) {
             synopsis += " [" + row.Label() + "]";
+            if (!row.solve && !row.help.empty()) others += HelpEntry(row);
         }
     }
-    return synopsis + '\n' + entry;
+    return synopsis + '\n' + entry + others;
 }
 
 std::string Roff(std::string_view text) {
@@ -198,8 +209,10 @@ std::string HelpText() {
 }
 
 std::string FillOptionDocument(std::string_view text) {
-    return Filled(text, {{"{{options}}", ManualOptions()},
-                         {"{{goal}}", std::string(kDefaultGoal)},
-                         {"{{value_cases}}", CompletionCases()},
-                         {"{{option_words}}", CompletionWords()}});
+    Values values{{"{{options}}", ManualOptions()},
+                  {"{{goal}}", std::string(kDefaultGoal)},
+                  {"{{value_cases}}", CompletionCases()},
+                  {"{{option_words}}", CompletionWords()}};
+    for (auto& value : SampleValues("{{sample}}", "{{seed}}")) values.push_back(std::move(value));
+    return Filled(text, values);
 }
