@@ -14,4 +14,5 @@ struct ReplayContent {
     ViewMode mode;
     SearchFacts facts;
     std::vector<std::int32_t> heights;  // the h of each node, in list order
+    int scale = 1;                      // the drawing's zoom at first (--scale)
 };

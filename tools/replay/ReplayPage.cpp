@@ -112,7 +112,24 @@ void WriteSpeeds(CHtmlWriter& html) {
     html.End();
 }
 
-void WriteControls(CHtmlWriter& html) {
+// The zoom of the drawing, at --scale first.
+void WriteZoom(CHtmlWriter& html, int scale) {
+    html.Start("label", {{"for", "zoom"}});
+    html.Text(kZoomName);
+    html.End();
+    html.Start("select", {{"id", "zoom"}});
+    const std::pair<std::string_view, std::string_view> factors[] = {
+        {"1", "100%"}, {"1.5", "150%"}, {"2", "200%"}, {"3", "300%"}, {"4", "400%"}};
+    for (const auto& [factor, percent] : factors) {
+        html.Start("option", {{"value", factor}});
+        if (factor == std::to_string(scale)) html.Attribute("selected", "selected");
+        html.Text(percent);
+        html.End();
+    }
+    html.End();
+}
+
+void WriteControls(CHtmlWriter& html, int scale) {
     html.Start("div", {{"id", "controls"}, {"role", "group"}, {"aria-label", kControlsName}});
     const std::string_view buttons[][3] = {{"first", kFirstStepButton, "Home"},
                                            {"back", kBackButton, "ArrowLeft"},
@@ -125,18 +142,24 @@ void WriteControls(CHtmlWriter& html) {
         html.End();
     }
     WriteSpeeds(html);
+    WriteZoom(html, scale);
     html.End();
 }
 
-// What the marks and the notes of the drawing mean.
+// What the marks and the notes of the drawing mean, each key drawn as the mark is; the keys
+// are for the eye, the words say it all.
 void WriteLegend(CHtmlWriter& html) {
     html.Start("p", {{"class", "legend"}});
-    const std::pair<std::string_view, std::string_view> keys[] = {
-        {"key expanding", kExpandingLegend}, {"key chosen", kChosenLegend}, {"", kHeightLegend}};
-    for (const auto& [key, text] : keys) {
+    const std::string_view keys[][3] = {{"key expanding", "", kExpandingLegend},
+                                        {"key chosen", "", kChosenLegend},
+                                        {"key path", "1", kPathLegend},
+                                        {"key new", "h", kNewChildLegend},
+                                        {"", "", kHeightLegend}};
+    for (const auto& [key, mark, text] : keys) {
         html.Start("span");
         if (!key.empty()) {
-            html.Start("span", {{"class", key}});
+            html.Start("span", {{"class", key}, {"aria-hidden", "true"}});
+            html.Text(mark);
             html.End();
         }
         html.Text(text);
@@ -153,15 +176,17 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
                         {"data-pause", kPauseButton},
                         {"data-sep", kSentenceEnd},
                         {"data-dup", kDuplicateWord}});
+    html.Start("main");
     html.Element("h1", Title(content));
     WritePanel(html, content, shown.size());
-    WriteControls(html);
+    WriteControls(html, content.scale);
     WriteLegend(html);
     // The live region: what the script says after each step.
     html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
                      {"aria-atomic", "true"}});
     html.End();
     WriteReplayDrawing(html, content, shown);
+    html.End();
     const bool scripted = html.Script(script);
     html.End();
     return scripted;
@@ -171,12 +196,13 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
 
 std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::string* error) {
     const std::optional<std::string> script = PagePart(":/replay/ReplayPage.js");
+    const std::optional<std::string> print = PagePart(":/replay/ReplayPrint.js");
     const std::optional<std::string> css = PagePart(":/replay/ReplayPage.css");
     QByteArray page;
     CHtmlWriter html(&page);
     html.StartPage("zh-CN");
-    const bool written = script && css && WriteHead(html, content, *css) &&
-                         WriteBody(html, content, *script);
+    const bool written = script && print && css && WriteHead(html, content, *css) &&
+                         WriteBody(html, content, *script + *print);
     if (!html.EndPage() || !written) {
         if (error) *error = "the page could not be written";
         return std::nullopt;

@@ -12,6 +12,10 @@
   var step = count;
   var timer = null;
   var delay = 700;
+  // While the replay plays, the live region speaks at most once in this many milliseconds.
+  var speakingGap = 1000;
+  var spokenAt = -Infinity;
+  var waitingWords = null;
 
   function byId(id) {
     return document.getElementById(id);
@@ -59,7 +63,49 @@
       newest.querySelector('.h').textContent];
     if (newest.classList.contains('dup')) parts.push(body.getAttribute('data-dup'));
     if (step === count) parts.push(byId('outcome').textContent, byId('count').textContent);
-    byId('live').textContent = parts.join(body.getAttribute('data-sep'));
+    say(parts.join(body.getAttribute('data-sep')));
+  }
+
+  function speak(words) {
+    byId('live').textContent = words;
+    spokenAt = window.performance.now();
+  }
+
+  // A step played sooner than a second after the last words waits; only the newest that
+  // waits is said, so a fast replay is told a step a second.
+  function say(words) {
+    if (waitingWords !== null) window.clearTimeout(waitingWords);
+    waitingWords = null;
+    var wait = timer === null ? 0 : spokenAt + speakingGap - window.performance.now();
+    if (wait <= 0) {
+      speak(words);
+      return;
+    }
+    waitingWords = window.setTimeout(function () {
+      waitingWords = null;
+      speak(words);
+    }, wait);
+  }
+
+  // A button that goes out of use while it has the focus hands the focus to its counterpart,
+  // or to the play button, rather than let it fall to the page.
+  var counterparts = {first: 'last', back: 'next', next: 'back', last: 'first'};
+
+  function enable(id, usable) {
+    var button = byId(id);
+    var hadFocus = document.activeElement === button;
+    button.disabled = !usable;
+    if (!hadFocus || usable) return;
+    var heir = byId(counterparts[id]);
+    (heir.disabled ? byId('play') : heir).focus();
+  }
+
+  // The drawing enlarged by the factor, boards and labels alike, for a projector.
+  function zoomTo(factor) {
+    var drawing = byId('drawing');
+    var box = drawing.viewBox.baseVal;
+    drawing.setAttribute('width', String(box.width * factor));
+    drawing.setAttribute('height', String(box.height * factor));
   }
 
   function remember() {
@@ -92,10 +138,10 @@
     byId('k').textContent = String(step);
     byId('outcome').hidden = step !== count;
     byId('count').hidden = step !== count;
-    byId('first').disabled = step === 1;
-    byId('back').disabled = step === 1;
-    byId('next').disabled = step === count;
-    byId('last').disabled = step === count;
+    enable('first', step !== 1);
+    enable('back', step !== 1);
+    enable('next', step !== count);
+    enable('last', step !== count);
     announce(newest);
     remember();
     if (step === count) pause();
@@ -132,6 +178,8 @@
 
   function onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
+    // The zoom's own keys choose its factor.
+    if (event.target.tagName === 'SELECT') return;
     var onButton = event.target.tagName === 'BUTTON';
     var actions = {
       ArrowRight: function () { show(step + 1); },
@@ -156,6 +204,10 @@
   Array.prototype.forEach.call(document.querySelectorAll('#speeds button'), function (button) {
     button.addEventListener('click', function () { setSpeed(button); });
   });
+  byId('zoom').addEventListener('change', function (event) {
+    zoomTo(Number(event.target.value));
+  });
+  zoomTo(Number(byId('zoom').value));
   document.addEventListener('keydown', onKey);
   window.addEventListener('hashchange', function () { pause(); show(stepFromAddress()); });
   if (count > 0) show(stepFromAddress());
