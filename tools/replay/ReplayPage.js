@@ -91,12 +91,12 @@
   // or to the play button, rather than let it fall to the page.
   var counterparts = {first: 'last', back: 'next', next: 'back', last: 'first'};
 
-  function enable(id, usable) {
-    var button = byId(id);
-    var hadFocus = document.activeElement === button;
-    button.disabled = !usable;
-    if (!hadFocus || usable) return;
-    var heir = byId(counterparts[id]);
+  function enableSteps() {
+    var focused = document.activeElement;
+    var usable = {first: step !== 1, back: step !== 1, next: step !== count, last: step !== count};
+    Object.keys(usable).forEach(function (id) { byId(id).disabled = !usable[id]; });
+    if (!focused || !focused.disabled || !counterparts[focused.id]) return;
+    var heir = byId(counterparts[focused.id]);
     (heir.disabled ? byId('play') : heir).focus();
   }
 
@@ -138,10 +138,7 @@
     byId('k').textContent = String(step);
     byId('outcome').hidden = step !== count;
     byId('count').hidden = step !== count;
-    enable('first', step !== 1);
-    enable('back', step !== 1);
-    enable('next', step !== count);
-    enable('last', step !== count);
+    enableSteps();
     announce(newest);
     remember();
     if (step === count) pause();
