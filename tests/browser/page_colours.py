@@ -71,14 +71,14 @@ READ_COLOUR_PAIRS = "(() => {" + COLOUR_HELPERS + """
   };
   const nameOfText = text => {
     if (text.classList.contains('h')) return 'text.h';
-    return text.closest('[data-path]') ? 'text in a board of the path' : 'text in a board';
+    return text.closest('.onpath') ? 'text in a board of the path' : 'text in a board';
   };
   // Texts drawn alike in boards drawn alike are read a few times, not hundreds.
   const alike = new Map();
   const drawnAlike = (text, style) => {
     const board = text.closest('[role=listitem]');
     const key = [style.fill, style.fontWeight, opacityOf(text), text.getAttribute('class'),
-                 board && board.getAttribute('class'), board && board.hasAttribute('data-path')]
+                 board && board.getAttribute('class')]
       .join('|');
     alike.set(key, (alike.get(key) || 0) + 1);
     return alike.get(key) > 3;

@@ -52,7 +52,10 @@ def words_by_page(path):
 def boards_on(words):
     """The boards of one page as (h, cells read row by row): each h note with the digits above
     it, within the width and height of a board."""
-    notes = [w for w in words if w["text"].startswith("h=")]
+    # The notes below the boards, in the page's smallest type; a sentence says "h=5" too.
+    notes = [w for w in words if re.fullmatch(r"h=(\d+|∞)", w["text"])]
+    smallest = min((w["yMax"] - w["yMin"] for w in notes), default=0)
+    notes = [w for w in notes if w["yMax"] - w["yMin"] < 1.3 * smallest]
     same_row = [b["xMin"] - a["xMin"] for a in notes for b in notes
                 if abs(a["yMin"] - b["yMin"]) < 1 and b["xMin"] > a["xMin"]]
     # Chromium prints a pixel as 0.75 points, less where a row is shrunk to the paper.
@@ -88,7 +91,7 @@ class PrintTest(unittest.TestCase):
 
     def print_at(self, step):
         self.browser.open(self.url + "#step=" + step)
-        firsts = self.browser.evaluate("""[document.getElementById('live').textContent,
+        firsts = self.browser.evaluate("""[document.getElementById('sentence').textContent,
             Array.from(document.querySelectorAll('.legend > span'), s => s.textContent)]""")
         pdf = self.browser.call("Page.printToPDF", {"printBackground": True})
         path = os.path.join(self.pages.path, f"printed-{step}.pdf")
@@ -117,7 +120,7 @@ class PrintTest(unittest.TestCase):
         first = re.sub(r"\s+", "", page_text(path, 1))
         for entry in legend:
             self.assertIn(re.sub(r"\s+", "", entry), first)
-        self.assertIn(re.sub(r"\s+", "", words.split("。")[0]), first)
+        self.assertIn(re.sub(r"\s+", "", words), first)
 
 
 if __name__ == "__main__":

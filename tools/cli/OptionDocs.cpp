@@ -32,12 +32,16 @@ constexpr std::string_view kHelpMiddle = R"(Options that take a value also take 
 
 Replay page (--render FILE.html):
   one HTML file that needs nothing else (no network): the view's drawing as
-  SVG, its boards appearing in the order the search made them, one a step.
-  Buttons and keys: Right and Left step, Space plays and pauses (speed: slow,
-  medium, fast), Home and End jump. The node being expanded is marked blue,
-  each board shows its h, the chosen child is marked yellow; a panel shows
-  the start, the goal, "第 k 步，共 n 步" and at the end the outcome and the
-  node count. FILE.html#step=N opens it at step N, #step=end at the end.
+  SVG, one expansion a step, in two beats: the node being expanded is marked
+  blue and its children appear (duplicates struck through), then the chosen
+  child is marked yellow and the path chosen so far turns red. A sentence
+  says what each step did and why. Buttons, a slider and keys: Right steps
+  a beat, Left a step, Space plays and pauses (speed: slow, medium, fast),
+  Home and End jump. Each board shows its h; a panel shows the start, the
+  goal, "第 k 步，共 n 步" and at the end the outcome, the node count and
+  whether the goal can be reached (and in how few moves); with --optimal a
+  shortest path beside the greedy one. FILE.html#step=N opens it at step N
+  (the N-th expansion with its choice, 0 the start), #step=end at the end.
 
 Examples:
   ravo-solve --render replay.html "1 2 3/5 7 6/4 0 8"      # the replay page

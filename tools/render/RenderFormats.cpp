@@ -46,7 +46,7 @@ std::optional<std::string> WritePage(RenderJob& job, std::string* error) {
     const SearchPicture& picture = job.picture;
     const ReplayContent content{picture.nodes, job.options.mode, picture.facts,
                                 ManhattanSums(picture.nodes, picture.facts.goal),
-                                job.options.scale};
+                                picture.shortest, job.options.scale};
     return WriteReplayPage(content, error);
 }
 
