@@ -73,35 +73,40 @@ class PageAccessTest(unittest.TestCase):
     def open(self, name, step):
         self.browser.open(self.urls[name] + "#step=" + step)
 
-    def test_axe_finds_no_violation(self):
+    def at_chosen_steps(self, check):
+        """Runs the check on each search's page at its first, a middle and its last step."""
         for name, _ in SEARCHES:
             self.open(name, "1")
             for step in chosen_steps(self.browser):
                 with self.subTest(search=name, step=step):
                     self.open(name, step)
-                    self.browser.evaluate(self.axe)
-                    violations = run_awaited(self.browser, f"""axe.run(document, {{
-                        resultTypes: ['violations'],
-                        runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
-                        r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
-                          n.target.join(' ')).join(', ')))""")
-                    self.assertEqual(violations, [])
+                    check()
+
+    def test_axe_finds_no_violation(self):
+        def check():
+            self.browser.evaluate(self.axe)
+            violations = run_awaited(self.browser, f"""axe.run(document, {{
+                resultTypes: ['violations'],
+                runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
+                r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
+                  n.target.join(' ')).join(', ')))""")
+            self.assertEqual(violations, [])
+
+        self.at_chosen_steps(check)
 
     def test_texts_and_frames_stand_out_from_their_background(self):
-        for name, _ in SEARCHES:
-            self.open(name, "1")
-            for step in chosen_steps(self.browser):
-                with self.subTest(search=name, step=step):
-                    self.open(name, step)
-                    pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
-                    weak = [p for p in pairs if contrast(p["fg"], p["bg"]) < (
-                        TEXT_CONTRAST if p["kind"] == "text" else FRAME_CONTRAST)]
-                    self.assertEqual(weak, [])
-                    drawn = {p["what"] for p in pairs}
-                    marks = self.browser.evaluate("""Array.from(document.querySelectorAll(
-                        '#drawing .mark:not([display=none])'), m => 'frame of rect#' + m.id)""")
-                    self.assertLessEqual(
-                        {"text in a board of the path", "text.h", *marks}, drawn)
+        def check():
+            pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
+            weak = [p for p in pairs if contrast(p["fg"], p["bg"]) < (
+                TEXT_CONTRAST if p["kind"] == "text" else FRAME_CONTRAST)]
+            self.assertEqual(weak, [])
+            # What the page draws was read: the path, the notes and every mark shown.
+            marks = self.browser.evaluate("""Array.from(document.querySelectorAll(
+                '#drawing .mark:not([display=none])'), m => 'frame of rect#' + m.id)""")
+            self.assertLessEqual({"text in a board of the path", "text.h", *marks},
+                                 {p["what"] for p in pairs})
+
+        self.at_chosen_steps(check)
 
     def test_marks_differ_by_more_than_colour(self):
         self.open("GaveUp", "40")
