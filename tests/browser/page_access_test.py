@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The replay page for keyboards, screen readers, projectors and weak eyes, in a real headless
-Chromium: axe-core finds nothing at three steps of a Found, a GaveUp and an Exhausted search
-(best practices included); every text and frame stands out from what lies behind it as the
-page's computed styles draw it; the marks differ by more than colour; every control shows a
-ring when focused; the focus stays on a usable control when its button goes out of use; the
-live region speaks at most once a second while the replay plays; the zoom enlarges the drawing.
+Chromium: axe-core finds nothing at three steps of a Found, a GaveUp and an Exhausted search,
+and of the Exhausted one beside its shortest path (best practices included); every text and
+frame stands out from what lies behind it as the page's computed styles draw it; the marks
+differ by more than colour; every control shows a ring when focused; the focus stays on a
+usable control when its button goes out of use; the live region speaks at most once a second
+while the replay plays; the zoom enlarges the drawing.
 
 Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION
 """
@@ -21,10 +22,12 @@ CHROMIUM = ""
 NPM_CACHE = ""
 AXE_VERSION = ""
 
+# name, start, options
 SEARCHES = [
-    ("Found", "1 2 3/4 0 6/7 5 8"),
-    ("GaveUp", "5 0 1/7 3 2/8 6 4"),
-    ("Exhausted", "0 1 2/3 4 5/6 7 8"),
+    ("Found", "1 2 3/4 0 6/7 5 8", []),
+    ("GaveUp", "5 0 1/7 3 2/8 6 4", []),
+    ("Exhausted", "0 1 2/3 4 5/6 7 8", []),
+    ("ExhaustedBesideTheShortestPath", "0 1 2/3 4 5/6 7 8", ["--optimal"]),
 ]
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 TEXT_CONTRAST = 4.5
@@ -62,7 +65,8 @@ class PageAccessTest(unittest.TestCase):
     def setUpClass(cls):
         cls.axe = axe_script(NPM_CACHE, AXE_VERSION)
         cls.pages = PageFolder(SOLVE)
-        cls.urls = {name: cls.pages.page(name, start) for name, start in SEARCHES}
+        cls.urls = {name: cls.pages.page(name, start, *options)
+                    for name, start, options in SEARCHES}
         cls.browser = Browser(CHROMIUM)
 
     @classmethod
@@ -75,7 +79,7 @@ class PageAccessTest(unittest.TestCase):
 
     def at_chosen_steps(self, check):
         """Runs the check on each search's page at its first, a middle and its last step."""
-        for name, _ in SEARCHES:
+        for name, _, _ in SEARCHES:
             self.open(name, "1")
             for step in chosen_steps(self.browser):
                 with self.subTest(search=name, step=step):
