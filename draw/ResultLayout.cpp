@@ -1,5 +1,7 @@
 #include "draw/ResultLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGapAfterBoard = 10;
@@ -23,8 +25,9 @@ std::optional<ResultLayout> LayOutResult(const NodeList& nodes, const ViewModeRo
         const COLORREF color =
             row.colours == BoardColours::PathRed && node.IsOnPath() ? kPathColor : kOtherColor;
         layout.boards.push_back({i, left, top, color});
-        x = left + kBoardSide * kCellPitch;
-        y = top + kBoardSide * kCellPitch + band + kGapAfterBoard;
+        // Every board drawn lies inside the range, the widest row's too, not only the last.
+        x = std::max(x, left + kBoardSide * kCellPitch);
+        y = std::max(y, top + kBoardSide * kCellPitch + band + kGapAfterBoard);
     }
     if (layout.boards.empty()) return std::nullopt;
     layout.range = CSize{x + kRangeMarginX, y + kRangeMarginY};

@@ -33,7 +33,7 @@ struct PlacedBoard {
 
 struct ResultLayout {
     std::vector<PlacedBoard> boards;  // in drawing order, which is list order
-    CSize range;                      // the scroll range the drawing sets
+    CSize range;                      // the scroll range the drawing sets: it holds every board
 };
 
 // The boards the drawing shows in the mode, placed and coloured as its row says, with room

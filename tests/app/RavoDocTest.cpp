@@ -79,7 +79,7 @@ TEST_F(RavoDoc, CancelledComputationKeepsTheResultAndStillUpdatesTheViewsOnce) {
     EXPECT_EQ(Pointers(Doc().m_listNodes), before);
     EXPECT_EQ(View().updates, updates + 1);
     Settle();
-    EXPECT_EQ(View().GetTotalSize(), (CSize{220, 440})) << "still drawn";
+    EXPECT_EQ(View().GetTotalSize(), (CSize{360, 440})) << "still drawn";
 }
 
 TEST_F(RavoDoc, ExhaustedSearchEmptiesTheListAndPostsItsOutcome) {
@@ -126,7 +126,7 @@ TEST_F(RavoDoc, ComplexKeepsTheScrollPositionWithinTheNewRangeAndNewGoesToTheTop
     const Position last = Last();
     ASSERT_GT(last.first, 0);
     ASSERT_GT(last.second, 0);
-    ASSERT_LT(last.first, far.first);
+    ASSERT_LE(last.first, far.first) << "both trees have rows of four boards";
     ASSERT_LT(last.second, far.second);
     EXPECT_EQ(Scrolled(), last) << "as far as the smaller range allows";
 

@@ -39,7 +39,7 @@ TEST_F(RavoView, StartsEmptyInTreeModeWithRange100x100) {
 
 TEST_F(RavoView, EachDrawingSetsTheRangeOfItsMode) {
     Show(Solve(kWorkedStart));
-    EXPECT_EQ(View().GetTotalSize(), (CSize{220, 440}));
+    EXPECT_EQ(View().GetTotalSize(), (CSize{360, 440}));
     EXPECT_TRUE(Command(ID_VIEW_RESULT));
     Settle();
     EXPECT_EQ(View().GetTotalSize(), (CSize{150, 440}));
@@ -56,7 +56,7 @@ TEST_F(RavoView, OnInitialUpdateResetsTheRangeAndShowsTheTopLeftCorner) {
     EXPECT_EQ(View().GetTotalSize(), (CSize{100, 100}));
     EXPECT_EQ(View().GetScrollPosition(), (CPoint{0, 0}));
     Settle();
-    EXPECT_EQ(View().GetTotalSize(), (CSize{220, 440})) << "the repaint sets the range again";
+    EXPECT_EQ(View().GetTotalSize(), (CSize{360, 440})) << "the repaint sets the range again";
 }
 
 TEST_F(RavoView, EmptyListDrawsNothingAndKeepsTheRange) {
@@ -64,7 +64,7 @@ TEST_F(RavoView, EmptyListDrawsNothingAndKeepsTheRange) {
     const int draws = View().draws;
     Show(NodeList{});
     EXPECT_GT(View().draws, draws);
-    EXPECT_EQ(View().GetTotalSize(), (CSize{220, 440}));
+    EXPECT_EQ(View().GetTotalSize(), (CSize{360, 440}));
     const QImage screen = Screen();
     EXPECT_EQ(CountPixels(screen, screen.rect(), IsWhite), screen.width() * screen.height());
 }
@@ -73,7 +73,7 @@ TEST_F(RavoView, DrawsOnScreenWhatItDrawsInAnImage) {
     const NodeList nodes = Solve(kWorkedStart);
     Show(Solve(kWorkedStart));
     const QImage image = Render(nodes, ViewMode::Tree);
-    EXPECT_EQ(Screen().copy(0, 0, 220, 440).convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(Screen().copy(0, 0, 360, 440).convertToFormat(QImage::Format_RGB32), image);
 }
 
 struct ModeStep {

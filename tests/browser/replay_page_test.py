@@ -386,6 +386,8 @@ class ReplayPageTest(unittest.TestCase):
         exhausted = write_page(self.folder, "shot-exhausted", EXHAUSTED, GOAL)
         self.shoot(exhausted, "#step=4", "replay-exhausted-step4")
         self.shoot(exhausted, "#step=end", "replay-exhausted-end")
+        self.shoot(write_page(self.folder, "shot-found", FOUND, GOAL), "#step=end",
+                   "replay-found-two-steps-end")
         shot = self.shoot(path, "#step=end", "replay-found-end")
         boxes = self.browser.evaluate("""Array.from(
             document.querySelectorAll('#drawing [role=listitem]'), g => {

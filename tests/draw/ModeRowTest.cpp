@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"AllInTreeRowsPathRed",
          Row(ShownBoards::All, BoardPlacement::TreeRows, BoardLabels::None, BoardColours::PathRed),
          {{0, 10, 10, true}, {1, 10, 80, false}, {2, 80, 80, true}, {3, 10, 150, true}},
-         {150, 230}},
+         {220, 230}},
         {"PathInOneBlackColumn",
          Row(ShownBoards::Path, BoardPlacement::Column, BoardLabels::None, BoardColours::Black),
          {{0, 10, 10, false}, {2, 10, 80, false}, {3, 10, 150, false}},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"PathInTreeRowsRed",
          Row(ShownBoards::Path, BoardPlacement::TreeRows, BoardLabels::None, BoardColours::PathRed),
          {{0, 10, 10, true}, {2, 80, 80, true}, {3, 10, 150, true}},
-         {150, 230}},
+         {220, 230}},
         // A label band of 20 pixels below each board moves the rows apart.
         {"LabelledPathInOneColumn",
          kPathWithHeights,
@@ -153,5 +153,33 @@ TEST(ModeRow, OnlyModesThatLabelTheirBoardsGetHeightsAndCarryThemInWords) {
         }
     }
 }
+
+// Every board a mode draws lies inside the scroll range, label band included, whichever row
+// reaches furthest right or down: the trees here have rows wider than their last one.
+class RangeHoldsEveryBoard : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(RangeHoldsEveryBoard, InEveryMode) {
+    const NodeList nodes = Solve(GetParam());
+    for (const ViewModeRow& row : ViewModes()) {
+        const std::optional<ResultLayout> layout = LayOutResult(nodes, row);
+        ASSERT_TRUE(layout.has_value()) << row.word;
+        const int band = row.labels == BoardLabels::None ? 0 : kLabelBand;
+        for (const PlacedBoard& board : layout->boards) {
+            const CRect last = CellBox(board.left, board.top, kBoardSide - 1, kBoardSide - 1);
+            EXPECT_LE(last.right, layout->range.cx) << row.word << " node " << board.node;
+            EXPECT_LE(last.bottom + band, layout->range.cy) << row.word << " node " << board.node;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, RangeHoldsEveryBoard,
+                         ::testing::Values(kWorkedStart, "1 2 3/4 5 6/8 7 0", "5 0 1/7 3 2/8 6 4"),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                             std::string name;
+                             for (char c : info.param) {
+                                 if (c >= '0' && c <= '9') name += c;
+                             }
+                             return "Start" + name;
+                         });
 
 }  // namespace

@@ -32,10 +32,10 @@ int Ink(const QImage& image, const QRect& r) { return CountPixels(image, r, IsIn
 
 TEST(ResultDrawing, TreeModeDrawsThePathRedAndEveryOtherBoardBlack) {
     const QImage image = Render(Solve(kWorkedStart), ViewMode::Tree);
-    ASSERT_EQ(image.size(), QSize(220, 440));
-    // Root, then the chosen node of each row. The one of depth 2 stands at index 3, beyond
-    // the range, which takes its width from the last node alone.
-    const int chosen[][2] = {{0, 0}, {1, 0}, {3, 2}, {4, 1}, {5, 1}};
+    // The range reaches the chosen node of depth 2 at index 3, beyond the last row's width.
+    ASSERT_EQ(image.size(), QSize(360, 440));
+    // Root, then the chosen node of each row.
+    const int chosen[][2] = {{0, 0}, {1, 0}, {2, 3}, {3, 2}, {4, 1}, {5, 1}};
     for (const auto& [depth, index] : chosen) {
         EXPECT_GT(Red(image, BoardInside(depth, index)), 0) << depth << "," << index;
     }
@@ -154,11 +154,11 @@ TEST_P(ScrollRange, ComesFromTheEndPointOfTheDrawing) {
 const RangeCase kRangeCases[] = {
     {"RootAloneTree", [] { return Solve(kGoal); }, ViewMode::Tree, {150, 90}},
     {"RootAloneResult", [] { return Solve(kGoal); }, ViewMode::Result, {150, 90}},
-    {"WorkedExampleTree", [] { return Solve(kWorkedStart); }, ViewMode::Tree, {220, 440}},
+    {"WorkedExampleTree", [] { return Solve(kWorkedStart); }, ViewMode::Tree, {360, 440}},
     {"WorkedExampleResult", [] { return Solve(kWorkedStart); }, ViewMode::Result, {150, 440}},
     {"LastNodeOffPathTree", LastNodeOffPath, ViewMode::Tree, {220, 230}},
     {"LastNodeOffPathResult", LastNodeOffPath, ViewMode::Result, {150, 160}},
-    {"TreeWidthFromLastNodeAlone", WideRowAbove, ViewMode::Tree, {150, 230}},
+    {"TreeWidthFromTheWidestRow", WideRowAbove, ViewMode::Tree, {360, 230}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollRange, ::testing::ValuesIn(kRangeCases),

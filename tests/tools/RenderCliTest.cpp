@@ -58,9 +58,9 @@ TEST_P(RenderPicture, WritesTheViewsDrawingAtTheSizeOfItsScrollRange) {
 }
 
 const PictureCase kPictureCases[] = {
-    {"WorkedExampleTreeByDefault", std::string(kWorkedStart), {}, ViewMode::Tree, {220, 440}},
+    {"WorkedExampleTreeByDefault", std::string(kWorkedStart), {}, ViewMode::Tree, {360, 440}},
     {"WorkedExampleTree", std::string(kWorkedStart), {"--mode", "tree"}, ViewMode::Tree,
-     {220, 440}},
+     {360, 440}},
     {"WorkedExampleResult", std::string(kWorkedStart), {"--mode=result"}, ViewMode::Result,
      {150, 440}},
     {"RootAloneTree", std::string(kGoal), {}, ViewMode::Tree, {150, 90}},

@@ -5,7 +5,7 @@
 #include "search/PuzzleSolver.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
-#include "tools/replay/SearchSteps.h"
+#include "tools/replay/DescentSteps.h"
 #include "tools/replay/StepSentences.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +18,19 @@ namespace {
 
 using enum Direction;
 
-constexpr StepChild Kept(Direction move, std::int32_t h) {
+constexpr DescentChild Kept(Direction move, std::int32_t h) {
     return {move, h, false, false};
 }
-constexpr StepChild Dropped(Direction move, std::int32_t h) {
+constexpr DescentChild Dropped(Direction move, std::int32_t h) {
     return {move, h, true, false};
 }
-constexpr StepChild Chosen(Direction move, std::int32_t h) {
+constexpr DescentChild Chosen(Direction move, std::int32_t h) {
     return {move, h, false, true};
 }
 
 struct SentenceCase {
     std::string name;
-    SearchStep step;  // the last step of a search that ended so
+    DescentStep step;  // the last step of a search that ended so
     SearchOutcome outcome;
     std::size_t nodeCount;
     StepSentence said;
@@ -44,7 +44,7 @@ class LastStepSentence : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(LastStepSentence, SaysWhatTheExpansionMadeAndWhatTheSearchDid) {
     const SentenceCase& c = GetParam();
-    const SearchSteps steps{9, {c.step}, c.outcome, c.nodeCount};
+    const DescentSteps steps{9, {c.step}, c.outcome, c.nodeCount};
     const std::vector<StepSentence> sentences = SentencesOfSearch(steps);
     ASSERT_EQ(sentences.size(), 2u);
     EXPECT_EQ(sentences[1].seen, c.said.seen);
@@ -97,16 +97,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LastStepSentence, ::testing::ValuesIn(kSentenceC
 
 TEST(StepSentences, StartAloneWhenTheStartIsTheGoal) {
     const std::vector<StepSentence> sentences =
-        SentencesOfSearch(SearchSteps{0, {}, SearchOutcome::Found, 1});
+        SentencesOfSearch(DescentSteps{0, {}, SearchOutcome::Found, 1});
     ASSERT_EQ(sentences.size(), 1u);
     EXPECT_EQ(sentences[0].seen, "从初状态开始，h=0。");
     EXPECT_EQ(sentences[0].choice, "初状态就是末状态，无需展开。");
 }
 
 TEST(StepSentences, OnlyTheLastStepSaysHowTheSearchEnded) {
-    const SearchStep step{5, {Chosen(Up, 4)}};
+    const DescentStep step{5, {Chosen(Up, 4)}};
     const std::vector<StepSentence> sentences =
-        SentencesOfSearch(SearchSteps{5, {step, step}, SearchOutcome::GaveUp, 290});
+        SentencesOfSearch(DescentSteps{5, {step, step}, SearchOutcome::GaveUp, 290});
     ASSERT_EQ(sentences.size(), 3u);
     EXPECT_EQ(sentences[0].seen, "从初状态开始，h=5。");
     EXPECT_EQ(sentences[0].choice, "");
@@ -120,7 +120,7 @@ struct StepsCase {
     std::string start;
     SearchOutcome outcome;
     std::int32_t startH;
-    std::vector<SearchStep> steps;
+    std::vector<DescentStep> steps;
 };
 
 void PrintTo(const StepsCase& c, std::ostream* os) {
@@ -135,7 +135,7 @@ TEST_P(EngineSteps, ReadOffTheNodeList) {
     CPuzzleSolver solver;
     solver.CreateRoot(B(c.start), goal);
     ASSERT_EQ(solver.Search(), c.outcome);
-    const SearchSteps steps = StepsOfSearch(solver.Nodes(), goal, c.outcome);
+    const DescentSteps steps = StepsOfDescent(solver.Nodes(), goal, c.outcome);
     EXPECT_EQ(steps.startH, c.startH);
     EXPECT_EQ(steps.nodeCount, solver.Nodes().size());
     ASSERT_EQ(steps.steps.size(), c.steps.size());

@@ -1,6 +1,7 @@
 #include "tools/cli/CommandLine.h"
 
 #include "tools/cli/OptionSyntax.h"
+#include "tools/cli/SearchOptions.h"
 #include "tools/render/RenderFormats.h"
 #include "tools/render/RenderTarget.h"
 
@@ -150,6 +151,11 @@ std::optional<std::string> ReadSolveLine(std::span<const std::string_view> args,
     if (auto failure = TakeSolveArguments(args, line, given)) return failure;
     if (auto failure = CheckRenderOptions(given, line)) return failure;
     if (auto failure = CheckOwnOutput(given, line)) return failure;
+    const auto wasGiven = [&given](std::string_view name) {
+        const OptionRow* row = FindOption(name);
+        return row != nullptr && ValueOf(given, *row).has_value();
+    };
+    if (auto failure = CheckSearchChoice(line, wasGiven)) return failure;
     if (line.boards.empty()) return "missing START board";
     if (line.boards.size() > 2) {
         return "too many arguments: expected START and at most GOAL (quote each board)";

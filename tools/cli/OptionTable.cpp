@@ -1,6 +1,8 @@
 #include "tools/cli/OptionTable.h"
 
+#include "search/SearchChoice.h"
 #include "tools/cli/OptionSyntax.h"
+#include "tools/cli/SearchWords.h"
 #include "tools/render/RenderFormats.h"
 
 #include <array>
@@ -62,6 +64,24 @@ std::optional<std::string> ReadPaper(std::string_view value, CommandLine& line) 
         return std::nullopt;
     }
     return "unknown paper " + Quote(value) + " (use " + ListOf(PaperWords()) + ")";
+}
+
+std::optional<std::string> ReadAlgorithm(std::string_view value, CommandLine& line) {
+    const SearchChoiceRow* row = FindSearchChoice(value);
+    if (row == nullptr) {
+        return "unknown algorithm " + Quote(value) + " (use " + ListOf(AlgorithmWords()) + ")";
+    }
+    line.algorithm = row->kind;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadHeuristic(std::string_view value, CommandLine& line) {
+    const HeuristicRow* row = FindHeuristic(value);
+    if (row == nullptr) {
+        return "unknown heuristic " + Quote(value) + " (use " + ListOf(HeuristicWords()) + ")";
+    }
+    line.heuristic = row->heuristic;
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadJobs(std::string_view value, CommandLine& line) {
@@ -127,8 +147,9 @@ the one line "Optimal none" when no sequence of moves joins
 the boards (their tiles 1 to 8 differ in inversion parity).
 With --json the object gets "optimal":{"moves":M,"path":[...]}
 (boards as in "path"), or "optimal":null when none exists.
-It goes with --json and with --render FILE; the exit status
-stays that of the greedy search.)";
+It goes with --json and with --render FILE; a replay page
+(FILE.html) then shows the shortest path's boards beside the
+greedy path's. The exit status stays that of the greedy search.)";
 
 constexpr std::string_view kSweepHelp = R"(search from every start board that is a permutation of 0 to 8
 towards GOAL (default "{goal}"), which must hold
@@ -254,6 +275,23 @@ and print it after the search tree (see
 Both boards must hold each of 0 to 8 once; other boards are a usage error, and so is
 .BR "\-\-render \-" .
 The exit status stays that of the search.)"},
+    {.name = "--algorithm",
+     .words = &AlgorithmWords,
+     .read = &ReadAlgorithm,
+     .help = kAlgorithmHelp,
+     .manual = kAlgorithmManual},
+    {.name = "--heuristic",
+     .words = &HeuristicWords,
+     .read = &ReadHeuristic,
+     .help = kHeuristicHelp,
+     .manual = kHeuristicManual},
+    {.name = "--compare",
+     .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
+         line.compare = true;
+         return std::nullopt;
+     },
+     .help = kCompareHelp,
+     .manual = kCompareManual},
     {.name = kSweepOption,
      .read = [](std::string_view, CommandLine&) -> std::optional<std::string> {
          return std::nullopt;

@@ -4,6 +4,7 @@
 // (CommandLine.h), the --help text, the manual page's option list and the bash completion
 // (OptionDocs.h) all come from these rows.
 
+#include "search/SearchKind.h"
 #include "tools/render/RenderOptions.h"
 
 #include <optional>
@@ -19,6 +20,9 @@ inline constexpr std::string_view kSweepOption = "--sweep";
 struct CommandLine {
     bool json = false;
     bool optimal = false;
+    std::optional<SearchKind> algorithm;  // none: the described search
+    Heuristic heuristic = Heuristic::Manhattan;
+    bool compare = false;  // every search, one table
     RenderOptions render;
     unsigned jobs = 0;                     // the sweep's threads; 0: one per core
     std::string_view goal = kDefaultGoal;  // the sweep's

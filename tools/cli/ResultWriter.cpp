@@ -1,5 +1,7 @@
 #include "tools/cli/ResultWriter.h"
 
+#include "tools/cli/SearchJson.h"
+
 #include <ostream>
 
 const char* OutcomeName(SearchOutcome outcome) {
@@ -37,13 +39,15 @@ void WriteOptimalText(std::ostream& out, const OptimalAnswer& optimal) {
         return;
     }
     out << "Optimal " << optimal.path->size() - 1 << '\n';
-    for (const Board& board : *optimal.path) {
-        WriteCells(out, board, "");
-        out << '\n';
-    }
+    for (const Board& board : *optimal.path) WriteBoardLine(out, board);
 }
 
 }  // namespace
+
+void WriteBoardLine(std::ostream& out, const Board& board) {
+    WriteCells(out, board, "");
+    out << '\n';
+}
 
 void WriteText(std::ostream& out, const SearchReport& report) {
     out << OutcomeName(report.outcome) << ' ' << report.nodes.size() << '\n';
@@ -58,33 +62,12 @@ void WriteText(std::ostream& out, const SearchReport& report) {
 
 namespace {
 
-void WriteJsonBoard(std::ostream& out, const Board& board) {
-    out << '[';
-    for (int row = 0; row < kBoardSide; ++row) {
-        out << (row ? ",[" : "[");
-        for (int col = 0; col < kBoardSide; ++col) out << (col ? "," : "") << board.at(row, col);
-        out << ']';
-    }
-    out << ']';
-}
-
 void WriteJsonNode(std::ostream& out, const CPuzzleNode& node) {
     out << "{\"depth\":" << node.GetDepth() << ",\"index\":" << node.GetIndex()
         << ",\"state\":\"" << StateName(node.GetState())
         << "\",\"onpath\":" << (node.IsOnPath() ? "true" : "false") << ",\"board\":";
-    WriteJsonBoard(out, node.GetBoard());
+    WriteJsonRows(out, node.GetBoard());
     out << '}';
-}
-
-void WriteJsonBoards(std::ostream& out, const std::vector<Board>& boards) {
-    out << '[';
-    const char* separator = "";
-    for (const Board& board : boards) {
-        out << separator;
-        WriteJsonBoard(out, board);
-        separator = ",";
-    }
-    out << ']';
 }
 
 void WriteOptimalJson(std::ostream& out, const OptimalAnswer& optimal) {
@@ -93,7 +76,7 @@ void WriteOptimalJson(std::ostream& out, const OptimalAnswer& optimal) {
         return;
     }
     out << ",\"optimal\":{\"moves\":" << optimal.path->size() - 1 << ",\"path\":";
-    WriteJsonBoards(out, *optimal.path);
+    WriteJsonBoardList(out, *optimal.path);
     out << '}';
 }
 
@@ -113,7 +96,7 @@ void WriteJson(std::ostream& out, const SearchReport& report) {
     for (const auto& node : report.nodes) {
         if (!node->IsOnPath()) continue;
         out << separator;
-        WriteJsonBoard(out, node->GetBoard());
+        WriteJsonRows(out, node->GetBoard());
         separator = ",";
     }
     out << ']';

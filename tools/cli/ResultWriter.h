@@ -20,6 +20,8 @@ struct SearchReport {
 };
 
 const char* OutcomeName(SearchOutcome outcome);
+// "c00 c01 c02 c10 c11 c12 c20 c21 c22" and a line break.
+void WriteBoardLine(std::ostream& out, const Board& board);
 const char* StateName(NodeState state);
 
 // "<Outcome> <N>", then "depth index state onpath c00 ... c22" per node in list order; with an

@@ -6,12 +6,14 @@
 #include "search/PuzzleSolver.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/CommandLine.h"
+#include "tools/cli/CompareCli.h"
 #include "tools/cli/OptionDocs.h"
 #include "tools/cli/ProgramName.h"
 #include "tools/render/RenderFormats.h"
 #include "tools/render/RenderPicture.h"
 #include "tools/render/RenderTarget.h"
 #include "tools/cli/ResultWriter.h"
+#include "tools/cli/SearchCli.h"
 #include "tools/analysis/ShortestPath.h"
 #include "tools/cli/SweepCli.h"
 
@@ -116,11 +118,13 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
     const std::string_view goalText = options.boards.size() > 1 ? options.boards[1] : kDefaultGoal;
     const std::optional<Board> goal = ReadBoard(goalText, "goal", err);
     if (!goal) return kExitUsage;
+    if (options.algorithm) return RunChosenSearch(*start, *goal, options, out, err);
     // --optimal's own rule is the stricter one: permutation boards always pass the input check.
     if (options.optimal && !OptimalApplies(*start, *goal, err)) return kExitUsage;
     if (const std::optional<InputRefusal> refusal = CheckInput(*start, *goal)) {
         Complain(err, RefusalLine(*refusal, *start));
         return kExitUsage;
     }
+    if (options.compare) return RunCompare(*start, *goal, options, out);
     return Solve(*start, *goal, options, out, err);
 }

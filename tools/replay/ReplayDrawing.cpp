@@ -134,23 +134,12 @@ void WriteBoard(CHtmlWriter& html, const ReplayContent& content, const PlacedBoa
     html.End();
 }
 
-// The view's scroll range takes its width from the last board alone, which can leave a board of
-// an earlier row outside it; the page shows every board.
-CSize PageExtent(const ResultLayout& layout) {
-    CSize extent = layout.range;
-    for (const PlacedBoard& board : layout.boards) {
-        const CRect last = CellBox(board.left, board.top, kBoardSide - 1, kBoardSide - 1);
-        extent.cx = std::max(extent.cx, last.right + kDrawingMargin);
-    }
-    return extent;
-}
-
 }  // namespace
 
 void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content,
                         const std::vector<ShownBoard>& shown) {
     const std::optional<ResultLayout> layout = LayOutResult(content.nodes, content.mode);
-    const CSize range = layout ? PageExtent(*layout) : CSize{};
+    const CSize range = layout ? layout->range : CSize{};
     html.Start("svg", {{"id", "drawing"},
                        {"role", "list"},
                        {"aria-label", RowOf(content.mode).spokenName},

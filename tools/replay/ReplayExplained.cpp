@@ -62,7 +62,7 @@ void WriteSentenceLine(CHtmlWriter& html) {
     html.End();
 }
 
-void WriteSentences(CHtmlWriter& html, const SearchSteps& steps) {
+void WriteSentences(CHtmlWriter& html, const DescentSteps& steps) {
     html.Start("ol", {{"id", "sentences"}, {"hidden", "hidden"}});
     for (const StepSentence& sentence : SentencesOfSearch(steps)) {
         html.Start("li");

@@ -5,7 +5,7 @@
 
 #include "search/Board.h"
 #include "tools/replay/ReplayContent.h"
-#include "tools/replay/SearchSteps.h"
+#include "tools/replay/DescentSteps.h"
 
 #include <string_view>
 
@@ -18,7 +18,7 @@ void WriteSmallBoard(CHtmlWriter& html, std::string_view caption, std::string_vi
 // The sentence shown for the step ("#sentence"), and every step's sentence in a hidden list
 // ("#sentences", an item per step from 0, its parts "seen" and "choice") for the script.
 void WriteSentenceLine(CHtmlWriter& html);
-void WriteSentences(CHtmlWriter& html, const SearchSteps& steps);
+void WriteSentences(CHtmlWriter& html, const DescentSteps& steps);
 
 // "能否到达：…", said with the outcome ("#reach").
 void WriteReach(CHtmlWriter& html, const ReplayContent& content);

@@ -6,7 +6,7 @@
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayDrawing.h"
 #include "tools/replay/ReplayExplained.h"
-#include "tools/replay/SearchSteps.h"
+#include "tools/replay/DescentSteps.h"
 
 #include <QFile>
 
@@ -176,8 +176,8 @@ void WriteLegend(CHtmlWriter& html) {
 bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::string& script) {
     const std::vector<ShownBoard> shown =
         BoardsInDrawingOrder(content.nodes, content.mode, content.heights);
-    const SearchSteps steps =
-        StepsOfSearch(content.nodes, content.facts.goal, content.facts.outcome);
+    const DescentSteps steps =
+        StepsOfDescent(content.nodes, content.facts.goal, content.facts.outcome);
     // The words the script says, so that it holds none of its own.
     html.Start("body", {{"data-play", kPlayButton},
                         {"data-pause", kPauseButton},

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string Number(std::int64_t value) {
+template <class Integer>
+std::string Number(Integer value) {
     return std::to_string(value);
 }
 
@@ -38,100 +39,102 @@ std::string_view MoveWord(Direction move) {
 }
 
 // "上移 h=4".
-std::string ChildText(const StepChild& child) {
+std::string ChildText(const DescentChild& child) {
     return Concat({MoveWord(child.move), " h=", Number(child.h)});
 }
 
-std::string ChildrenClause(const SearchStep& step) {
+std::string ChildrenClause(const DescentStep& step) {
     if (step.children.empty()) return std::string(kNoChildren);
     std::vector<std::string> parts;
-    for (const StepChild& child : step.children) {
+    for (const DescentChild& child : step.children) {
         parts.push_back(ChildText(child) + (child.duplicate ? std::string(kDuplicateMark) : ""));
     }
     return std::string(kChildrenWord) + Joined(parts, kListGap);
 }
 
-std::string SeenSentence(const SearchStep& step) {
-    std::vector<std::string> clauses{Concat({kExpandBefore, Number(step.expandedH), kExpandAfter}),
-                                     ChildrenClause(step)};
+std::string SeenSentence(const DescentStep& step) {
+    std::vector<std::string> clauses{
+        Concat({kExpandBefore, Number(step.expandedH), kExpandAfter}), ChildrenClause(step)};
     std::size_t dropped = 0;
-    for (const StepChild& child : step.children) dropped += child.duplicate ? 1 : 0;
-    if (dropped > 0) clauses.push_back(Number(static_cast<std::int64_t>(dropped)) + std::string(kDroppedAfter));
+    for (const DescentChild& child : step.children) dropped += child.duplicate ? 1 : 0;
+    if (dropped > 0) clauses.push_back(Concat({Number(dropped), kDroppedAfter}));
     return Sentence(clauses);
 }
 
 // The engine keeps the first child of the smallest h: a tie goes to the one made first.
-std::string ChooseClause(const SearchStep& step, const StepChild& chosen) {
+std::string ChooseClause(const DescentStep& step, const DescentChild& chosen) {
     std::size_t tied = 0;
-    for (const StepChild& child : step.children) tied += !child.duplicate && child.h == chosen.h;
-    std::string clause = Concat({kChooseBefore, Number(chosen.h), kChooseMove, MoveWord(chosen.move)});
-    if (tied > 1) clause += Concat({kTieBefore, Number(static_cast<std::int64_t>(tied)), kTieAfter});
+    for (const DescentChild& child : step.children) tied += !child.duplicate && child.h == chosen.h;
+    std::string clause =
+        Concat({kChooseBefore, Number(chosen.h), kChooseMove, MoveWord(chosen.move)});
+    if (tied > 1) clause += Concat({kTieBefore, Number(tied), kTieAfter});
     return clause;
 }
 
 // The child the engine would have taken had it kept the duplicates, when that is one of them:
 // the first of the smallest h among all the children.
-const StepChild* BetterDuplicate(const SearchStep& step) {
-    const StepChild* best = nullptr;
-    for (const StepChild& child : step.children) {
+const DescentChild* BetterDuplicate(const DescentStep& step) {
+    const DescentChild* best = nullptr;
+    for (const DescentChild& child : step.children) {
         if (!best || child.h < best->h) best = &child;
     }
     return best && best->duplicate ? best : nullptr;
 }
 
-std::string StuckClause(const SearchStep& step) {
+std::string StuckClause(const DescentStep& step) {
     return std::string(step.children.empty() ? kNothingToChoose : kAllSeen);
 }
 
-// The engine checks the node count before it checks for the goal.
-std::string EndClause(const SearchSteps& steps, const StepChild& chosen) {
-    switch (steps.outcome) {
-        case SearchOutcome::Found:
-            return std::string(kGoalReached);
-        case SearchOutcome::GaveUp:
-            return Concat({chosen.h == 0 ? kGoalButLimit : "", chosen.h == 0 ? kClauseGap : "",
-                           kLimitBefore, Number(static_cast<std::int64_t>(steps.nodeCount)),
-                           kLimitBetween, Number(CPuzzleSolver::kNodeLimit), kLimitAfter});
-        default:
-            return {};
-    }
+// How the search ended after its last choice. The engine checks the node count before it
+// checks for the goal.
+void AddEndClauses(std::vector<std::string>& clauses, const DescentSteps& steps,
+                   const DescentChild& chosen) {
+    if (steps.outcome == SearchOutcome::Found) clauses.emplace_back(kGoalReached);
+    if (steps.outcome != SearchOutcome::GaveUp) return;
+    if (chosen.h == 0) clauses.emplace_back(kGoalButLimit);
+    clauses.push_back(Concat({kLimitBefore, Number(steps.nodeCount), kLimitBetween,
+                              Number(CPuzzleSolver::kNodeLimit), kLimitAfter}));
 }
 
-std::string ChoiceSentence(const SearchSteps& steps, const SearchStep& step, bool last) {
-    const StepChild* chosen = ChosenChild(step);
+std::string ChoiceSentence(const DescentSteps& steps, const DescentStep& step, bool last) {
+    const DescentChild* chosen = ChosenChild(step);
     if (!chosen) return Sentence({StuckClause(step)});
     std::vector<std::string> clauses{ChooseClause(step, *chosen)};
     if (chosen->h > step.expandedH) {
         clauses.push_back(Concat({kRiseBefore, Number(step.expandedH), kRiseBetween,
                                   Number(chosen->h), kRiseAfter}));
     }
-    if (const StepChild* better = BetterDuplicate(step)) {
-        clauses.push_back(Concat({kBetterDuplicateBefore, ChildText(*better), kBetterDuplicateAfter}));
+    if (const DescentChild* better = BetterDuplicate(step)) {
+        clauses.push_back(
+            Concat({kBetterDuplicateBefore, ChildText(*better), kBetterDuplicateAfter}));
     }
-    if (last) clauses.push_back(EndClause(steps, *chosen));
+    if (last) AddEndClauses(clauses, steps, *chosen);
     return Sentence(clauses);
 }
 
-StepSentence StartSentence(const SearchSteps& steps) {
+StepSentence StartSentence(const DescentSteps& steps) {
     const std::string start = Concat({kStartClause, Number(steps.startH)});
-    if (!steps.steps.empty() || steps.outcome != SearchOutcome::Found) return {Sentence({start}), {}};
-    return {Sentence({start}), Sentence({std::string(kStartIsGoal)})};
+    const bool startIsGoal = steps.steps.empty() && steps.outcome == SearchOutcome::Found;
+    return {Sentence({start}), startIsGoal ? Sentence({std::string(kStartIsGoal)}) : ""};
 }
 
 }  // namespace
 
-std::vector<StepSentence> SentencesOfSearch(const SearchSteps& steps) {
+std::vector<StepSentence> SentencesOfSearch(const DescentSteps& steps) {
     std::vector<StepSentence> sentences{StartSentence(steps)};
     for (std::size_t k = 0; k < steps.steps.size(); ++k) {
-        const SearchStep& step = steps.steps[k];
-        sentences.push_back({SeenSentence(step), ChoiceSentence(steps, step, k + 1 == steps.steps.size())});
+        const DescentStep& step = steps.steps[k];
+        const bool last = k + 1 == steps.steps.size();
+        sentences.push_back({SeenSentence(step), ChoiceSentence(steps, step, last)});
     }
     return sentences;
 }
 
 std::string ReachSentence(const Board& start, const Board& goal,
                           std::optional<std::int32_t> fewestMoves) {
-    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal)) return std::string(kNotPermutation);
+    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal)) {
+        return std::string(kNotPermutation);
+    }
     if (!IsSolvable(start, goal)) return std::string(kUnreachable);
     if (!fewestMoves) return std::string(kReachable);
     return Concat({kReachable, kShortestBefore, Number(*fewestMoves), kShortestAfter});

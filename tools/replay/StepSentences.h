@@ -3,7 +3,7 @@
 // res/ReplayTexts.h. Plain C++: no toolkit.
 
 #include "search/Board.h"
-#include "tools/replay/SearchSteps.h"
+#include "tools/replay/DescentSteps.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ struct StepSentence {
 };
 
 // Step 0 (the start) and then one sentence for each expansion.
-std::vector<StepSentence> SentencesOfSearch(const SearchSteps& steps);
+std::vector<StepSentence> SentencesOfSearch(const DescentSteps& steps);
 
 // Whether the start can reach the goal, by the parity of their inversions, and with a reach
 // the fewest moves when they are known.

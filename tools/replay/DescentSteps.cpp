@@ -1,4 +1,4 @@
-#include "tools/replay/SearchSteps.h"
+#include "tools/replay/DescentSteps.h"
 
 #include "search/BoardGeometry.h"
 
@@ -28,9 +28,9 @@ std::vector<Direction> MovesFrom(const Board& board) {
     return moves;
 }
 
-SearchStep StepFrom(const CPuzzleNode& expanded, const std::vector<const CPuzzleNode*>& made,
+DescentStep StepFrom(const CPuzzleNode& expanded, const std::vector<const CPuzzleNode*>& made,
                     const Board& goal) {
-    SearchStep step{ManhattanSum(expanded.GetBoard(), goal), {}};
+    DescentStep step{ManhattanSum(expanded.GetBoard(), goal), {}};
     const std::vector<Direction> moves = MovesFrom(expanded.GetBoard());
     for (const CPuzzleNode* child : made) {
         const auto index = static_cast<std::size_t>(child->GetIndex());
@@ -51,8 +51,8 @@ const CPuzzleNode* ChosenOf(const std::vector<const CPuzzleNode*>& made) {
 
 }  // namespace
 
-SearchSteps StepsOfSearch(const NodeList& nodes, const Board& goal, SearchOutcome outcome) {
-    SearchSteps steps;
+DescentSteps StepsOfDescent(const NodeList& nodes, const Board& goal, SearchOutcome outcome) {
+    DescentSteps steps;
     steps.outcome = outcome;
     steps.nodeCount = nodes.size();
     if (nodes.empty()) return steps;
@@ -68,8 +68,8 @@ SearchSteps StepsOfSearch(const NodeList& nodes, const Board& goal, SearchOutcom
     return steps;
 }
 
-const StepChild* ChosenChild(const SearchStep& step) {
+const DescentChild* ChosenChild(const DescentStep& step) {
     const auto chosen = std::find_if(step.children.begin(), step.children.end(),
-                                     [](const StepChild& child) { return child.chosen; });
+                                     [](const DescentChild& child) { return child.chosen; });
     return chosen == step.children.end() ? nullptr : &*chosen;
 }

@@ -11,29 +11,29 @@
 #include <cstdint>
 #include <vector>
 
-struct StepChild {
+struct DescentChild {
     Direction move;  // where the blank went
     std::int32_t h;
     bool duplicate;  // equal to a node made before: dropped
     bool chosen;     // the child the search moved on to
 
-    friend constexpr bool operator==(const StepChild&, const StepChild&) = default;
+    friend constexpr bool operator==(const DescentChild&, const DescentChild&) = default;
 };
 
-struct SearchStep {
+struct DescentStep {
     std::int32_t expandedH;
-    std::vector<StepChild> children;  // in the order made: the blank moves Up, Right, Down, Left
+    std::vector<DescentChild> children;  // in the order made: the blank moves Up, Right, Down, Left
 };
 
-struct SearchSteps {
+struct DescentSteps {
     std::int32_t startH = 0;
-    std::vector<SearchStep> steps;  // step k (from 1) is steps[k - 1]
+    std::vector<DescentStep> steps;  // step k (from 1) is steps[k - 1]
     SearchOutcome outcome = SearchOutcome::Found;
     std::size_t nodeCount = 0;
 };
 
 // The expansions of a search that ended with `outcome`; h is the engine's, towards `goal`.
-SearchSteps StepsOfSearch(const NodeList& nodes, const Board& goal, SearchOutcome outcome);
+DescentSteps StepsOfDescent(const NodeList& nodes, const Board& goal, SearchOutcome outcome);
 
 // The child chosen at the step, or nullptr when the search could choose none.
-const StepChild* ChosenChild(const SearchStep& step);
+const DescentChild* ChosenChild(const DescentStep& step);

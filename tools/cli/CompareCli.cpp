@@ -1,0 +1,126 @@
+#include "tools/cli/CompareCli.h"
+
+#include "search/PuzzleSolver.h"
+#include "search/SearchChoice.h"
+#include "tools/analysis/ShortestPath.h"
+#include "tools/cli/ExitStatus.h"
+#include "tools/cli/OptionTable.h"
+#include "tools/cli/ResultWriter.h"
+#include "tools/cli/SearchJson.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ComparisonRow {
+    std::string label;  // "A* Manhattan"
+    SearchSummary summary;
+    std::optional<bool> shortest;  // none without a path, or without a shortest length
+};
+
+// The described search's row: expanded counts its expansions, which are as many as the
+// deepest level of its list; generated counts every node of its list.
+SearchSummary DescribedSummary(const Board& start, const Board& goal) {
+    CPuzzleSolver solver;
+    solver.CreateRoot(start, goal);
+    const SearchOutcome outcome = solver.Search();
+    const NodeList& nodes = solver.Nodes();
+    std::int32_t deepest = 0;
+    std::int32_t onPath = 0;
+    for (const auto& node : nodes) {
+        deepest = std::max(deepest, node->GetDepth());
+        onPath += node->IsOnPath() ? 1 : 0;
+    }
+    const SearchChoiceRow& choice = SearchChoiceOf(std::nullopt);
+    SearchSummary summary{choice.word, Heuristic::Manhattan, OutcomeName(outcome), std::nullopt};
+    if (outcome == SearchOutcome::Found) summary.moves = onPath - 1;
+    summary.expanded = deepest;
+    summary.generated = static_cast<std::int32_t>(nodes.size());
+    return summary;
+}
+
+std::optional<std::int32_t> ShortestLength(const Board& start, const Board& goal) {
+    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal)) return std::nullopt;
+    const std::optional<std::vector<Board>> path = ShortestPath(start, goal);
+    if (!path) return std::nullopt;
+    return static_cast<std::int32_t>(path->size()) - 1;
+}
+
+std::string Label(const SearchChoiceRow& choice, std::optional<Heuristic> heuristic) {
+    std::string label(choice.display);
+    if (heuristic) label += " " + std::string(HeuristicRowOf(*heuristic).display);
+    return label;
+}
+
+std::vector<ComparisonRow> Compare(const Board& start, const Board& goal) {
+    const std::optional<std::int32_t> shortest = ShortestLength(start, goal);
+    std::vector<ComparisonRow> rows;
+    CBoardSearcher searcher;
+    const auto add = [&](const SearchChoiceRow& choice, std::optional<Heuristic> heuristic) {
+        ComparisonRow row{Label(choice, heuristic), {}, std::nullopt};
+        if (choice.kind) {
+            const SearchResult result = RunSearch(searcher, *choice.kind, start, goal,
+                                                  heuristic.value_or(Heuristic::Manhattan));
+            row.summary = SummaryOf(result, choice.word, heuristic);
+        } else {
+            row.summary = DescribedSummary(start, goal);
+        }
+        if (row.summary.moves && shortest) row.shortest = *row.summary.moves == *shortest;
+        rows.push_back(std::move(row));
+    };
+    for (const SearchChoiceRow& choice : kSearchChoices) {
+        if (!choice.takesHeuristic) {
+            add(choice, std::nullopt);
+            continue;
+        }
+        for (const HeuristicRow& heuristic : kHeuristics) add(choice, heuristic.heuristic);
+    }
+    return rows;
+}
+
+const char* ShortestWord(std::optional<bool> shortest) {
+    if (!shortest) return "-";
+    return *shortest ? "yes" : "no";
+}
+
+std::string MovesText(std::optional<std::int32_t> moves) {
+    return moves ? std::to_string(*moves) : std::string("-");
+}
+
+void WriteTable(std::ostream& out, const std::vector<ComparisonRow>& rows) {
+    out << std::left << std::setw(18) << "search" << std::setw(14) << "outcome" << std::right
+        << std::setw(5) << "moves" << std::setw(10) << "expanded" << std::setw(11)
+        << "generated" << "  shortest\n";
+    for (const ComparisonRow& row : rows) {
+        const SearchSummary& s = row.summary;
+        out << std::left << std::setw(18) << row.label << std::setw(14) << s.outcome
+            << std::right << std::setw(5) << MovesText(s.moves) << std::setw(10) << s.expanded
+            << std::setw(11) << s.generated << "  " << ShortestWord(row.shortest) << '\n';
+    }
+}
+
+void WriteArray(std::ostream& out, const std::vector<ComparisonRow>& rows) {
+    out << "[\n";
+    for (const ComparisonRow& row : rows) {
+        out << '{';
+        WriteSummaryFields(out, row.summary);
+        out << ",\"shortest\":"
+            << (row.shortest ? (*row.shortest ? "true" : "false") : "null") << '}'
+            << (&row == &rows.back() ? "\n" : ",\n");
+    }
+    out << "]\n";
+}
+
+}  // namespace
+
+int RunCompare(const Board& start, const Board& goal, const CommandLine& options,
+               std::ostream& out) {
+    const std::vector<ComparisonRow> rows = Compare(start, goal);
+    if (options.json) WriteArray(out, rows);
+    else WriteTable(out, rows);
+    return kExitFound;
+}

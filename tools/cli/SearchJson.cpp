@@ -1,0 +1,72 @@
+#include "tools/cli/SearchJson.h"
+
+#include "search/SearchChoice.h"
+
+#include <ostream>
+
+namespace {
+
+void WriteOrder(std::ostream& out, const std::vector<ScoredBoard>& order) {
+    out << '[';
+    const char* separator = "";
+    for (const ScoredBoard& scored : order) {
+        out << separator << "{\"board\":";
+        WriteJsonRows(out, scored.board);
+        out << ",\"g\":" << scored.g << ",\"h\":" << scored.h << '}';
+        separator = ",";
+    }
+    out << ']';
+}
+
+}  // namespace
+
+void WriteJsonRows(std::ostream& out, const Board& board) {
+    out << '[';
+    for (int row = 0; row < kBoardSide; ++row) {
+        out << (row ? ",[" : "[");
+        for (int col = 0; col < kBoardSide; ++col) out << (col ? "," : "") << board.at(row, col);
+        out << ']';
+    }
+    out << ']';
+}
+
+void WriteJsonBoardList(std::ostream& out, const std::vector<Board>& boards) {
+    out << '[';
+    const char* separator = "";
+    for (const Board& board : boards) {
+        out << separator;
+        WriteJsonRows(out, board);
+        separator = ",";
+    }
+    out << ']';
+}
+
+SearchSummary SummaryOf(const SearchResult& result, std::string_view algorithm,
+                        std::optional<Heuristic> heuristic) {
+    SearchSummary summary{algorithm, heuristic, SearchEndName(result.outcome), std::nullopt};
+    if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
+    summary.expanded = result.expanded;
+    summary.generated = result.generated;
+    return summary;
+}
+
+void WriteSummaryFields(std::ostream& out, const SearchSummary& summary) {
+    out << "\"algorithm\":\"" << summary.algorithm << "\",\"heuristic\":";
+    if (summary.heuristic) out << '"' << HeuristicRowOf(*summary.heuristic).word << '"';
+    else out << "null";
+    out << ",\"outcome\":\"" << summary.outcome << "\",\"moves\":";
+    if (summary.moves) out << *summary.moves;
+    else out << "null";
+    out << ",\"expanded\":" << summary.expanded << ",\"generated\":" << summary.generated;
+}
+
+void WriteSearchJson(std::ostream& out, const SearchResult& result, std::string_view algorithm,
+                     std::optional<Heuristic> heuristic) {
+    out << '{';
+    WriteSummaryFields(out, SummaryOf(result, algorithm, heuristic));
+    out << ",\"path\":";
+    WriteJsonBoardList(out, result.path);
+    out << ",\"order\":";
+    WriteOrder(out, result.order);
+    out << '}';
+}

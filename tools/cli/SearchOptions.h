@@ -1,0 +1,16 @@
+#pragma once
+// How the options that choose the search go with the others: --heuristic only with a search
+// that takes one, --compare alone, --optimal and --render only with the described search.
+
+#include "tools/cli/OptionTable.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whether an option was given on the command line, by its name.
+using WasGiven = std::function<bool(std::string_view name)>;
+
+// Why the chosen search cannot go with the other options given, or nothing.
+std::optional<std::string> CheckSearchChoice(const CommandLine& line, const WasGiven& given);
