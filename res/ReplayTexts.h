@@ -30,10 +30,16 @@ inline constexpr std::string_view kSpeedName = "速度";
 inline constexpr std::string_view kSlowButton = "慢";
 inline constexpr std::string_view kMediumButton = "中";
 inline constexpr std::string_view kFastButton = "快";
+// The zoom of the drawing, for a projector.
+inline constexpr std::string_view kZoomName = "缩放";
 
-// What the marks of the drawing mean.
-inline constexpr std::string_view kExpandingLegend = "蓝底：正在展开的节点";
-inline constexpr std::string_view kChosenLegend = "黄底：搜索选中的子节点";
+// What the marks of the drawing mean, each named as the page draws it, under a name.
+inline constexpr std::string_view kLegendName = "图例";
+inline constexpr std::string_view kExpandingLegend = "蓝色实线框：正在展开的节点";
+inline constexpr std::string_view kChosenLegend = "棕色虚线框：搜索选中的子节点";
+inline constexpr std::string_view kPathLegend = "红色粗体数字：到这一步已选中的路径";
+inline constexpr std::string_view kNewChildLegend = "蓝色粗体 h：这次展开生成的子节点";
+inline constexpr std::string_view kDuplicateLegend = "斜线划去的灰色数字：与已有节点重复，舍去";
 inline constexpr std::string_view kHeightLegend = "h：各格到目标位置的曼哈顿距离之和";
 // The pictures with a caption frame the path's boards heavily, a mark that greyscale keeps.
 inline constexpr std::string_view kPathFrameLegend = "粗框：选中的路径";

@@ -33,9 +33,10 @@ constexpr std::string_view kHelpMiddle = R"(Options that take a value also take 
 
 Replay page (--render FILE.html):
   one HTML file that needs nothing else (no network): the view's drawing as
-  SVG, one expansion a step, in two beats: the node being expanded is marked
-  blue and its children appear (duplicates struck through), then the chosen
-  child is marked yellow and the path chosen so far turns red. A sentence
+  SVG, one expansion a step, in two beats: the node being expanded is framed
+  in solid blue and its children appear (duplicates struck through), then
+  the chosen child is framed in dashed brown and the path chosen so far turns
+  red and bold; a zoom (--scale N at first) enlarges the drawing. A sentence
   says what each step did and why. Buttons, a slider and keys: Right steps
   a beat, Left a step, Space plays and pauses (speed: slow, medium, fast),
   Home and End jump. Each board shows its h; a panel shows the start, the

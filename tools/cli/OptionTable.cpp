@@ -246,10 +246,14 @@ The replay page always shows them.)"},
      .words = &ScaleWords,
      .read = &ReadScale,
      .need = OptionNeed::FormatTakingIt,
-     .help = "with a PNG: N times larger (1 to 4), for a projector",
+     .help = R"(with a PNG: N times larger (1 to 4), for a projector; with
+the page: its drawing zoomed N times at first)",
      .manual = R"(With a PNG: draw it
 .I N
 times larger, sharp, for a projector;
+with the replay page: open its drawing zoomed
+.I N
+times (its zoom control changes it);
 .I N
 is 1, 2, 3 or 4.)"},
     {.name = "--paper",

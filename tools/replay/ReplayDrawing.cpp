@@ -17,9 +17,6 @@ constexpr std::string_view kCellBoxId = "c";
 // The id of the line across a dropped board.
 constexpr std::string_view kStrikeId = "s";
 
-// How far a mark reaches out around a board's boxes, into the gap between the boards.
-constexpr int kMarkReach = 4;
-
 std::string Number(int value) {
     return std::to_string(value);
 }
@@ -65,18 +62,19 @@ void WriteCellBox(CHtmlWriter& html) {
     html.End();
 }
 
-// The marks behind the boards: the node being expanded and the child the search chose, around
-// the boxes of a board at (0, 0). The script moves them to a board; they start hidden.
+// The marks over the boards: the node being expanded and the child the search chose, on the
+// outer border of the boxes of a board at (0, 0) (the gap below a board holds its h). The
+// script moves them to a board; they start hidden.
 void WriteMarks(CHtmlWriter& html) {
     const CRect first = CellBox(0, 0, 0, 0);
     const CRect last = CellBox(0, 0, kBoardSide - 1, kBoardSide - 1);
     for (const std::string_view id : {"expanding", "chosen"}) {
         html.Empty("rect", {{"id", id},
                             {"class", "mark"},
-                            {"x", Number(first.left - kMarkReach)},
-                            {"y", Number(first.top - kMarkReach)},
-                            {"width", Number(last.right - first.left + 2 * kMarkReach)},
-                            {"height", Number(last.bottom - first.top + 2 * kMarkReach)},
+                            {"x", Number(first.left)},
+                            {"y", Number(first.top)},
+                            {"width", Number(last.right - first.left)},
+                            {"height", Number(last.bottom - first.top)},
                             {"display", "none"}});
     }
 }
@@ -150,9 +148,9 @@ void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content,
                        {"viewBox", "0 0 " + Number(range.cx) + " " + Number(range.cy)},
                        {"style", "--note: " + Number(kNoteFontPixels) + "px"}});
     WriteCellBox(html);
-    WriteMarks(html);
     for (std::size_t i = 0; layout && i < layout->boards.size(); ++i) {
         WriteBoard(html, content, layout->boards[i], shown[i]);
     }
+    WriteMarks(html);
     html.End();
 }

@@ -106,7 +106,24 @@ void WriteSpeeds(CHtmlWriter& html) {
     html.End();
 }
 
-void WriteControls(CHtmlWriter& html, std::size_t steps) {
+// The zoom of the drawing, at --scale first.
+void WriteZoom(CHtmlWriter& html, int scale) {
+    html.Start("label", {{"for", "zoom"}});
+    html.Text(kZoomName);
+    html.End();
+    html.Start("select", {{"id", "zoom"}});
+    const std::pair<std::string_view, std::string_view> factors[] = {
+        {"1", "100%"}, {"1.5", "150%"}, {"2", "200%"}, {"3", "300%"}, {"4", "400%"}};
+    for (const auto& [factor, percent] : factors) {
+        html.Start("option", {{"value", factor}});
+        if (factor == std::to_string(scale)) html.Attribute("selected", "selected");
+        html.Text(percent);
+        html.End();
+    }
+    html.End();
+}
+
+void WriteControls(CHtmlWriter& html, std::size_t steps, int scale) {
     html.Start("div", {{"id", "controls"}, {"role", "group"}, {"aria-label", kControlsName}});
     const std::string_view buttons[][3] = {{"first", kFirstStepButton, "Home"},
                                            {"back", kBackButton, "ArrowLeft"},
@@ -120,27 +137,34 @@ void WriteControls(CHtmlWriter& html, std::size_t steps) {
     }
     WriteSpeeds(html);
     WriteSlider(html, steps);
+    WriteZoom(html, scale);
     html.End();
 }
 
 // What stays on screen while the drawing scrolls: the step, the controls and the sentence.
-void WriteBar(CHtmlWriter& html, std::size_t steps) {
+void WriteBar(CHtmlWriter& html, std::size_t steps, int scale) {
     html.Start("div", {{"id", "bar"}});
     WriteStepLine(html, steps);
-    WriteControls(html, steps);
+    WriteControls(html, steps, scale);
     WriteSentenceLine(html);
     html.End();
 }
 
-// What the marks and the notes of the drawing mean.
+// What the marks and the notes of the drawing mean, each key drawn as the mark is; the keys
+// are for the eye, the words say it all.
 void WriteLegend(CHtmlWriter& html) {
-    html.Start("p", {{"class", "legend"}});
-    const std::pair<std::string_view, std::string_view> keys[] = {
-        {"key expanding", kExpandingLegend}, {"key chosen", kChosenLegend}, {"", kHeightLegend}};
-    for (const auto& [key, text] : keys) {
+    html.Start("section", {{"class", "legend"}, {"aria-label", kLegendName}});
+    const std::string_view keys[][3] = {{"key expanding", "", kExpandingLegend},
+                                        {"key chosen", "", kChosenLegend},
+                                        {"key path", "1", kPathLegend},
+                                        {"key new", "h", kNewChildLegend},
+                                        {"key dup", "1", kDuplicateLegend},
+                                        {"", "", kHeightLegend}};
+    for (const auto& [key, mark, text] : keys) {
         html.Start("span");
         if (!key.empty()) {
-            html.Start("span", {{"class", key}});
+            html.Start("span", {{"class", key}, {"aria-hidden", "true"}});
+            html.Text(mark);
             html.End();
         }
         html.Text(text);
@@ -160,9 +184,10 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
                         {"data-on-path", kOnPathWords},
                         {"data-off-path", kOffPathWords},
                         {"data-name-gap", kWordAfterLabel}});
+    html.Start("main");
     html.Element("h1", Title(content));
     WritePanel(html, content);
-    WriteBar(html, steps.steps.size());
+    WriteBar(html, steps.steps.size(), content.scale);
     WriteLegend(html);
     WriteSearchNote(html);
     // The live region: what the script says after each step.
@@ -172,6 +197,7 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
     WriteSentences(html, steps);
     WriteReplayDrawing(html, content, shown);
     WriteComparison(html, content);
+    html.End();
     const bool scripted = html.Script(script);
     html.End();
     return scripted;
@@ -181,12 +207,13 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
 
 std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::string* error) {
     const std::optional<std::string> script = PagePart(":/replay/ReplayPage.js");
+    const std::optional<std::string> print = PagePart(":/replay/ReplayPrint.js");
     const std::optional<std::string> css = PagePart(":/replay/ReplayPage.css");
     QByteArray page;
     CHtmlWriter html(&page);
     html.StartPage("zh-CN");
-    const bool written = script && css && WriteHead(html, content, *css) &&
-                         WriteBody(html, content, *script);
+    const bool written = script && print && css && WriteHead(html, content, *css) &&
+                         WriteBody(html, content, *script + *print);
     if (!html.EndPage() || !written) {
         if (error) *error = "the page could not be written";
         return std::nullopt;

@@ -16,6 +16,10 @@
   var choiceShown = true;
   var timer = null;
   var delay = 700;
+  // While the replay plays, the live region speaks at most once in this many milliseconds.
+  var speakingGap = 1000;
+  var spokenAt = -Infinity;
+  var waitingWords = null;
   var slider = document.getElementById('slider');
   var reduceMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
 
@@ -109,7 +113,49 @@
   function announce(sentence) {
     var parts = [byId('step').textContent, sentence];
     if (atEnd()) parts.push(byId('outcome').textContent, byId('count').textContent);
-    byId('live').textContent = parts.join(' ');
+    say(parts.join(' '));
+  }
+
+  function speak(words) {
+    byId('live').textContent = words;
+    spokenAt = window.performance.now();
+  }
+
+  // A step played sooner than a second after the last words waits; only the newest that
+  // waits is said, so a fast replay is told a step a second.
+  function say(words) {
+    if (waitingWords !== null) window.clearTimeout(waitingWords);
+    waitingWords = null;
+    var wait = timer === null ? 0 : spokenAt + speakingGap - window.performance.now();
+    if (wait <= 0) {
+      speak(words);
+      return;
+    }
+    waitingWords = window.setTimeout(function () {
+      waitingWords = null;
+      speak(words);
+    }, wait);
+  }
+
+  // A button that goes out of use while it has the focus hands the focus to its counterpart,
+  // or to the play button, rather than let it fall to the page.
+  var counterparts = {first: 'last', back: 'next', next: 'back', last: 'first'};
+
+  function enableSteps() {
+    var focused = document.activeElement;
+    var usable = {first: step !== 0, back: step !== 0, next: !atEnd(), last: !atEnd()};
+    Object.keys(usable).forEach(function (id) { byId(id).disabled = !usable[id]; });
+    if (!focused || !focused.disabled || !counterparts[focused.id]) return;
+    var heir = byId(counterparts[focused.id]);
+    (heir.disabled ? byId('play') : heir).focus();
+  }
+
+  // The drawing enlarged by the factor, boards and labels alike, for a projector.
+  function zoomTo(factor) {
+    var drawing = byId('drawing');
+    var box = drawing.viewBox.baseVal;
+    drawing.setAttribute('width', String(box.width * factor));
+    drawing.setAttribute('height', String(box.height * factor));
   }
 
   function remember() {
@@ -155,10 +201,7 @@
     ['outcome', 'count', 'reach', 'compare'].forEach(function (id) {
       if (byId(id)) byId(id).hidden = !atEnd();
     });
-    byId('first').disabled = step === 0;
-    byId('back').disabled = step === 0;
-    byId('next').disabled = atEnd();
-    byId('last').disabled = atEnd();
+    enableSteps();
     announce(sentence);
     remember();
     follow(!opening);
@@ -202,8 +245,8 @@
 
   function onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    // The slider moves with the arrow keys itself.
-    if (event.target === slider) return;
+    // The slider and the zoom take their own keys.
+    if (event.target === slider || event.target.tagName === 'SELECT') return;
     var onButton = event.target.tagName === 'BUTTON';
     var actions = {
       ArrowRight: forward,
@@ -229,6 +272,10 @@
   Array.prototype.forEach.call(document.querySelectorAll('#speeds button'), function (button) {
     button.addEventListener('click', function () { setSpeed(button); });
   });
+  byId('zoom').addEventListener('change', function (event) {
+    zoomTo(Number(event.target.value));
+  });
+  zoomTo(Number(byId('zoom').value));
   document.addEventListener('keydown', onKey);
   window.addEventListener('hashchange', function () { pause(); show(stepFromAddress(), true); });
   if (last >= 0) show(stepFromAddress(), true, true);
