@@ -12,6 +12,11 @@ inline constexpr std::string_view kNodeCountWord = "节点数";
 inline constexpr std::string_view kDuplicateWord = "重复";
 inline constexpr std::string_view kWordAfterLabel = "：";
 inline constexpr std::string_view kSentenceEnd = "。";
+// Between the parts of a board's name, as the view's names part them, and the words of those
+// names that say whether a board is on the path, which the page keeps back until the choice.
+inline constexpr std::string_view kNameGap = "，";
+inline constexpr std::string_view kOnPathWords = "，在路径上：";
+inline constexpr std::string_view kOffPathWords = "，不在路径上：";
 
 // The replay's buttons, the group of the speed buttons and the group of them all.
 inline constexpr std::string_view kControlsName = "回放控制";
@@ -25,13 +30,74 @@ inline constexpr std::string_view kSpeedName = "速度";
 inline constexpr std::string_view kSlowButton = "慢";
 inline constexpr std::string_view kMediumButton = "中";
 inline constexpr std::string_view kFastButton = "快";
+// The zoom of the drawing, for a projector.
+inline constexpr std::string_view kZoomName = "缩放";
 
-// What the marks of the drawing mean.
-inline constexpr std::string_view kExpandingLegend = "蓝底：正在展开的节点";
-inline constexpr std::string_view kChosenLegend = "黄底：搜索选中的子节点";
+// What the marks of the drawing mean, each named as the page draws it, under a name.
+inline constexpr std::string_view kLegendName = "图例";
+inline constexpr std::string_view kExpandingLegend = "蓝色实线框：正在展开的节点";
+inline constexpr std::string_view kChosenLegend = "棕色虚线框：搜索选中的子节点";
+inline constexpr std::string_view kPathLegend = "红色粗体数字：到这一步已选中的路径";
+inline constexpr std::string_view kNewChildLegend = "蓝色粗体 h：这次展开生成的子节点";
+inline constexpr std::string_view kDuplicateLegend = "斜线划去的灰色数字：与已有节点重复，舍去";
 inline constexpr std::string_view kHeightLegend = "h：各格到目标位置的曼哈顿距离之和";
 // The pictures with a caption frame the path's boards heavily, a mark that greyscale keeps.
 inline constexpr std::string_view kPathFrameLegend = "粗框：选中的路径";
+
+// The sentence of each step, in clauses apart with "；" and ended with kSentenceEnd.
+inline constexpr std::string_view kClauseGap = "；";
+inline constexpr std::string_view kListGap = "、";
+inline constexpr std::string_view kStartClause = "从初状态开始，h=";
+inline constexpr std::string_view kStartIsGoal = "初状态就是末状态，无需展开";
+inline constexpr std::string_view kExpandBefore = "展开 h=";
+inline constexpr std::string_view kExpandAfter = " 的节点";
+inline constexpr std::string_view kChildrenWord = "新子节点：";
+inline constexpr std::string_view kNoChildren = "没有可走的子节点";
+inline constexpr std::string_view kDuplicateMark = "（重复）";
+inline constexpr std::string_view kDroppedAfter = " 个与已有节点重复，舍去";
+// The blank's moves, in the engine's order Up, Right, Down, Left.
+inline constexpr std::string_view kMoveWords[] = {"上移", "右移", "下移", "左移"};
+inline constexpr std::string_view kChooseBefore = "选 h 最小的 ";
+inline constexpr std::string_view kChooseMove = "：";
+inline constexpr std::string_view kTieBefore = "（";
+inline constexpr std::string_view kTieAfter = " 个并列，取先生成的）";
+inline constexpr std::string_view kRiseBefore = "h 由 ";
+inline constexpr std::string_view kRiseBetween = " 升到 ";
+inline constexpr std::string_view kRiseAfter = "：只能在这些子节点中选，不回头";
+inline constexpr std::string_view kBetterDuplicateBefore = "重复的";
+inline constexpr std::string_view kBetterDuplicateAfter = " 本会被选中，但它已出现过，不再考虑";
+inline constexpr std::string_view kAllSeen = "所有子节点都已出现过，无路可走，搜索停止";
+inline constexpr std::string_view kNothingToChoose = "没有可选的子节点，搜索停止";
+inline constexpr std::string_view kGoalReached = "h=0：到达末状态，搜索完成";
+inline constexpr std::string_view kGoalButLimit = "这个子节点已是末状态，但搜索先查节点数";
+inline constexpr std::string_view kLimitBefore = "节点已有 ";
+inline constexpr std::string_view kLimitBetween = " 个，达到 ";
+inline constexpr std::string_view kLimitAfter = " 个的上限，搜索放弃";
+
+// Whether the start can reach the goal, said with the outcome.
+inline constexpr std::string_view kReachWord = "能否到达";
+inline constexpr std::string_view kReachable = "能，初状态与末状态的逆序数奇偶性相同";
+inline constexpr std::string_view kShortestBefore = "，最少 ";
+inline constexpr std::string_view kShortestAfter = " 步";
+inline constexpr std::string_view kUnreachable =
+    "不能，初状态与末状态的逆序数奇偶性不同，怎样移动都到不了";
+inline constexpr std::string_view kNotPermutation =
+    "无法判断，初状态和末状态不都是 0 到 8 各出现一次的排列，逆序数奇偶性的规则不适用";
+// What the search is and what h is, beside the drawing.
+inline constexpr std::string_view kSearchNote =
+    "这里的贪心搜索每次只展开刚选中的节点，按空格上移、右移、下移、左移的顺序生成子节点，"
+    "与已有节点重复的子节点舍去，再从其余子节点中选 h 最小的一个（并列时取先生成的），"
+    "选定后从不回到更早的节点；开始一次展开时节点已有 284 个或更多就放弃。"
+    "教科书上的贪心最佳优先搜索则把所有生成而未展开的节点放在一张表里，每次从整张表中取 h "
+    "最小的节点，走不通时可以回到别处。h 是各数字（不算空格）到它在末状态中位置的曼哈顿距离之和。";
+// The comparison with a shortest path (--optimal).
+inline constexpr std::string_view kCompareName = "路径比较";
+inline constexpr std::string_view kGreedyPathWord = "贪心路径";
+inline constexpr std::string_view kShortestPathWord = "最短路径";
+inline constexpr std::string_view kMovesAfter = " 步";
+inline constexpr std::string_view kGoalNotReached = "（未到达末状态）";
+// The slider that moves through the steps.
+inline constexpr std::string_view kSliderName = "步骤";
 
 // "第 3 步，共 16 步" in three pieces around the two numbers.
 inline constexpr std::string_view kStepBefore = "第 ";
@@ -56,7 +122,7 @@ inline constexpr std::string_view kBreadthFirstSearchName = "广度优先搜索"
 inline constexpr std::string_view kManhattanEstimateName = "曼哈顿距离";
 inline constexpr std::string_view kMisplacedEstimateName = "不在位的将牌数";
 inline constexpr std::string_view kTakenOffWord = "取出展开的节点";
-inline constexpr std::string_view kChildrenWord = "子节点";
+inline constexpr std::string_view kStepChildrenWord = "子节点";
 // "OPEN 表的前 8 项" in two pieces around the number.
 inline constexpr std::string_view kOpenFrontBefore = "OPEN 表的前 ";
 inline constexpr std::string_view kOpenFrontAfter = " 项";

@@ -22,6 +22,10 @@ packages=(
   emscripten nodejs
 )
 
+# npm fetches the pinned accessibility checker the page tests run (axe-core); some node
+# packages bring their own npm, Debian's does not.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
 # The fuzz targets need clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

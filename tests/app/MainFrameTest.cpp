@@ -107,7 +107,9 @@ TEST(OutcomeBox, RealBoxHasTheTextTheCaptionAndOnlyOk) {
         EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
         const QList<QLabel*> labels = ShownLabels(box);
         EXPECT_EQ(labels.size(), 1);
-        if (!labels.isEmpty()) EXPECT_EQ(labels[0]->text().toStdString(), "对不起\n没有空白位");
+        if (!labels.isEmpty()) {
+            EXPECT_EQ(labels[0]->text().toStdString(), "对不起\n没有空白位");
+        }
         box.accept();
     });
     EXPECT_EQ(shell.Frame().OnSearchOutcome(0, 4), 0);

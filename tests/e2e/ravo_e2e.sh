@@ -124,6 +124,18 @@ shot() {
       mv "$(ls -t wayland-screenshot-*.png | head -n1)" "$1.png") || true
   fi
 }
+# A shot of a screen that has stopped changing (the compositor fades the screen in when it
+# starts): two shots in a row alike, the last kept under NAME.
+steady_shot() {
+  local previous=""
+  for _ in $(seq 20); do
+    shot "$1"
+    if [ -n "$previous" ] && cmp -s "$previous" "$shots/$1.png"; then return 0; fi
+    previous="$work/steady.png"
+    cp "$shots/$1.png" "$previous" 2>/dev/null || previous=""
+    sleep 0.2
+  done
+}
 # Red pixels in a screenshot (anti-aliased red digits count too).
 red_pixels() {
   convert "$shots/$1.png" -fuzz 30% -fill black +opaque "rgb(255,0,0)" -fill white \
@@ -210,7 +222,7 @@ if [ "$mode" = wayland ]; then
   atspi view "搜索树" 0 >/dev/null || fail "the empty view is not an empty search tree"
   atspi toolbar >"$work/toolbar" || fail "no toolbar"
   diff -u <(toolbar_expected) "$work/toolbar" >&2 || fail "toolbar names or states"
-  shot wayland-main
+  steady_shot wayland-main
 
   # The simple dialog from its toolbar button: slide tile 8, OK, the "搜索完成" box.
   press "$caption" 简单运算

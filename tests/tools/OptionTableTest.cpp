@@ -139,7 +139,9 @@ TEST(FormatOptions, GoOnlyWithTheFormatsThatTakeThem) {
             const std::optional<std::string> failure = ReadSolveLine(args, line);
             EXPECT_EQ(failure.has_value(), !format.Takes(row.name))
                 << row.name << " with " << format.name << ": " << failure.value_or("");
-            if (failure) EXPECT_NE(failure->find(" goes only with a "), std::string::npos);
+            if (failure) {
+                EXPECT_NE(failure->find(" goes only with a "), std::string::npos);
+            }
         }
     }
 }

@@ -224,7 +224,9 @@ TEST_P(PaperNotes, StandOnThePageOfTheirBoardOnce) {
         notes += notesOnPage;
     }
     EXPECT_EQ(notes * kTilesPerBoard, tiles);
-    if (c.mode == "tree") EXPECT_EQ(notes, kNodes);
+    if (c.mode == "tree") {
+        EXPECT_EQ(notes, kNodes);
+    }
 }
 
 const NotesCase kNoteCases[] = {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,12 +145,16 @@ TEST_P(ReplayPage, ShowsEveryBoardOfTheDrawingWithItsNameCellsAndHeight) {
     ASSERT_EQ(shown.size(), boards.size());
     for (std::size_t i = 0; i < boards.size(); ++i) {
         SCOPED_TRACE("board " + std::to_string(i));
-        EXPECT_EQ(page.names[i], DescribeBoard(boards[i]));
+        const bool dropped = shown[i]->GetState() == NodeState::Duplicate;
+        EXPECT_EQ(page.names[i], DescribeBoard(boards[i]) + (dropped ? "，重复" : ""));
         EXPECT_EQ(page.cells[i], ExpectedCells(boards[i]));
         const std::int32_t h = scorer.Heuristic(*shown[i]);
         EXPECT_EQ(page.heights[i], h == CPuzzleSolver::kNoDistance ? "h=∞" : "h=" + std::to_string(h));
     }
-    const std::string steps = std::to_string(boards.size());
+    // A step is one expansion, shown or not: the deepest node was made by the last.
+    std::int32_t deepest = 0;
+    for (const auto& node : search.Nodes()) deepest = std::max(deepest, node->GetDepth());
+    const std::string steps = std::to_string(deepest);
     EXPECT_EQ(page.step, "第 " + steps + " 步，共 " + steps + " 步");
     EXPECT_EQ(page.outcomeLines, c.outcomeLines);
     EXPECT_EQ(page.count, "节点数：" + std::to_string(search.Nodes().size()));

@@ -259,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
          "ravo-solve: --jobs goes only with --sweep"},
         {"GoalEqualsWithoutSweep", {"--goal=123456780", "123456708"}, kExitUsage, "",
          "ravo-solve: --goal goes only with --sweep"},
+        {"ByDepthWithoutSweep", {"--by-depth", "123456708"}, kExitUsage, "",
+         "ravo-solve: --by-depth goes only with --sweep"},
         {"HelpBeforeSweep", {"--help", "--sweep"}, kExitFound, "Usage: ravo-solve", ""},
         {"HelpAfterSweep", {"--sweep", "--jobs", "x", "--help"}, kExitFound, "Usage: ravo-solve",
          ""},

@@ -200,6 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
          "the goal board is 1 2 3/4 5 6/7 0 0\n"},
         {"GoalWithNegativeTile", {"--sweep", "--goal", "-1 2 3/4 5 6/7 8 0"},
          "the goal board is -1 2 3/4 5 6/7 8 0\n"},
+        {"ByDepthGoalWithTwoBlanks", {"--sweep", "--by-depth", "--goal", "1 2 3/4 5 6/7 0 0"},
+         "ravo-solve: --sweep needs a goal that holds each of 0 to 8 once; the goal board is "
+         "1 2 3/4 5 6/7 0 0\n"},
+        {"ByDepthWithABoard", {"--sweep", "--by-depth", "123456780"},
+         "'123456780' does not go with --sweep"},
     }),
     NameOfCase());
 

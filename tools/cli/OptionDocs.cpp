@@ -1,5 +1,6 @@
 #include "tools/cli/OptionDocs.h"
 
+#include "tools/analysis/ByDepth.h"
 #include "tools/cli/OptionTable.h"
 #include "tools/cli/ProgramName.h"
 #include "tools/render/RenderFormats.h"
@@ -32,12 +33,17 @@ constexpr std::string_view kHelpMiddle = R"(Options that take a value also take 
 
 Replay page (--render FILE.html):
   one HTML file that needs nothing else (no network): the view's drawing as
-  SVG, its boards appearing in the order the search made them, one a step.
-  Buttons and keys: Right and Left step, Space plays and pauses (speed: slow,
-  medium, fast), Home and End jump. The node being expanded is marked blue,
-  each board shows its h, the chosen child is marked yellow; a panel shows
-  the start, the goal, "第 k 步，共 n 步" and at the end the outcome and the
-  node count. FILE.html#step=N opens it at step N, #step=end at the end.
+  SVG, one expansion a step, in two beats: the node being expanded is framed
+  in solid blue and its children appear (duplicates struck through), then
+  the chosen child is framed in dashed brown and the path chosen so far turns
+  red and bold; a zoom (--scale N at first) enlarges the drawing. A sentence
+  says what each step did and why. Buttons, a slider and keys: Right steps
+  a beat, Left a step, Space plays and pauses (speed: slow, medium, fast),
+  Home and End jump. Each board shows its h; a panel shows the start, the
+  goal, "第 k 步，共 n 步" and at the end the outcome, the node count and
+  whether the goal can be reached (and in how few moves); with --optimal a
+  shortest path beside the greedy one. FILE.html#step=N opens it at step N
+  (the N-th expansion with its choice, 0 the start), #step=end at the end.
 
 Examples:
   ravo-solve --render replay.html "1 2 3/5 7 6/4 0 8"      # the replay page
@@ -45,6 +51,7 @@ Examples:
   ravo-solve --render tree.pdf --paper a4 "5 0 1/7 3 2/8 6 4"  # 10 A4 pages
   ravo-solve --render tree.svg --caption "4 2 8/6 0 1/3 5 7"   # Exhausted
   ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
+  ravo-solve --sweep --by-depth --jobs 2   # the searches' mean counts by length
 
 Sweep:
 )";
@@ -105,12 +112,19 @@ std::string ManualFormats() {
     return roff;
 }
 
+// The breadth-first sample of --by-depth, as the help ("{sample}") and the manual page
+// ("{{sample}}") state it.
+Values SampleValues(std::string_view sampleKey, std::string_view seedKey) {
+    return {{sampleKey, std::to_string(kBreadthFirstSample)},
+            {seedKey, std::to_string(kBreadthFirstSeed)}};
+}
+
 // The name and the help of one option, the help from the help column on.
 std::string HelpEntry(const OptionRow& row) {
     const std::string label = "  " + row.Label();
-    const std::string lines = Indented(
-        Filled(row.help, {{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}}),
-        kHelpColumn);
+    Values values{{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}};
+    for (auto& value : SampleValues("{sample}", "{seed}")) values.push_back(std::move(value));
+    const std::string lines = Indented(Filled(row.help, values), kHelpColumn);
     if (label.size() + 2 > kHelpColumn) return label + '\n' + lines;
     return label + lines.substr(label.size());
 }
@@ -118,14 +132,16 @@ std::string HelpEntry(const OptionRow& row) {
 std::string SweepSection() {
     std::string synopsis = "  " + std::string(kProgramName) + " " + std::string(kSweepOption);
     std::string entry;
+    std::string others;  // the options that only the sweep takes, with a help of their own
     for (const OptionRow& row : Options()) {
         if (row.name == kSweepOption) {
             entry = Indented(Filled(row.help, {{"{goal}", std::string(kDefaultGoal)}}), kHelpColumn);
         } else if (row.sweep && row.role == OptionRole::Option) {
             synopsis += " [" + row.Label() + "]";
+            if (!row.solve && !row.help.empty()) others += HelpEntry(row);
         }
     }
-    return synopsis + '\n' + entry;
+    return synopsis + '\n' + entry + others;
 }
 
 std::string Roff(std::string_view text) {
@@ -195,8 +211,10 @@ std::string HelpText() {
 }
 
 std::string FillOptionDocument(std::string_view text) {
-    return Filled(text, {{"{{options}}", ManualOptions()},
-                         {"{{goal}}", std::string(kDefaultGoal)},
-                         {"{{value_cases}}", CompletionCases()},
-                         {"{{option_words}}", CompletionWords()}});
+    Values values{{"{{options}}", ManualOptions()},
+                  {"{{goal}}", std::string(kDefaultGoal)},
+                  {"{{value_cases}}", CompletionCases()},
+                  {"{{option_words}}", CompletionWords()}};
+    for (auto& value : SampleValues("{{sample}}", "{{seed}}")) values.push_back(std::move(value));
+    return Filled(text, values);
 }

@@ -147,8 +147,9 @@ the one line "Optimal none" when no sequence of moves joins
 the boards (their tiles 1 to 8 differ in inversion parity).
 With --json the object gets "optimal":{"moves":M,"path":[...]}
 (boards as in "path"), or "optimal":null when none exists.
-It goes with --json and with --render FILE; the exit status
-stays that of the greedy search.)";
+It goes with --json and with --render FILE; a replay page
+(FILE.html) then shows the shortest path's boards beside the
+greedy path's. The exit status stays that of the greedy search.)";
 
 constexpr std::string_view kSweepHelp = R"(search from every start board that is a permutation of 0 to 8
 towards GOAL (default "{goal}"), which must hold
@@ -162,6 +163,16 @@ histogram of extra moves (path length minus shortest length)
 with its mean and maximum. JSON keys: optimal_hist,
 optimal_mean, optimal_max, excess_hist, excess_mean,
 excess_max. --jobs N uses N threads (default: every core).)";
+
+constexpr std::string_view kByDepthHelp = R"(with --sweep: instead of the summary, a table with a row for
+each shortest solution length d: the number of starts d moves
+from GOAL and, over every one of them, the mean expanded and
+generated boards of A* and of greedy best-first, each with the
+Manhattan and the misplaced-tiles estimate, the mean path length
+of greedy, and b* of A* (the b with N + 1 = 1 + b + ... + b^d
+for the mean generated N; "-" at d = 0). Breadth-first search
+runs on a sample: up to {sample} starts a length, drawn with
+std::mt19937_64 seeded with {seed}. JSON: "depths", a row each.)";
 
 const std::array kOptions = std::to_array<OptionRow>({
     {.name = "--json",
@@ -254,10 +265,14 @@ The replay page always shows them.)"},
      .words = &ScaleWords,
      .read = &ReadScale,
      .need = OptionNeed::FormatTakingIt,
-     .help = "with a PNG: N times larger (1 to 4), for a projector",
+     .help = R"(with a PNG: N times larger (1 to 4), for a projector; with
+the page: its drawing zoomed N times at first)",
      .manual = R"(With a PNG: draw it
 .I N
 times larger, sharp, for a projector;
+with the replay page: open its drawing zoomed
+.I N
+times (its zoom control changes it);
 .I N
 is 1, 2, 3 or 4.)"},
     {.name = "--paper",
@@ -342,6 +357,19 @@ threads, a whole number from 1 to 256 (default: one per processor).)"},
 the goal board (default
 .BR "{goal}" ),
 which must hold each of 0 to 8 once.)"},
+    {.name = "--by-depth",
+     .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
+         line.byDepth = true;
+         return std::nullopt;
+     },
+     .solve = false,
+     .sweep = true,
+     .help = kByDepthHelp,
+     .manual = R"(With
+.BR \-\-sweep :
+print instead the searches students compare, by the shortest solution length of the
+start (see
+.BR "SWEEP BY DEPTH" ).)"},
     {.name = "--help",
      .help = "show this help and exit (it wins over every other option)",
      .manual = "Show a summary of the usage and exit; it wins over every other option.",

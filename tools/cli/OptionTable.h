@@ -26,6 +26,7 @@ struct CommandLine {
     bool compare = false;  // every search, one table
     RenderOptions render;
     unsigned jobs = 0;                     // the sweep's threads; 0: one per core
+    bool byDepth = false;                  // the sweep's searches by shortest length
     std::string_view goal = kDefaultGoal;  // the sweep's
     std::vector<std::string_view> boards;
     std::optional<std::string_view> page;  // --page's file

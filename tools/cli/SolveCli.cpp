@@ -9,6 +9,7 @@
 #include "tools/cli/CompareCli.h"
 #include "tools/cli/OptionDocs.h"
 #include "tools/cli/ProgramName.h"
+#include "tools/render/RenderFormats.h"
 #include "tools/render/RenderPicture.h"
 #include "tools/render/RenderTarget.h"
 #include "tools/cli/ResultWriter.h"
@@ -50,6 +51,17 @@ bool OptimalApplies(const Board& start, const Board& goal, std::ostream& err) {
     return true;
 }
 
+// The page says how few moves the goal is away; with --optimal it shows such a path too.
+ShortestFacts PageShortest(const Board& start, const Board& goal, const CommandLine& options,
+                           const std::optional<OptimalAnswer>& optimal) {
+    const RenderFormat* format = options.render.format;
+    if (!format || format->name != "HTML" || !IsSolvable(start, goal)) return {};
+    std::optional<std::vector<Board>> path = optimal ? optimal->path : ShortestPath(start, goal);
+    if (!path || path->empty()) return {};
+    const auto moves = static_cast<std::int32_t>(path->size() - 1);
+    return {moves, options.optimal ? std::move(*path) : std::vector<Board>{}};
+}
+
 void WriteReport(const SearchReport& report, const CommandLine& options, std::ostream& out) {
     // A picture on standard output has it to itself (CheckStandardOutputPicture).
     if (options.render.path && IsStandardOutputName(*options.render.path)) return;
@@ -69,7 +81,8 @@ int Solve(const Board& start, const Board& goal, const CommandLine& options, std
     out.flush();
     if (options.render.path) {
         // After Exhausted too: the nodes made until the search got stuck.
-        const SearchPicture picture{report.nodes, {start, goal, outcome, report.nodes.size()}};
+        const SearchPicture picture{report.nodes, {start, goal, outcome, report.nodes.size()},
+                                    PageShortest(start, goal, options, optimal)};
         const RenderResult rendered = RenderPicture(picture, options.render, out);
         if (rendered.status != RenderStatus::Written) {
             Complain(err, rendered.problem);

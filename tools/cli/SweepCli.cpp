@@ -7,6 +7,8 @@
 #include "tools/cli/ProgramName.h"
 #include "tools/analysis/Sweep.h"
 #include "tools/cli/SweepWriter.h"
+#include "tools/analysis/ByDepth.h"
+#include "tools/cli/ByDepthWriter.h"
 
 #include <optional>
 #include <ostream>
@@ -15,11 +17,33 @@
 
 namespace {
 
-void DrawProgress(std::ostream& err, std::int64_t done) {
+void DrawProgress(std::ostream& err, std::int64_t done, std::int64_t total) {
     constexpr int kWidth = 40;
-    const auto filled = static_cast<int>(done * kWidth / kPermutationCount);
+    const auto filled = static_cast<int>(total == 0 ? kWidth : done * kWidth / total);
     err << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, ' ') << "] "
-        << done << '/' << kPermutationCount << std::flush;
+        << done << '/' << total << std::flush;
+}
+
+std::string GoalRefused(const Board& goal) {
+    return std::string(kSweepOption) + " needs a goal that holds each of 0 to 8 once; the " +
+           "goal board is " + FormatBoard(goal);
+}
+
+int RunByDepthCli(const CommandLine& options, const Board& goal, unsigned jobs,
+                  std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    DepthProgress progress;
+    if (errIsTerminal) {
+        progress = [&err](std::int64_t done, std::int64_t total) { DrawProgress(err, done, total); };
+    }
+    const std::optional<DepthTable> table = RunByDepth(goal, jobs, progress);
+    if (!table) {
+        Complain(err, GoalRefused(goal));
+        return kExitUsage;
+    }
+    if (errIsTerminal) err << '\n';
+    if (options.json) WriteByDepthJson(out, goal, *table);
+    else WriteByDepthText(out, goal, *table);
+    return kExitFound;
 }
 
 }  // namespace
@@ -45,12 +69,14 @@ int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::
         return kExitUsage;
     }
     const unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    if (options.byDepth) return RunByDepthCli(options, *goal.board, jobs, out, err, errIsTerminal);
     SweepProgress progress;
-    if (errIsTerminal) progress = [&err](std::int64_t done) { DrawProgress(err, done); };
+    if (errIsTerminal) {
+        progress = [&err](std::int64_t done) { DrawProgress(err, done, kPermutationCount); };
+    }
     const std::optional<SweepResult> result = RunSweep(*goal.board, jobs, progress);
     if (!result) {
-        Complain(err, std::string(kSweepOption) + " needs a goal that holds each of 0 to 8 once; the " +
-                          "goal board is " + FormatBoard(*goal.board));
+        Complain(err, GoalRefused(*goal.board));
         return kExitUsage;
     }
     if (errIsTerminal) err << '\n';

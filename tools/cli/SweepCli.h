@@ -1,5 +1,5 @@
 #pragma once
-// `ravo-solve --sweep [--json] [--jobs N] [--goal BOARD]`.
+// `ravo-solve --sweep [--by-depth] [--json] [--jobs N] [--goal BOARD]`.
 
 #include <iosfwd>
 #include <span>

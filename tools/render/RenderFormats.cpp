@@ -45,15 +45,16 @@ std::optional<std::string> WriteDrawing(RenderJob& job, std::string* error) {
 std::optional<std::string> WritePage(RenderJob& job, std::string* error) {
     const SearchPicture& picture = job.picture;
     const ReplayContent content{picture.nodes, job.options.mode, picture.facts,
-                                ManhattanSums(picture.nodes, picture.facts.goal)};
+                                ManhattanSums(picture.nodes, picture.facts.goal),
+                                picture.shortest, job.options.scale};
     return WriteReplayPage(content, error);
 }
 
 constexpr std::string_view kPngTakes[] = {"--caption", "--show-h", "--scale"};
 constexpr std::string_view kSvgTakes[] = {"--caption", "--show-h"};
 constexpr std::string_view kPdfTakes[] = {"--caption", "--show-h", "--paper"};
-// The page always shows the caption's facts and every board's h.
-constexpr std::string_view kPageTakes[] = {"--caption", "--show-h"};
+// The page always shows the caption's facts and every board's h; --scale zooms its drawing.
+constexpr std::string_view kPageTakes[] = {"--caption", "--show-h", "--scale"};
 
 const std::array<RenderFormat, 4> kFormats = {{
     {"PNG", ".png", "", "a PNG picture", &WriteDrawing<PictureFormat::Png>, kPngTakes},

@@ -3,6 +3,7 @@
 #include "draw/ResultBoards.h"
 #include "draw/ResultLayout.h"
 #include "draw/HeightNotes.h"
+#include "res/ReplayTexts.h"
 #include "tools/replay/HtmlWriter.h"
 
 #include <algorithm>
@@ -13,9 +14,8 @@ namespace {
 
 // The id of the one cell box every cell uses, and of the marks the script moves.
 constexpr std::string_view kCellBoxId = "c";
-
-// How far a mark reaches out around a board's boxes, into the gap between the boards.
-constexpr int kMarkReach = 4;
+// The id of the line across a dropped board.
+constexpr std::string_view kStrikeId = "s";
 
 std::string Number(int value) {
     return std::to_string(value);
@@ -35,8 +35,19 @@ std::string ColorText(COLORREF color) {
     return text;
 }
 
+// A line across a dropped board at (0, 0), from its top-left corner to its bottom-right one:
+// a mark that keeps without colour.
+void WriteStrike(CHtmlWriter& html) {
+    const CRect first = CellBox(0, 0, 0, 0);
+    const CRect last = CellBox(0, 0, kBoardSide - 1, kBoardSide - 1);
+    const std::string line = "M" + Number(first.left) + " " + Number(first.top) + "L" +
+                             Number(last.right) + " " + Number(last.bottom);
+    html.Empty("path", {{"id", kStrikeId}, {"class", "strike"}, {"d", line},
+                        {"stroke", "#000000"}, {"stroke-width", "2"}, {"fill", "none"}});
+}
+
 // The box of a cell whose text starts at (0, 0): a one-pixel outline on the pixels the view's
-// rectangle covers, filled white.
+// rectangle covers, filled white; and the line across a dropped board.
 void WriteCellBox(CHtmlWriter& html) {
     const CRect box = CellBox(0, 0, 0, 0);
     html.Start("defs");
@@ -47,21 +58,23 @@ void WriteCellBox(CHtmlWriter& html) {
                         {"height", Number(box.bottom - box.top - 1)},
                         {"fill", "#ffffff"},
                         {"stroke", "#000000"}});
+    WriteStrike(html);
     html.End();
 }
 
-// The marks behind the boards: the node being expanded and the child the search chose, around
-// the boxes of a board at (0, 0). The script moves them to a board; they start hidden.
+// The marks over the boards: the node being expanded and the child the search chose, on the
+// outer border of the boxes of a board at (0, 0) (the gap below a board holds its h). The
+// script moves them to a board; they start hidden.
 void WriteMarks(CHtmlWriter& html) {
     const CRect first = CellBox(0, 0, 0, 0);
     const CRect last = CellBox(0, 0, kBoardSide - 1, kBoardSide - 1);
     for (const std::string_view id : {"expanding", "chosen"}) {
         html.Empty("rect", {{"id", id},
                             {"class", "mark"},
-                            {"x", Number(first.left - kMarkReach)},
-                            {"y", Number(first.top - kMarkReach)},
-                            {"width", Number(last.right - first.left + 2 * kMarkReach)},
-                            {"height", Number(last.bottom - first.top + 2 * kMarkReach)},
+                            {"x", Number(first.left)},
+                            {"y", Number(first.top)},
+                            {"width", Number(last.right - first.left)},
+                            {"height", Number(last.bottom - first.top)},
                             {"display", "none"}});
     }
 }
@@ -85,25 +98,33 @@ void WriteCell(CHtmlWriter& html, int row, int col, std::int32_t value) {
     html.End();
 }
 
-// The board's group: its name, its place, its colour, and for the script its depth, whether it
-// is on the path and whether it is a duplicate; then its cells and its h.
+// The board's group: its name, its place, its colour, and for the script its depth (the step
+// that made it), whether it is on the path and whether it is a duplicate; then its cells and
+// its h. A board of the path starts in the others' colour and takes the path's from the script
+// once the search has chosen it, with the class "onpath".
 void WriteBoard(CHtmlWriter& html, const ReplayContent& content, const PlacedBoard& place,
                 const ShownBoard& shown) {
     const std::string translate = "translate(" + Number(place.left) + "," + Number(place.top) + ")";
+    const bool duplicate = content.nodes[place.node]->GetState() == NodeState::Duplicate;
+    const std::string name = DescribeBoard(shown) +
+                             (duplicate ? std::string(kNameGap) + std::string(kDuplicateWord)
+                                        : std::string());
     html.Start("g", {{"role", "listitem"},
-                     {"aria-label", DescribeBoard(shown)},
+                     {"aria-label", name},
                      {"transform", translate},
-                     {"fill", ColorText(place.color)},
+                     {"fill", ColorText(shown.onPath ? kOtherColor : place.color)},
                      {"data-depth", Number(shown.depth)}});
-    if (shown.onPath) html.Attribute("data-path", "1");
-    if (content.nodes[place.node]->GetState() == NodeState::Duplicate) {
-        html.Attribute("class", "dup");
+    if (shown.onPath) {
+        html.Attribute("data-path", "1");
+        html.Attribute("data-path-fill", ColorText(place.color));
     }
+    if (duplicate) html.Attribute("class", "dup");
     for (int row = 0; row < kBoardSide; ++row) {
         for (int col = 0; col < kBoardSide; ++col) {
             WriteCell(html, row, col, shown.cells.at(row, col));
         }
     }
+    if (duplicate) html.Empty("use", {{"href", "#" + std::string(kStrikeId)}});
     const CPoint note = HeightNoteBaseline(place);
     html.Start("text", {{"class", "h"},
                         {"x", Number(note.x - place.left)},
@@ -127,9 +148,9 @@ void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content,
                        {"viewBox", "0 0 " + Number(range.cx) + " " + Number(range.cy)},
                        {"style", "--note: " + Number(kNoteFontPixels) + "px"}});
     WriteCellBox(html);
-    WriteMarks(html);
     for (std::size_t i = 0; layout && i < layout->boards.size(); ++i) {
         WriteBoard(html, content, layout->boards[i], shown[i]);
     }
+    WriteMarks(html);
     html.End();
 }

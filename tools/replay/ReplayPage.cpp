@@ -5,6 +5,8 @@
 #include "res/ReplayTexts.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayDrawing.h"
+#include "tools/replay/ReplayExplained.h"
+#include "tools/replay/DescentSteps.h"
 
 #include <QFile>
 
@@ -29,24 +31,6 @@ bool WriteHead(CHtmlWriter& html, const ReplayContent& content, const std::strin
     const bool styled = html.Style(css);
     html.End();
     return styled;
-}
-
-// A small grid of the board, read out as "初状态：1 2 3，4 5 6，7 空格 8".
-void WriteSmallBoard(CHtmlWriter& html, std::string_view word, const Board& board) {
-    html.Start("figure");
-    html.Element("figcaption", word);
-    const std::string name = Labelled(word, BoardText(board));
-    html.Start("table", {{"class", "small"}, {"role", "img"}, {"aria-label", name}});
-    for (int row = 0; row < kBoardSide; ++row) {
-        html.Start("tr");
-        for (int col = 0; col < kBoardSide; ++col) {
-            const std::int32_t value = board.at(row, col);
-            html.Element("td", value == 0 ? std::string() : std::to_string(value));
-        }
-        html.End();
-    }
-    html.End();
-    html.End();
 }
 
 // "第 <k> 步，共 <n> 步" with the numbers in elements of their own, for the script to change.
@@ -85,15 +69,25 @@ void WriteOutcome(CHtmlWriter& html, const SearchFacts& facts) {
     html.End();
 }
 
-void WritePanel(CHtmlWriter& html, const ReplayContent& content, std::size_t steps) {
+void WritePanel(CHtmlWriter& html, const ReplayContent& content) {
     html.Start("div", {{"id", "panel"}});
-    WriteSmallBoard(html, kStartBoardWord, content.facts.start);
-    WriteSmallBoard(html, kGoalBoardWord, content.facts.goal);
+    WriteSmallBoard(html, kStartBoardWord, kStartBoardWord, content.facts.start);
+    WriteSmallBoard(html, kGoalBoardWord, kGoalBoardWord, content.facts.goal);
     html.Start("div");
-    WriteStepLine(html, steps);
     WriteOutcome(html, content.facts);
+    WriteReach(html, content);
     html.End();
     html.End();
+}
+
+// The slider that moves through the steps, 0 (the start) to the last.
+void WriteSlider(CHtmlWriter& html, std::size_t steps) {
+    html.Start("label", {{"for", "slider"}});
+    html.Text(kSliderName);
+    html.End();
+    const std::string last = std::to_string(steps);
+    html.Empty("input", {{"type", "range"}, {"id", "slider"}, {"min", "0"}, {"max", last},
+                         {"step", "1"}, {"value", last}});
 }
 
 // Slow, medium and fast, in milliseconds a step; medium is pressed at first.
@@ -112,7 +106,24 @@ void WriteSpeeds(CHtmlWriter& html) {
     html.End();
 }
 
-void WriteControls(CHtmlWriter& html) {
+// The zoom of the drawing, at --scale first.
+void WriteZoom(CHtmlWriter& html, int scale) {
+    html.Start("label", {{"for", "zoom"}});
+    html.Text(kZoomName);
+    html.End();
+    html.Start("select", {{"id", "zoom"}});
+    const std::pair<std::string_view, std::string_view> factors[] = {
+        {"1", "100%"}, {"1.5", "150%"}, {"2", "200%"}, {"3", "300%"}, {"4", "400%"}};
+    for (const auto& [factor, percent] : factors) {
+        html.Start("option", {{"value", factor}});
+        if (factor == std::to_string(scale)) html.Attribute("selected", "selected");
+        html.Text(percent);
+        html.End();
+    }
+    html.End();
+}
+
+void WriteControls(CHtmlWriter& html, std::size_t steps, int scale) {
     html.Start("div", {{"id", "controls"}, {"role", "group"}, {"aria-label", kControlsName}});
     const std::string_view buttons[][3] = {{"first", kFirstStepButton, "Home"},
                                            {"back", kBackButton, "ArrowLeft"},
@@ -125,18 +136,35 @@ void WriteControls(CHtmlWriter& html) {
         html.End();
     }
     WriteSpeeds(html);
+    WriteSlider(html, steps);
+    WriteZoom(html, scale);
     html.End();
 }
 
-// What the marks and the notes of the drawing mean.
+// What stays on screen while the drawing scrolls: the step, the controls and the sentence.
+void WriteBar(CHtmlWriter& html, std::size_t steps, int scale) {
+    html.Start("div", {{"id", "bar"}});
+    WriteStepLine(html, steps);
+    WriteControls(html, steps, scale);
+    WriteSentenceLine(html);
+    html.End();
+}
+
+// What the marks and the notes of the drawing mean, each key drawn as the mark is; the keys
+// are for the eye, the words say it all.
 void WriteLegend(CHtmlWriter& html) {
-    html.Start("p", {{"class", "legend"}});
-    const std::pair<std::string_view, std::string_view> keys[] = {
-        {"key expanding", kExpandingLegend}, {"key chosen", kChosenLegend}, {"", kHeightLegend}};
-    for (const auto& [key, text] : keys) {
+    html.Start("section", {{"class", "legend"}, {"aria-label", kLegendName}});
+    const std::string_view keys[][3] = {{"key expanding", "", kExpandingLegend},
+                                        {"key chosen", "", kChosenLegend},
+                                        {"key path", "1", kPathLegend},
+                                        {"key new", "h", kNewChildLegend},
+                                        {"key dup", "1", kDuplicateLegend},
+                                        {"", "", kHeightLegend}};
+    for (const auto& [key, mark, text] : keys) {
         html.Start("span");
         if (!key.empty()) {
-            html.Start("span", {{"class", key}});
+            html.Start("span", {{"class", key}, {"aria-hidden", "true"}});
+            html.Text(mark);
             html.End();
         }
         html.Text(text);
@@ -148,20 +176,28 @@ void WriteLegend(CHtmlWriter& html) {
 bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::string& script) {
     const std::vector<ShownBoard> shown =
         BoardsInDrawingOrder(content.nodes, content.mode, content.heights);
+    const DescentSteps steps =
+        StepsOfDescent(content.nodes, content.facts.goal, content.facts.outcome);
     // The words the script says, so that it holds none of its own.
     html.Start("body", {{"data-play", kPlayButton},
                         {"data-pause", kPauseButton},
-                        {"data-sep", kSentenceEnd},
-                        {"data-dup", kDuplicateWord}});
+                        {"data-on-path", kOnPathWords},
+                        {"data-off-path", kOffPathWords},
+                        {"data-name-gap", kWordAfterLabel}});
+    html.Start("main");
     html.Element("h1", Title(content));
-    WritePanel(html, content, shown.size());
-    WriteControls(html);
+    WritePanel(html, content);
+    WriteBar(html, steps.steps.size(), content.scale);
     WriteLegend(html);
+    WriteSearchNote(html);
     // The live region: what the script says after each step.
     html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
                      {"aria-atomic", "true"}});
     html.End();
+    WriteSentences(html, steps);
     WriteReplayDrawing(html, content, shown);
+    WriteComparison(html, content);
+    html.End();
     const bool scripted = html.Script(script);
     html.End();
     return scripted;
@@ -171,12 +207,13 @@ bool WriteBody(CHtmlWriter& html, const ReplayContent& content, const std::strin
 
 std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::string* error) {
     const std::optional<std::string> script = PagePart(":/replay/ReplayPage.js");
+    const std::optional<std::string> print = PagePart(":/replay/ReplayPrint.js");
     const std::optional<std::string> css = PagePart(":/replay/ReplayPage.css");
     QByteArray page;
     CHtmlWriter html(&page);
     html.StartPage("zh-CN");
-    const bool written = script && css && WriteHead(html, content, *css) &&
-                         WriteBody(html, content, *script);
+    const bool written = script && print && css && WriteHead(html, content, *css) &&
+                         WriteBody(html, content, *script + *print);
     if (!html.EndPage() || !written) {
         if (error) *error = "the page could not be written";
         return std::nullopt;

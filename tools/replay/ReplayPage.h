@@ -1,7 +1,8 @@
 #pragma once
-// ravo-solve's replay page: one HTML page, with nothing to fetch, that replays a search step by
-// step on the view's drawing (inline SVG), with buttons, keys, a live region for screen
-// readers, and the address "#step=N" (or "#step=end") naming the step it opens at.
+// ravo-solve's replay page: one HTML page, with nothing to fetch, that replays a search one
+// expansion a step on the view's drawing (inline SVG), with a sentence for each step, buttons,
+// a slider, keys, a live region for screen readers, the outcome explained, and the address
+// "#step=N" (or "#step=end") naming the step it opens at.
 
 #include "tools/replay/ReplayContent.h"
 

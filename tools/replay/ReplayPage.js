@@ -1,17 +1,42 @@
-// The replay of one search: step k shows the first k boards of the drawing, in the order the
-// search made them. The newest board's depth names the expansion that made it: its parent (the
-// board on the path one row up) is marked as being expanded, its children so far show their h
-// in bold, and the child the search chose is marked. The address says the step ("#step=5",
-// "#step=end"), so a link opens the page at one moment.
+// The replay of one search, one expansion a step. Step 0 shows the start; step k shows the
+// boards made by the first k expansions (a board's depth is the step that made it), in two
+// beats: first the expanded board is marked and its children appear, duplicates struck
+// through, then the choice: the chosen child is marked and the chain chosen so far takes the
+// path's colour. Only the chain chosen so far is coloured; the whole path shows at the end. Each
+// step has its sentence, shown and spoken. The address says the step ("#step=5", "#step=end"),
+// which opens with its choice made, so a link opens the page at one moment.
 (function () {
   'use strict';
 
   var body = document.body;
   var boards = Array.prototype.slice.call(document.querySelectorAll('#drawing [role=listitem]'));
-  var count = boards.length;
-  var step = count;
+  var sentences = Array.prototype.slice.call(document.querySelectorAll('#sentences li'));
+  var last = sentences.length - 1;
+  var step = last;
+  var choiceShown = true;
   var timer = null;
   var delay = 700;
+  // While the replay plays, the live region speaks at most once in this many milliseconds.
+  var speakingGap = 1000;
+  var spokenAt = -Infinity;
+  var waitingWords = null;
+  var slider = document.getElementById('slider');
+  var reduceMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+
+  // A board's name before the search chose among its siblings: without the words that say
+  // whether it is on the path.
+  function undecidedName(name) {
+    var gap = body.getAttribute('data-name-gap');
+    return name.replace(body.getAttribute('data-off-path'), gap)
+      .replace(body.getAttribute('data-on-path'), gap);
+  }
+
+  boards.forEach(function (board) {
+    var name = board.getAttribute('aria-label');
+    board.setAttribute('data-name', name);
+    board.setAttribute('data-undecided', undecidedName(name));
+    board.setAttribute('data-fill', board.getAttribute('fill'));
+  });
 
   function byId(id) {
     return document.getElementById(id);
@@ -26,19 +51,23 @@
   }
 
   function clamp(k) {
-    return Math.min(Math.max(k, 1), count);
+    return Math.min(Math.max(k, 0), last);
   }
 
-  // "#step=N" or "#step=end"; the first step for anything else.
+  function atEnd() {
+    return step === last && choiceShown;
+  }
+
+  // "#step=N" or "#step=end"; the start for anything else.
   function stepFromAddress() {
     var found = /^#step=(\d+|end)$/.exec(window.location.hash);
-    if (!found) return 1;
-    return found[1] === 'end' ? count : clamp(parseInt(found[1], 10));
+    if (!found) return 0;
+    return found[1] === 'end' ? last : clamp(parseInt(found[1], 10));
   }
 
   // The shown board on the path at the depth, or null.
   function pathBoardAt(depth) {
-    for (var i = 0; i < step; i++) {
+    for (var i = 0; i < boards.length; i++) {
       if (isOnPath(boards[i]) && depthOf(boards[i]) === depth) return boards[i];
     }
     return null;
@@ -54,16 +83,83 @@
     }
   }
 
-  function announce(newest) {
-    var parts = [byId('step').textContent, newest.getAttribute('aria-label'),
-      newest.querySelector('.h').textContent];
-    if (newest.classList.contains('dup')) parts.push(body.getAttribute('data-dup'));
-    if (step === count) parts.push(byId('outcome').textContent, byId('count').textContent);
-    byId('live').textContent = parts.join(body.getAttribute('data-sep'));
+  // Shown up to the step; the path's colour and name only where the search has chosen.
+  function drawBoard(board, chosenUpTo) {
+    var depth = depthOf(board);
+    var shown = depth <= step;
+    if (shown) {
+      board.removeAttribute('display');
+      board.removeAttribute('aria-hidden');
+    } else {
+      // Hidden from sight and from assistive technology alike.
+      board.setAttribute('display', 'none');
+      board.setAttribute('aria-hidden', 'true');
+    }
+    var decided = depth <= chosenUpTo;
+    var coloured = decided && isOnPath(board);
+    board.classList.toggle('onpath', coloured);
+    board.setAttribute('fill', board.getAttribute(coloured ? 'data-path-fill' : 'data-fill'));
+    board.setAttribute('aria-label', board.getAttribute(decided ? 'data-name' : 'data-undecided'));
+    board.classList.toggle('new', shown && step > 0 && depth === step);
+  }
+
+  function sentenceText() {
+    var parts = sentences[step].querySelectorAll('span');
+    var seen = parts[0].textContent;
+    var choice = parts[1].textContent;
+    return choiceShown && choice ? seen + choice : seen;
+  }
+
+  function announce(sentence) {
+    var parts = [byId('step').textContent, sentence];
+    if (atEnd()) parts.push(byId('outcome').textContent, byId('count').textContent);
+    say(parts.join(' '));
+  }
+
+  function speak(words) {
+    byId('live').textContent = words;
+    spokenAt = window.performance.now();
+  }
+
+  // A step played sooner than a second after the last words waits; only the newest that
+  // waits is said, so a fast replay is told a step a second.
+  function say(words) {
+    if (waitingWords !== null) window.clearTimeout(waitingWords);
+    waitingWords = null;
+    var wait = timer === null ? 0 : spokenAt + speakingGap - window.performance.now();
+    if (wait <= 0) {
+      speak(words);
+      return;
+    }
+    waitingWords = window.setTimeout(function () {
+      waitingWords = null;
+      speak(words);
+    }, wait);
+  }
+
+  // A button that goes out of use while it has the focus hands the focus to its counterpart,
+  // or to the play button, rather than let it fall to the page.
+  var counterparts = {first: 'last', back: 'next', next: 'back', last: 'first'};
+
+  function enableSteps() {
+    var focused = document.activeElement;
+    var usable = {first: step !== 0, back: step !== 0, next: !atEnd(), last: !atEnd()};
+    Object.keys(usable).forEach(function (id) { byId(id).disabled = !usable[id]; });
+    if (!focused || !focused.disabled || !counterparts[focused.id]) return;
+    var heir = byId(counterparts[focused.id]);
+    (heir.disabled ? byId('play') : heir).focus();
+  }
+
+  // The drawing enlarged by the factor, boards and labels alike, for a projector.
+  function zoomTo(factor) {
+    var drawing = byId('drawing');
+    var box = drawing.viewBox.baseVal;
+    drawing.setAttribute('width', String(box.width * factor));
+    drawing.setAttribute('height', String(box.height * factor));
   }
 
   function remember() {
-    var address = '#step=' + (step === count ? 'end' : step);
+    var address = '#step=' + (step === last ? 'end' : step);
     if (window.location.hash === address) return;
     try {
       window.history.replaceState(null, '', address);
@@ -72,33 +168,50 @@
     }
   }
 
-  function show(k) {
-    step = clamp(k);
-    var newest = boards[step - 1];
-    var depth = depthOf(newest);
-    boards.forEach(function (board, i) {
-      // Hidden from sight and from assistive technology alike.
-      if (i < step) {
-        board.removeAttribute('display');
-        board.removeAttribute('aria-hidden');
-      } else {
-        board.setAttribute('display', 'none');
-        board.setAttribute('aria-hidden', 'true');
-      }
-      board.classList.toggle('new', i < step && depth > 0 && depthOf(board) === depth);
+  // Brings the step's row into view below the bar that stays on screen; smoothly unless the
+  // reader asks for less motion, and at once when the page opens.
+  function follow(smoothly) {
+    var row = null;
+    boards.forEach(function (board) {
+      if (!row && depthOf(board) === step) row = board;
     });
-    placeMark('expanding', depth > 0 ? pathBoardAt(depth - 1) : null);
-    placeMark('chosen', depth > 0 ? pathBoardAt(depth) : null);
+    if (!row) return;
+    var box = row.getBoundingClientRect();
+    var top = byId('bar').getBoundingClientRect().bottom;
+    var bottom = window.innerHeight;
+    var below = box.bottom + box.height / 2 - bottom;
+    var above = box.top - box.height / 2 - top;
+    var by = below > 0 ? below : (above < 0 ? above : 0);
+    if (by !== 0) {
+      window.scrollBy({top: by, behavior: smoothly && !reduceMotion.matches ? 'smooth' : 'auto'});
+    }
+  }
+
+  function show(k, withChoice, opening) {
+    step = clamp(k);
+    choiceShown = withChoice || step === 0;
+    var chosenUpTo = choiceShown ? step : step - 1;
+    boards.forEach(function (board) { drawBoard(board, chosenUpTo); });
+    placeMark('expanding', step > 0 ? pathBoardAt(step - 1) : null);
+    placeMark('chosen', step > 0 && choiceShown ? pathBoardAt(step) : null);
+    var sentence = sentenceText();
+    byId('sentence').textContent = sentence;
     byId('k').textContent = String(step);
-    byId('outcome').hidden = step !== count;
-    byId('count').hidden = step !== count;
-    byId('first').disabled = step === 1;
-    byId('back').disabled = step === 1;
-    byId('next').disabled = step === count;
-    byId('last').disabled = step === count;
-    announce(newest);
+    slider.value = String(step);
+    ['outcome', 'count', 'reach', 'compare'].forEach(function (id) {
+      if (byId(id)) byId(id).hidden = !atEnd();
+    });
+    enableSteps();
+    announce(sentence);
     remember();
-    if (step === count) pause();
+    follow(!opening);
+    if (atEnd()) pause();
+  }
+
+  // One beat on: the choice of the step shown, or the next step's children.
+  function forward() {
+    if (!choiceShown) show(step, true);
+    else show(step + 1, false);
   }
 
   function pause() {
@@ -109,8 +222,8 @@
   }
 
   function play() {
-    if (step === count) show(1);
-    timer = window.setInterval(function () { show(step + 1); }, delay);
+    if (atEnd()) show(0, true);
+    timer = window.setInterval(forward, delay);
     byId('play').textContent = body.getAttribute('data-pause');
   }
 
@@ -132,12 +245,14 @@
 
   function onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
+    // The slider and the zoom take their own keys.
+    if (event.target === slider || event.target.tagName === 'SELECT') return;
     var onButton = event.target.tagName === 'BUTTON';
     var actions = {
-      ArrowRight: function () { show(step + 1); },
-      ArrowLeft: function () { show(step - 1); },
-      Home: function () { show(1); },
-      End: function () { show(count); }
+      ArrowRight: forward,
+      ArrowLeft: function () { show(step - 1, true); },
+      Home: function () { show(0, true); },
+      End: function () { show(last, true); }
     };
     // On a button, Space presses that button, as everywhere.
     if (event.key === ' ' && !onButton) actions[' '] = togglePlay;
@@ -148,15 +263,20 @@
     action();
   }
 
-  byId('first').addEventListener('click', function () { pause(); show(1); });
-  byId('back').addEventListener('click', function () { pause(); show(step - 1); });
+  byId('first').addEventListener('click', function () { pause(); show(0, true); });
+  byId('back').addEventListener('click', function () { pause(); show(step - 1, true); });
   byId('play').addEventListener('click', togglePlay);
-  byId('next').addEventListener('click', function () { pause(); show(step + 1); });
-  byId('last').addEventListener('click', function () { pause(); show(count); });
+  byId('next').addEventListener('click', function () { pause(); forward(); });
+  byId('last').addEventListener('click', function () { pause(); show(last, true); });
+  slider.addEventListener('input', function () { pause(); show(Number(slider.value), true); });
   Array.prototype.forEach.call(document.querySelectorAll('#speeds button'), function (button) {
     button.addEventListener('click', function () { setSpeed(button); });
   });
+  byId('zoom').addEventListener('change', function (event) {
+    zoomTo(Number(event.target.value));
+  });
+  zoomTo(Number(byId('zoom').value));
   document.addEventListener('keydown', onKey);
-  window.addEventListener('hashchange', function () { pause(); show(stepFromAddress()); });
-  if (count > 0) show(stepFromAddress());
+  window.addEventListener('hashchange', function () { pause(); show(stepFromAddress(), true); });
+  if (last >= 0) show(stepFromAddress(), true, true);
 }());

@@ -128,7 +128,7 @@ void WritePart(CHtmlWriter& html, std::string_view id, const std::string& headin
 void WriteStepParts(CHtmlWriter& html) {
     html.Start("div", {{"id", "parts"}});
     WritePart(html, "taken", std::string(kTakenOffWord), "div");
-    WritePart(html, "children", std::string(kChildrenWord), "ul");
+    WritePart(html, "children", std::string(kStepChildrenWord), "ul");
     const std::string openHeading = std::string(kOpenFrontBefore) +
                                     std::to_string(kTracedOpenEntries) +
                                     std::string(kOpenFrontAfter);

@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""The replay page for keyboards, screen readers, projectors and weak eyes, in a real headless
+Chromium: axe-core finds nothing at three steps of a Found, a GaveUp and an Exhausted search,
+and of the Exhausted one beside its shortest path (best practices included); every text and
+frame stands out from what lies behind it as the page's computed styles draw it; the marks
+differ by more than colour; every control shows a ring when focused; the focus stays on a
+usable control when its button goes out of use; the live region speaks at most once a second
+while the replay plays; the zoom enlarges the drawing.
+
+Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION
+"""
+
+import sys
+import unittest
+
+from cdp_pipe import Browser
+from page_files import PageFolder, axe_script
+from page_colours import READ_COLOUR_PAIRS, READ_FOCUS_RING, contrast
+
+SOLVE = ""
+CHROMIUM = ""
+NPM_CACHE = ""
+AXE_VERSION = ""
+
+# name, start, options
+SEARCHES = [
+    ("Found", "1 2 3/4 0 6/7 5 8", []),
+    ("GaveUp", "5 0 1/7 3 2/8 6 4", []),
+    ("Exhausted", "0 1 2/3 4 5/6 7 8", []),
+    ("ExhaustedBesideTheShortestPath", "0 1 2/3 4 5/6 7 8", ["--optimal"]),
+]
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
+TEXT_CONTRAST = 4.5
+FRAME_CONTRAST = 3.0
+SPEAKING_GAP_MS = 1000
+
+
+def step_count(browser):
+    return int(browser.evaluate("document.getElementById('n').textContent"))
+
+
+def chosen_steps(browser):
+    """The first step, one in the middle and the end."""
+    middle = max(1, (step_count(browser) + 1) // 2)
+    return ["1", str(middle), "end"]
+
+
+def run_awaited(browser, expression):
+    result = browser.call("Runtime.evaluate", {
+        "expression": expression, "awaitPromise": True, "returnByValue": True})
+    if "exceptionDetails" in result:
+        raise AssertionError(f"{expression[:60]}: {result['exceptionDetails']}")
+    return result["result"].get("value")
+
+
+def enter(browser):
+    for kind, text in (("keyDown", "\r"), ("keyUp", "")):
+        browser.call("Input.dispatchKeyEvent", {
+            "type": kind, "key": "Enter", "code": "Enter", "text": text,
+            "windowsVirtualKeyCode": 13, "nativeVirtualKeyCode": 13})
+
+
+class PageAccessTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.axe = axe_script(NPM_CACHE, AXE_VERSION)
+        cls.pages = PageFolder(SOLVE)
+        cls.urls = {name: cls.pages.page(name, start, *options)
+                    for name, start, options in SEARCHES}
+        cls.browser = Browser(CHROMIUM)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.pages.remove()
+
+    def open(self, name, step):
+        self.browser.open(self.urls[name] + "#step=" + step)
+
+    def at_chosen_steps(self, check):
+        """Runs the check on each search's page at its first, a middle and its last step."""
+        for name, _, _ in SEARCHES:
+            self.open(name, "1")
+            for step in chosen_steps(self.browser):
+                with self.subTest(search=name, step=step):
+                    self.open(name, step)
+                    check()
+
+    def test_axe_finds_no_violation(self):
+        def check():
+            self.browser.evaluate(self.axe)
+            violations = run_awaited(self.browser, f"""axe.run(document, {{
+                resultTypes: ['violations'],
+                runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
+                r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
+                  n.target.join(' ')).join(', ')))""")
+            self.assertEqual(violations, [])
+
+        self.at_chosen_steps(check)
+
+    def test_texts_and_frames_stand_out_from_their_background(self):
+        def check():
+            pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
+            weak = [p for p in pairs if contrast(p["fg"], p["bg"]) < (
+                TEXT_CONTRAST if p["kind"] == "text" else FRAME_CONTRAST)]
+            self.assertEqual(weak, [])
+            # What the page draws was read: the path, the notes and every mark shown.
+            marks = self.browser.evaluate("""Array.from(document.querySelectorAll(
+                '#drawing .mark:not([display=none])'), m => 'frame of rect#' + m.id)""")
+            self.assertLessEqual({"text in a board of the path", "text.h", *marks},
+                                 {p["what"] for p in pairs})
+
+        self.at_chosen_steps(check)
+
+    def test_marks_differ_by_more_than_colour(self):
+        self.open("GaveUp", "40")
+        cues = self.browser.evaluate("""(() => {
+          const style = id => getComputedStyle(document.getElementById(id));
+          const weight = selector => getComputedStyle(
+              document.querySelector('#drawing ' + selector + ' text:not(.h)')).fontWeight;
+          return {
+            expanding: [style('expanding').strokeDasharray, style('expanding').strokeWidth],
+            chosen: [style('chosen').strokeDasharray, style('chosen').strokeWidth],
+            pathWeight: Number(weight('.onpath')),
+            otherWeight: Number(weight('[role=listitem]:not(.onpath)')),
+          };
+        })()""")
+        self.assertNotEqual(cues["expanding"], cues["chosen"])
+        self.assertGreaterEqual(cues["pathWeight"], cues["otherWeight"] + 300)
+
+    def test_every_control_shows_a_focus_ring_pressed_or_not(self):
+        self.open("GaveUp", "40")
+        seen = []
+        for _ in range(40):
+            self.browser.press("Tab", "Tab", 9)
+            ring = self.browser.evaluate(READ_FOCUS_RING)
+            if ring["tag"] == "BODY" or (ring["id"], ring["tag"]) in [(r["id"], r["tag"])
+                                                                      for r in seen]:
+                break
+            seen.append(ring)
+        self.assertIn("true", [r["pressed"] for r in seen])
+        self.assertIn("zoom", [r["id"] for r in seen])
+        for ring in seen:
+            with self.subTest(control=ring["id"]):
+                self.assertNotEqual(ring["style"], "none")
+                self.assertGreaterEqual(ring["width"], 2)
+                self.assertGreaterEqual(contrast(ring["colour"], ring["around"]), FRAME_CONTRAST)
+
+    def test_focus_stays_on_a_usable_button_when_its_own_goes_out_of_use(self):
+        # the button pressed until the end or the start, the step it starts at, the button
+        # that has the focus then
+        cases = [("next", "1", "back"), ("last", "1", "first"),
+                 ("back", "end", "next"), ("first", "end", "last")]
+        for button, step, heir in cases:
+            with self.subTest(button=button):
+                self.open("Found", step)
+                self.browser.evaluate(f"document.getElementById('{button}').focus()")
+                # Two beats a step: the children, then the choice.
+                for _ in range(2 * step_count(self.browser) + 2):
+                    if self.browser.evaluate(f"document.getElementById('{button}').disabled"):
+                        break
+                    enter(self.browser)
+                focus = self.browser.evaluate(
+                    "[document.activeElement.id, document.activeElement.disabled === false]")
+                self.assertEqual(focus, [heir, True])
+
+    def test_zoom_enlarges_boards_and_labels(self):
+        # the options, the factor the zoom opens at, a factor chosen in it
+        cases = [("Plain", [], "1", "2"), ("Scale3", ["--scale", "3"], "3", "1.5")]
+        for name, options, opened, chosen in cases:
+            with self.subTest(case=name):
+                url = self.pages.page(name, SEARCHES[0][1], *options)
+                self.browser.open(url + "#step=end")
+                read = """(() => {
+                  const d = document.getElementById('drawing');
+                  const board = d.querySelector('[role=listitem] use').getBoundingClientRect();
+                  const note = d.querySelector('text.h').getBoundingClientRect();
+                  return {zoom: document.getElementById('zoom').value,
+                          factor: d.width.baseVal.value / d.viewBox.baseVal.width,
+                          board: board.width, note: note.height};
+                })()"""
+                first = self.browser.evaluate(read)
+                self.assertEqual((first["zoom"], first["factor"]), (opened, float(opened)))
+                self.browser.evaluate(f"""(() => {{
+                  const zoom = document.getElementById('zoom');
+                  zoom.value = '{chosen}';
+                  zoom.dispatchEvent(new Event('change'));
+                }})()""")
+                then = self.browser.evaluate(read)
+                grown = float(chosen) / float(opened)
+                self.assertEqual(then["factor"], float(chosen))
+                self.assertAlmostEqual(then["board"], first["board"] * grown, delta=1)
+                self.assertAlmostEqual(then["note"], first["note"] * grown, delta=1)
+
+
+class LiveRegionTest(unittest.TestCase):
+    """Played fast on the page's own clock, which the browser runs ahead without waiting."""
+
+    def test_speaks_at_most_once_a_second_while_playing(self):
+        pages = PageFolder(SOLVE)
+        try:
+            url = pages.page("GaveUp", SEARCHES[1][1])
+            with Browser(CHROMIUM) as browser:
+                browser.open(url + "#step=1")
+                browser.evaluate("""(() => {
+                  window.spoken = [];
+                  new MutationObserver(() => window.spoken.push(
+                      [performance.now(), document.getElementById('live').textContent]))
+                    .observe(document.getElementById('live'),
+                             {childList: true, characterData: true, subtree: true});
+                  document.querySelector('#speeds button[data-ms="250"]').click();
+                  document.getElementById('play').click();
+                })()""")
+                browser.call("Emulation.setVirtualTimePolicy",
+                             {"policy": "advance", "budget": 8000})
+                browser.wait_for_event("Emulation.virtualTimeBudgetExpired")
+                spoken = browser.evaluate("window.spoken")
+                steps = int(browser.evaluate("document.getElementById('k').textContent"))
+        finally:
+            pages.remove()
+        self.assertGreaterEqual(steps, 10, "the replay played fast")
+        self.assertGreaterEqual(len(spoken), 4, "the live region spoke while playing")
+        gaps = [later[0] - earlier[0] for earlier, later in zip(spoken, spoken[1:])]
+        self.assertGreaterEqual(min(gaps), SPEAKING_GAP_MS - 1)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 5:
+        sys.exit(__doc__)
+    SOLVE, CHROMIUM, NPM_CACHE, AXE_VERSION = sys.argv[1:5]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,94 @@
+#pragma once
+// The searches students compare, by the shortest solution length of their start: for each
+// length d, the number of starts at d and the sums of each search's counts over them, from
+// which the means and the effective branching factor follow. A*, with either estimate, and
+// greedy best-first run from every start; breadth-first search, which nears all 9!/2 boards at
+// the larger lengths, from a sample drawn with a fixed seed.
+
+#include "search/Board.h"
+#include "search/SearchRecord.h"
+#include "search/SearchKind.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <span>
+#include <vector>
+
+// The breadth-first sample: up to this many starts of each length, drawn by std::mt19937_64
+// seeded with kBreadthFirstSeed (see SampleStarts).
+inline constexpr std::size_t kBreadthFirstSample = 100;
+inline constexpr std::uint64_t kBreadthFirstSeed = 20240607;
+
+// A search that runs from every start, in the order of the table's columns.
+struct ExactSearch {
+    SearchKind kind;
+    Heuristic heuristic;
+};
+inline constexpr std::array<ExactSearch, 4> kExactSearches{{
+    {SearchKind::AStar, Heuristic::Manhattan},
+    {SearchKind::AStar, Heuristic::Misplaced},
+    {SearchKind::Greedy, Heuristic::Manhattan},
+    {SearchKind::Greedy, Heuristic::Misplaced},
+}};
+
+// The sums of one search's counts over some starts.
+struct CountSums {
+    std::int64_t starts = 0;
+    std::int64_t expanded = 0;
+    std::int64_t generated = 0;
+    std::int64_t moves = 0;
+
+    double MeanExpanded() const;
+    double MeanGenerated() const;
+    double MeanMoves() const;
+    friend bool operator==(const CountSums&, const CountSums&) = default;
+};
+
+struct DepthRow {
+    std::array<CountSums, kExactSearches.size()> exact;  // every start at this length
+    CountSums breadthFirst;                               // the sample
+
+    std::int64_t Starts() const { return exact[0].starts; }
+    friend bool operator==(const DepthRow&, const DepthRow&) = default;
+};
+
+// Rows by shortest length, from 0 to the largest.
+using DepthTable = std::vector<DepthRow>;
+
+// The ranks (search/BoardGeometry.h) of the starts at each shortest length, ascending: starts
+// [d] holds those d moves from the goal.
+using StartsByDepth = std::vector<std::vector<std::int32_t>>;
+
+StartsByDepth GroupStartsByDepth(const Board& goal);
+
+// Up to `count` of the starts, the same for the same seed: a partial Fisher-Yates shuffle of
+// the starts as given, whose step i swaps place i with place i + (draw mod (n - i)), each draw
+// the generator's next output. The generator goes on from one call to the next.
+std::vector<std::int32_t> SampleStarts(std::span<const std::int32_t> starts, std::size_t count,
+                                       std::mt19937_64& draws);
+
+// The samples of breadth-first search: for each length in turn from 0, SampleStarts with
+// kBreadthFirstSample and one generator seeded with `seed`.
+StartsByDepth SampleByDepth(const StartsByDepth& starts, std::uint64_t seed);
+
+// The b that solves N + 1 = 1 + b + b^2 + ... + b^d for N generated boards at depth d, to
+// within 1e-12; nothing for d = 0 (the equation then holds for no b unless N = 0, and for every
+// b when it does) or for N <= 0.
+std::optional<double> EffectiveBranching(double generated, std::int32_t depth);
+
+// Called now and then with the number of searches done and to do.
+using DepthProgress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+// The table over the starts given and the sample given, on `jobs` threads. The goal must be a
+// permutation board; nothing when a start cannot reach it.
+std::optional<DepthTable> TabulateByDepth(const Board& goal, const StartsByDepth& starts,
+                           const StartsByDepth& sample, unsigned jobs,
+                           const DepthProgress& progress = {});
+
+// The table over every start that can reach the goal, with the breadth-first sample drawn with
+// kBreadthFirstSeed; nothing, at once, when the goal is not a permutation of 0 to 8.
+std::optional<DepthTable> RunByDepth(const Board& goal, unsigned jobs,
+                                     const DepthProgress& progress = {});

@@ -1,0 +1,24 @@
+#pragma once
+// The sentence that says what each step of a replayed search did and why, in the words of
+// res/ReplayTexts.h. Plain C++: no toolkit.
+
+#include "search/Board.h"
+#include "tools/replay/DescentSteps.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct StepSentence {
+    std::string seen;    // what the expansion made: said as soon as its children show
+    std::string choice;  // what the search did with them: said with the choice; may be empty
+};
+
+// Step 0 (the start) and then one sentence for each expansion.
+std::vector<StepSentence> SentencesOfSearch(const DescentSteps& steps);
+
+// Whether the start can reach the goal, by the parity of their inversions, and with a reach
+// the fewest moves when they are known.
+std::string ReachSentence(const Board& start, const Board& goal,
+                          std::optional<std::int32_t> fewestMoves);
