@@ -26,6 +26,8 @@ import unittest
 
 import cdp_pipe
 from engine_page_test import board_text, walked
+from page_access_test import AXE_TAGS
+from page_files import axe_script
 from page_session import PageSession
 
 SOLVE = ""
@@ -33,7 +35,6 @@ NPM_CACHE = ""
 AXE_VERSION = ""
 SKIPPED = 77
 SEED = 2026
-AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
 UNSOLVABLE = "已搜索全部可能性\nSorry 本题无解."
 DATA = ["boards", "h", "names", "steps", "goal", "final"]
@@ -297,10 +298,6 @@ class PageInputTest(PageSession):
         self.assertEqual(options, ["described", "greedy", "astar", "bfs"])
 
     def test_axe_finds_no_violation_in_the_panel(self):
-        try:
-            from page_files import axe_script
-        except ImportError:
-            self.skipTest("the axe-core setup of the page tests is not in this tree")
         if not NPM_CACHE or not AXE_VERSION:
             self.skipTest("no axe-core version given")
         self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8")
