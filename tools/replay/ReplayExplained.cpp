@@ -2,6 +2,7 @@
 
 #include "draw/ResultBoards.h"
 #include "res/ReplayTexts.h"
+#include "tools/replay/BoardTable.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/StepSentences.h"
 
@@ -43,17 +44,7 @@ void WriteSmallBoard(CHtmlWriter& html, std::string_view caption, std::string_vi
                      const Board& board) {
     html.Start("figure");
     html.Element("figcaption", caption);
-    const std::string label = Labelled(name, BoardText(board));
-    html.Start("table", {{"class", "small"}, {"role", "img"}, {"aria-label", label}});
-    for (int row = 0; row < kBoardSide; ++row) {
-        html.Start("tr");
-        for (int col = 0; col < kBoardSide; ++col) {
-            const std::int32_t value = board.at(row, col);
-            html.Element("td", value == 0 ? std::string() : std::to_string(value));
-        }
-        html.End();
-    }
-    html.End();
+    WriteBoardTable(html, board, "small", Labelled(name, BoardText(board)));
     html.End();
 }
 

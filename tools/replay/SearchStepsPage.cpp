@@ -2,6 +2,7 @@
 
 #include "draw/ResultBoards.h"
 #include "res/ReplayTexts.h"
+#include "tools/replay/BoardTable.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/PageInput.h"
 #include "tools/replay/ReplayEngine.h"
@@ -49,24 +50,10 @@ std::string ScoreText(const ScoredBoard& scored, bool estimated) {
     return text + "，h=" + std::to_string(scored.h) + "，f=" + std::to_string(scored.f());
 }
 
-// A board as a grid the size of the script's, read out as its word (if any) and its cells.
-void WriteBoardGrid(CHtmlWriter& html, const Board& board, const std::string& name) {
-    html.Start("table", {{"class", "board"}, {"role", "img"}, {"aria-label", name}});
-    for (int row = 0; row < kBoardSide; ++row) {
-        html.Start("tr");
-        for (int col = 0; col < kBoardSide; ++col) {
-            const std::int32_t value = board.at(row, col);
-            html.Element("td", value == 0 ? std::string() : std::to_string(value));
-        }
-        html.End();
-    }
-    html.End();
-}
-
 void WriteNamedBoard(CHtmlWriter& html, std::string_view word, const Board& board) {
     html.Start("figure");
     html.Element("figcaption", word);
-    WriteBoardGrid(html, board, Labelled(word, BoardText(board)));
+    WriteBoardTable(html, board, "board", Labelled(word, BoardText(board)));
     html.End();
 }
 
@@ -153,7 +140,7 @@ void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
     for (const ScoredBoard& board : steps.path) {
         const std::string score = ScoreText(board, steps.heuristic.has_value());
         html.Start("li");
-        WriteBoardGrid(html, board.board, BoardText(board.board) + "，" + score);
+        WriteBoardTable(html, board.board, "board", BoardText(board.board) + "，" + score);
         html.Start("p", {{"class", "score"}});
         html.Text(score);
         html.End();
