@@ -3,7 +3,8 @@
 // ...], "parse": [text, ...], "bad": [[start, goal], ...], "digest": bool}, and writes one
 // back: the answer of solveJson per search (with "digest", its SHA-256 and its first 200
 // characters instead: a breadth-first search answers with megabytes), of parseCell per text,
-// and for each bad pair the error solveJson threw (null when it threw none).
+// and for each bad pair the error solveJson threw (null when it threw none); "steps" asks
+// stepsJson as "solve" asks solveJson and answers with the objects it gives.
 //
 // Usage: node engine_driver.js PATH-TO-RavoEngine.js < requests.json
 "use strict";
@@ -42,6 +43,7 @@ async function main() {
     solve: (request.solve || []).map(request.digest ? (args) => digested(solve(args)) : solve),
     parse: (request.parse || []).map((text) => engine.parseCell(text)),
     bad: (request.bad || []).map(([start, goal]) => thrown(() => engine.solveJson(start, goal))),
+    steps: (request.steps || []).map((args) => JSON.parse(engine.stepsJson(...args))),
   };
   process.stdout.write(JSON.stringify(answer));
 }
