@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark: the engine, the sweep, the replay page, the drawing,
-# start-up under Xvfb, and the engine in WebAssembly under node.
+# start-up under Xvfb, the engine in WebAssembly under node, and the page that solves a typed
+# board in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,7 @@ build/bench/settings_bench
 QT_QPA_PLATFORM=offscreen build/bench/draw_bench
 xvfb-run -a build/bench/startup_bench
 if [ -f build/web/RavoEngine.js ]; then node bench/wasm_engine_bench.js build/web/RavoEngine.js; fi
+build/bench/search_steps_page_bench
+if [ -f build/web/RavoEngine.js ] && command -v chromium >/dev/null; then
+  python3 bench/page_input_bench.py build/tools/ravo-solve "$(command -v chromium)"
+fi
