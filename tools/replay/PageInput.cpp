@@ -103,7 +103,8 @@ void WriteInputWords(CHtmlWriter& html) {
 void WriteDescribedPart(CHtmlWriter& html) {
     html.Start("section", {{"id", "described"}, {"aria-labelledby", "described-title"},
                            {"hidden", "hidden"}});
-    html.Start("h2", {{"id", "described-title"}});
+    // The page's title while it stands in the replay's place.
+    html.Start("h1", {{"id", "described-title"}});
     html.End();
     html.Start("p", {{"id", "described-outcome"}});
     html.End();
