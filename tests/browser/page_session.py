@@ -10,6 +10,7 @@ from cdp_pipe import Browser
 class PageSession(unittest.TestCase):
     CHROMIUM = ""     # the browser to start, set before the tests run
     READ_PAGE = "0"   # the expression open() evaluates on the page
+    CARRIES_DATA = True  # the page may load what it carries inside (a data: address)
 
     @classmethod
     def setUpClass(cls):
@@ -26,11 +27,12 @@ class PageSession(unittest.TestCase):
         return self.browser.evaluate(self.READ_PAGE)
 
     def assertPageWasQuiet(self, path):
-        """No script error, and nothing fetched but the page's own file and what it carries
-        inside (the engine's module, a data: address)."""
+        """No script error, and nothing fetched but the page's own file and, where the page
+        carries any, what it carries inside (the engine's module, a data: address)."""
         errors = [e for e in self.browser.events if e["method"] == "Runtime.exceptionThrown"]
         self.assertEqual(errors, [])
         fetched = {e["params"]["request"]["url"].split("#")[0] for e in self.browser.events
                    if e["method"] == "Network.requestWillBeSent"}
-        outside = {url for url in fetched if not url.startswith("data:")}
+        outside = {url for url in fetched
+                   if not (self.CARRIES_DATA and url.startswith("data:"))}
         self.assertLessEqual(outside, {"file://" + path})

@@ -14,18 +14,15 @@ Usage: replay_page_test.py PATH-TO-RAVO-SOLVE PATH-TO-CHROMIUM
 
 import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from cdp_pipe import Browser
+from page_session import PageSession
 from png_pixels import Pixels
 
 SOLVE = ""
-CHROMIUM = ""
 NO_DISTANCE = 0xFFFF
 GOAL = "1 2 3/4 5 6/7 8 0"
 
@@ -137,28 +134,9 @@ def write_page(folder, name, start, goal, *options):
     return path
 
 
-class ReplayPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix="ravo-replay-")
-        cls.browser = Browser(CHROMIUM)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        shutil.rmtree(cls.folder, ignore_errors=True)
-
-    def open(self, path, address=""):
-        self.browser.open("file://" + path + address)
-        return self.browser.evaluate(READ_PAGE)
-
-    def assertPageWasQuiet(self, path):
-        """No script error, and nothing fetched but the page's own file."""
-        errors = [e for e in self.browser.events if e["method"] == "Runtime.exceptionThrown"]
-        self.assertEqual(errors, [])
-        fetched = {e["params"]["request"]["url"].split("#")[0] for e in self.browser.events
-                   if e["method"] == "Network.requestWillBeSent"}
-        self.assertLessEqual(fetched, {"file://" + path})
+class ReplayPageTest(PageSession):
+    READ_PAGE = READ_PAGE
+    CARRIES_DATA = False  # the replay of the described search carries no engine
 
     def assertShowsFirstNodes(self, page, nodes, goal, undecided_depth=None):
         self.assertEqual(page["labels"],
@@ -432,5 +410,5 @@ class ReplayPageTest(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    SOLVE, CHROMIUM = sys.argv[1], sys.argv[2]
+    SOLVE, PageSession.CHROMIUM = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1], verbosity=2)
