@@ -8,26 +8,15 @@
 #include "res/ReplayTexts.h"
 #include "search/SearchChoice.h"
 #include "tools/replay/ReplayEngine.h"
+#include "tools/replay/SearchNames.h"
 
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace {
-
-struct NamedChoice {
-    std::string_view word;
-    std::string_view name;
-};
-
-// The searches the panel offers, by their ravo-solve --algorithm words.
-constexpr NamedChoice kSearches[] = {{"described", kDescribedSearchName},
-                                     {"greedy", kGreedySearchName},
-                                     {"astar", kAStarSearchName},
-                                     {"bfs", kBreadthFirstSearchName}};
-constexpr NamedChoice kEstimates[] = {{"manhattan", kManhattanEstimateName},
-                                      {"misplaced", kMisplacedEstimateName}};
 
 void WriteBoardFields(CHtmlWriter& html, std::string_view id, std::string_view word,
                       const Board* board) {
@@ -47,16 +36,18 @@ void WriteBoardFields(CHtmlWriter& html, std::string_view id, std::string_view w
     html.End();
 }
 
+// A labelled list of the rows' words, each shown by its name, the chosen one selected.
+template <typename Row, std::size_t N, typename NameOf>
 void WriteChoice(CHtmlWriter& html, std::string_view id, std::string_view word,
-                 std::span<const NamedChoice> choices, std::string_view chosen) {
+                 const std::array<Row, N>& rows, NameOf nameOf, std::string_view chosen) {
     html.Start("label", {{"for", id}});
     html.Text(word);
     html.End();
     html.Start("select", {{"id", id}});
-    for (const NamedChoice& choice : choices) {
-        html.Start("option", {{"value", choice.word}});
-        if (choice.word == chosen) html.Attribute("selected", "selected");
-        html.Text(choice.name);
+    for (const Row& row : rows) {
+        html.Start("option", {{"value", row.word}});
+        if (row.word == chosen) html.Attribute("selected", "selected");
+        html.Text(nameOf(row));
         html.End();
     }
     html.End();
@@ -70,12 +61,12 @@ Board DefaultGoal() {
 }
 
 std::string_view ChosenSearch(const SearchSteps* shown) {
-    return shown ? SearchChoiceOf(shown->kind).word : std::string_view("described");
+    return SearchChoiceOf(shown ? std::optional(shown->kind) : std::nullopt).word;
 }
 
 std::string_view ChosenEstimate(const SearchSteps* shown) {
-    if (!shown || !shown->heuristic) return "manhattan";
-    return HeuristicRowOf(*shown->heuristic).word;
+    const bool estimated = shown && shown->heuristic;
+    return HeuristicRowOf(estimated ? *shown->heuristic : Heuristic::Manhattan).word;
 }
 
 }  // namespace
@@ -125,8 +116,13 @@ void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown) {
     WriteBoardFields(html, "goal", kGoalBoardWord, shown ? &shown->goal : &defaultGoal);
     html.End();
     html.Start("div", {{"id", "input-choices"}});
-    WriteChoice(html, "algorithm", kSearchChoiceWord, kSearches, ChosenSearch(shown));
-    WriteChoice(html, "heuristic", kEstimateChoiceWord, kEstimates, ChosenEstimate(shown));
+    WriteChoice(
+        html, "algorithm", kSearchChoiceWord, kSearchChoices,
+        [](const SearchChoiceRow& row) { return SearchName(row.kind); }, ChosenSearch(shown));
+    WriteChoice(
+        html, "heuristic", kEstimateChoiceWord, kHeuristics,
+        [](const HeuristicRow& row) { return EstimateName(row.heuristic); },
+        ChosenEstimate(shown));
     html.Start("button", {{"type", "submit"}, {"id", "solve"}});
     if (!EngineEmbedded()) html.Attribute("disabled", "disabled");
     html.Text(kSolveButton);

@@ -3,6 +3,7 @@
 #include "draw/ResultBoards.h"
 #include "res/ReplayTexts.h"
 #include "tools/replay/BoardTable.h"
+#include "tools/replay/SearchNames.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/PageInput.h"
 #include "tools/replay/ReplayEngine.h"
@@ -18,22 +19,12 @@ std::optional<std::string> Resource(const char* name) {
     return file.readAll().toStdString();
 }
 
-std::string_view SearchName(SearchKind kind) {
-    switch (kind) {
-        case SearchKind::Greedy: return kGreedySearchName;
-        case SearchKind::AStar: return kAStarSearchName;
-        case SearchKind::BreadthFirst: break;
-    }
-    return kBreadthFirstSearchName;
-}
-
 // "搜索回放：A* 搜索，曼哈顿距离".
 std::string Title(const SearchSteps& steps) {
     std::string name(SearchName(steps.kind));
     if (steps.heuristic) {
         name += "，";
-        name += *steps.heuristic == Heuristic::Manhattan ? kManhattanEstimateName
-                                                         : kMisplacedEstimateName;
+        name += EstimateName(*steps.heuristic);
     }
     return Labelled(kReplayTitle, name);
 }
