@@ -2,7 +2,7 @@
 // recording the steps, writing the page and its size in bytes (aim: at most 1 MB for the steps;
 // the page also carries the input panel's engine, about 230 KB, where the build has one).
 
-#include "tools/replay/SearchStepsPage.h"
+#include "tools/replay/ReplayPage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -98,6 +98,8 @@ inline constexpr std::string_view kMovesAfter = " 步";
 inline constexpr std::string_view kGoalNotReached = "（未到达末状态）";
 // The slider that moves through the steps.
 inline constexpr std::string_view kSliderName = "步骤";
+// Said where the browser runs no scripts: the page draws the search with one.
+inline constexpr std::string_view kNoScriptLine = "这个页面要用浏览器的脚本（JavaScript）才能回放搜索。";
 
 // "第 3 步，共 16 步" in three pieces around the two numbers.
 inline constexpr std::string_view kStepBefore = "第 ";

@@ -7,6 +7,7 @@
 #include "res/ResourceIds.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 struct ViewModeCommand {
@@ -22,10 +23,15 @@ inline constexpr ViewModeCommand kViewModeCommands[] = {
     {ID_VIEW_TREE, "查看搜索树(&T)\tCtrl+T", "Ctrl+T", 2, "查看搜索树"},
 };
 
+// The classic algorithms, not std::ranges': the engine's page builds these rows with a library
+// that lacks the latter.
+constexpr bool IdBefore(const ViewModeCommand& a, const ViewModeCommand& b) {
+    return a.id < b.id;
+}
 inline constexpr UINT kFirstViewModeCommand =
-    std::ranges::min_element(kViewModeCommands, {}, &ViewModeCommand::id)->id;
+    std::min_element(std::begin(kViewModeCommands), std::end(kViewModeCommands), IdBefore)->id;
 inline constexpr UINT kLastViewModeCommand =
-    std::ranges::max_element(kViewModeCommands, {}, &ViewModeCommand::id)->id;
+    std::max_element(std::begin(kViewModeCommands), std::end(kViewModeCommands), IdBefore)->id;
 
 constexpr const ViewModeCommand* FindViewModeCommand(UINT id) {
     for (const ViewModeCommand& command : kViewModeCommands) {

@@ -60,8 +60,9 @@ RULES = {
     # The engine built to WebAssembly: the engine and the few Qt-free files of the tools and
     # the framework that the page shares with ravo-solve and the advanced dialog.
     "web": (("web/", "search/", "tools/cli/ResultWriter.h", "tools/cli/SearchJson.h",
-             "tools/replay/SearchSteps.h", "tools/replay/StepsData.h", "draw/ResultBoards.h",
-             "framework/dlg/IntegerText.h"), QT),
+             "tools/replay/SearchSteps.h", "tools/replay/StepsData.h",
+             "tools/replay/DescentData.h", "tools/replay/JsonText.h", "draw/HeightNotes.h",
+             "draw/ViewMode.h", "framework/dlg/IntegerText.h"), QT),
     "bench": (("bench/", "app/", "draw/", "dialogs/", "search/", "framework/", "res/", "tools/"),
               None),
     "fuzz": (("fuzz/", "dialogs/", "search/", "framework/", "res/", "tools/"), None),

@@ -63,9 +63,10 @@ Module["stepsJson"] = function (start, goal, algorithm, heuristic) {
   return ravoAsk(_RavoStepsJson, start, goal, algorithm, heuristic);
 };
 
-// The described search's JSON with each node read out (web/EngineJson.h), or a refusal.
-Module["describedJson"] = function (start, goal) {
-  return ravoAsk(function (startAt, goalAt) {
-    return _RavoDescribedJson(startAt, goalAt);
-  }, start, goal, "", "");
+// The program's own search as the replay page draws it, in JSON (web/EngineDescent.h), with
+// the view mode's word ("tree" or "result"), or a refusal.
+Module["descentJson"] = function (start, goal, mode) {
+  return ravoAsk(function (startAt, goalAt, modeAt) {
+    return _RavoDescentJson(startAt, goalAt, modeAt);
+  }, start, goal, mode, "");
 };

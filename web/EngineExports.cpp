@@ -4,6 +4,7 @@
 
 #include "framework/dlg/IntegerText.h"
 #include "search/Board.h"
+#include "web/EngineDescent.h"
 #include "web/EngineJson.h"
 #include "web/EngineSteps.h"
 
@@ -41,10 +42,11 @@ const char* RavoStepsJson(const std::int32_t* start, const std::int32_t* goal,
     return answer.c_str();
 }
 
-// The JSON text of DescribedToJson (EngineJson.h); it stays valid until the next call.
-const char* RavoDescribedJson(const std::int32_t* start, const std::int32_t* goal) {
+// The JSON text of DescentToJson (EngineDescent.h); it stays valid until the next call.
+const char* RavoDescentJson(const std::int32_t* start, const std::int32_t* goal,
+                            const char* mode) {
     static std::string answer;
-    answer = DescribedToJson(BoardFrom(start), BoardFrom(goal));
+    answer = DescentToJson(BoardFrom(start), BoardFrom(goal), mode);
     return answer.c_str();
 }
 

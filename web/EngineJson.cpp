@@ -1,6 +1,5 @@
 #include "web/EngineJson.h"
 
-#include "draw/ResultBoards.h"
 #include "search/BestFirstSearch.h"
 #include "search/InputCheck.h"
 #include "search/PuzzleSolver.h"
@@ -17,20 +16,8 @@ std::string Refusal(std::string_view reason) {
     return RefusalJson(reason) + '\n';
 }
 
-// "深度 0，序号 0，在路径上：..." of every node, as a JSON array; the texts hold no quotes.
-std::string NodeNames(const NodeList& nodes) {
-    std::string names = "[";
-    for (const auto& node : nodes) {
-        const ShownBoard shown{node->GetDepth(), node->GetIndex(), node->IsOnPath() != 0,
-                               node->GetBoard()};
-        names += (names.size() > 1 ? ",\"" : "\"") + DescribeBoard(shown) + '"';
-    }
-    return names + ']';
-}
-
-// The program's own search, as ravo-solve runs it without --optimal; with `named`, as
-// DescribedToJson answers.
-std::string DescribedJson(const Board& start, const Board& goal, bool named = false) {
+// The program's own search, as ravo-solve runs it without --optimal.
+std::string DescribedJson(const Board& start, const Board& goal) {
     if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
         return InputRefusalJson(*refusal);
     }
@@ -39,10 +26,7 @@ std::string DescribedJson(const Board& start, const Board& goal, bool named = fa
     const SearchOutcome outcome = solver.Search();
     std::ostringstream out;
     WriteJson(out, SearchReport{outcome, solver.Nodes()});
-    if (!named) return out.str();
-    std::string report = out.str();
-    if (!report.empty() && report.back() == '\n') report.pop_back();
-    return "{\"report\":" + report + ",\"names\":" + NodeNames(solver.Nodes()) + "}\n";
+    return out.str();
 }
 
 // One of the searches students compare, as ravo-solve --algorithm runs it: a board that is no
@@ -77,10 +61,6 @@ std::string SolveToJson(const Board& start, const Board& goal, std::string_view 
     }
     if (!choice->kind) return DescribedJson(start, goal);
     return ChosenJson(start, goal, *choice, chosen);
-}
-
-std::string DescribedToJson(const Board& start, const Board& goal) {
-    return DescribedJson(start, goal, true);
 }
 
 std::string RefusalJson(std::string_view reason) {

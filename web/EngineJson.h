@@ -32,7 +32,3 @@ std::string RefusalJson(std::string_view reason);
 // The refusal of the advanced dialog's input check (NoBlank, Mismatch), with a line feed.
 std::string InputRefusalJson(const InputRefusal& refusal);
 
-// The described search for the page's input panel: {"report":<the object SolveToJson answers,
-// without its line feed>,"names":[each node read out as the window's view reads it]}, or the
-// refusal (NoBlank, Mismatch).
-std::string DescribedToJson(const Board& start, const Board& goal);

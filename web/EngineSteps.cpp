@@ -4,22 +4,13 @@
 #include "search/InputCheck.h"
 #include "search/SearchChoice.h"
 #include "tools/replay/SearchSteps.h"
+#include "tools/replay/JsonText.h"
 #include "tools/replay/StepsData.h"
 #include "web/EngineJson.h"
 
 #include <optional>
 
 namespace {
-
-// A JSON string; the texts written here hold no control characters.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string PathCells(const SearchSteps& steps) {
     std::string cells;
@@ -32,11 +23,12 @@ std::string PathCells(const SearchSteps& steps) {
 
 std::string DataJson(const SearchSteps& steps, const StepsData& data, std::string_view word,
                      std::string_view heuristic) {
-    return "{\"boards\":" + Quoted(data.boards) + ",\"h\":" + Quoted(data.h) +
-           ",\"names\":" + Quoted(data.names) + ",\"steps\":" + Quoted(data.steps) +
-           ",\"goal\":" + Quoted(data.goal) + ",\"final\":" + Quoted(data.final) +
-           ",\"path\":" + Quoted(PathCells(steps)) + ",\"moves\":" + std::to_string(steps.moves) +
-           ",\"algorithm\":" + Quoted(word) + ",\"heuristic\":" + Quoted(heuristic) + "}";
+    return "{\"boards\":" + JsonString(data.boards) + ",\"h\":" + JsonString(data.h) +
+           ",\"names\":" + JsonString(data.names) + ",\"steps\":" + JsonString(data.steps) +
+           ",\"goal\":" + JsonString(data.goal) + ",\"final\":" + JsonString(data.final) +
+           ",\"path\":" + JsonString(PathCells(steps)) +
+           ",\"moves\":" + std::to_string(steps.moves) + ",\"algorithm\":" + JsonString(word) +
+           ",\"heuristic\":" + JsonString(heuristic) + "}";
 }
 
 std::string RecordedJson(const Board& start, const Board& goal, const SearchChoiceRow& choice,

@@ -4,11 +4,13 @@
 Boards the test does not know in advance (random arrangements from a fixed seed, odd and
 repeated integers, several blanks) are typed into the page that `ravo-solve --page` writes and
 solved there by the engine the page carries; for every search what the page then replays (its
-steps data, title, path and moves) equals the page `ravo-solve --algorithm ... --render` writes
-for the same boards, and a pair ravo-solve refuses is refused in the page; the described
-search's node list equals `ravo-solve --json` node for node. Each refusal of the
-panel is said once, with its text, and the bad field takes the focus. The address names the
-boards and the search, and opening it solves them. Nothing is fetched but the page.
+data, title, path and moves) equals the page `ravo-solve [--algorithm ...] --render` writes for
+the same boards, and a pair ravo-solve refuses is refused in the page; the boards the replay of
+the program's own search draws equal `ravo-solve --json`'s nodes, node for node. Each refusal of
+the panel is said once, with its text, and the bad field takes the focus. The address names the
+boards and the search, and opening it solves them. A written page's panel holds its boards, and
+a typed board of another kind of search takes the replay's place. Nothing is fetched but the
+page.
 
 Usage: page_input_test.py RAVO-SOLVE CHROMIUM [NPM-CACHE AXE-VERSION]
 Exits 77 (skipped) when the build has no engine for the page.
@@ -29,6 +31,7 @@ from engine_page_test import board_text, walked
 from page_access_test import AXE_TAGS
 from page_files import axe_script
 from page_session import PageSession
+from replay_page_test import OUTCOME_LINES, board_name, height_text
 
 SOLVE = ""
 NPM_CACHE = ""
@@ -68,6 +71,27 @@ def drawn_pairs():
 def attribute(page, element_id, name):
     found = re.search(r'<div id="%s"[^>]*? %s="([^"]*)"' % (element_id, name), page)
     return html.unescape(found.group(1)) if found else None
+
+
+def descent_data(page):
+    """The data of the replay of the program's own search the page holds, as JSON text."""
+    found = re.search(r' data-descent="([^"]*)"', page)
+    return html.unescape(found.group(1)) if found else None
+
+
+# What the replay of the program's own search draws, and the data it draws from.
+DRAWN = """(() => ({
+  labels: [...document.querySelectorAll('#drawing [role=listitem]')]
+      .map(g => g.getAttribute('aria-label')),
+  cells: [...document.querySelectorAll('#drawing [role=listitem]')]
+      .map(g => [...g.querySelectorAll('text:not(.h)')].map(t => t.textContent)),
+  heights: [...document.querySelectorAll('#drawing text.h')].map(t => t.textContent),
+  outcome: [...document.querySelectorAll('#outcome .line')].map(s => s.textContent),
+  count: document.getElementById('count').textContent,
+  kind: document.getElementById('replay').getAttribute('data-replay'),
+  title: document.querySelector('#replay h1').textContent,
+  data: document.getElementById('data').getAttribute('data-descent')
+}))()"""
 
 
 def written_replay(path):
@@ -145,6 +169,23 @@ class PageInputTest(PageSession):
                               capture_output=True, timeout=60, check=False)
         return json.loads(done.stdout) if done.returncode in (0, 1) else None
 
+    def written_descent(self, start, goal):
+        """The data of the page ravo-solve writes for the program's own search of the pair."""
+        path = os.path.join(self.folder, "written-descent.html")
+        subprocess.run([SOLVE, "--render", path, "--", board_text(start), board_text(goal)],
+                       capture_output=True, timeout=60, check=False)
+        with open(path, encoding="utf-8") as f:
+            return descent_data(f.read())
+
+    def assertDrawsTheNodes(self, drawn, report, goal):
+        nodes = report["nodes"]
+        self.assertEqual(drawn["labels"], [board_name(n) for n in nodes])
+        self.assertEqual(drawn["cells"],
+                         [[str(v) for row in n["board"] for v in row if v != 0] for n in nodes])
+        self.assertEqual(drawn["heights"], [height_text(n["board"], goal) for n in nodes])
+        self.assertEqual(drawn["outcome"], OUTCOME_LINES[report["outcome"]])
+        self.assertEqual(drawn["count"], f"节点数：{report['count']}")
+
     def test_typed_boards_of_the_described_search_as_ravo_solve_json(self):
         self.open_ready(self.page)
         for pair, start, goal in drawn_pairs():
@@ -155,18 +196,11 @@ class PageInputTest(PageSession):
                     self.assertNotEqual(panel["error"], "")
                     continue
                 self.assertEqual(panel["error"], "")
-                shown = self.browser.evaluate("""[
-                    JSON.parse(document.getElementById('described').getAttribute('data-json')),
-                    document.getElementById('described').hidden,
-                    document.getElementById('replay').hidden,
-                    [...document.querySelectorAll('#described-nodes li')].map(li =>
-                        [li.className, [...li.querySelectorAll('td')].map(td => td.textContent)
-                         .join(' ')])]""")
-                self.assertEqual(shown[:3], [expected, False, True])
-                drawn = [["on-path" if n["onpath"] else "",
-                          " ".join("" if v == 0 else str(v) for row in n["board"] for v in row)]
-                         for n in expected["nodes"]]
-                self.assertEqual(shown[3], drawn)
+                self.browser.evaluate("document.getElementById('last').click()")
+                drawn = self.browser.evaluate(DRAWN)
+                self.assertEqual(drawn["kind"], "descent")
+                self.assertDrawsTheNodes(drawn, expected, goal)
+                self.assertEqual(drawn["data"], self.written_descent(start, goal))
         self.assertPageWasQuiet(self.page)
 
     def test_typed_boards_replay_as_the_written_page(self):
@@ -242,12 +276,13 @@ class PageInputTest(PageSession):
                 self.assertEqual(typed, start)
 
     def test_an_address_without_a_search_opens_the_described_search(self):
-        self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8")
-        shown = self.browser.evaluate("""[document.getElementById('algorithm').value,
-            document.getElementById('described').hidden,
-            JSON.parse(document.getElementById('described').getAttribute('data-json'))]""")
-        self.assertEqual(shown, ["described", False,
-                                 self.described_json([1, 2, 3, 4, 0, 6, 7, 5, 8], GOAL)])
+        self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&step=end")
+        self.assertEqual(self.browser.evaluate("document.getElementById('algorithm').value"),
+                         "described")
+        drawn = self.browser.evaluate(DRAWN)
+        self.assertEqual((drawn["kind"], drawn["title"]), ("descent", "搜索回放：本程序的搜索，搜索树"))
+        self.assertDrawsTheNodes(drawn, self.described_json([1, 2, 3, 4, 0, 6, 7, 5, 8], GOAL),
+                                 GOAL)
 
     def test_the_address_follows_the_panel_and_the_step(self):
         self.open_ready(self.page)
@@ -280,11 +315,38 @@ class PageInputTest(PageSession):
         self.assertEqual(self.browser.evaluate(read)[9:18], [str(v) for v in GOAL])
 
     def test_keys_in_a_field_edit_it_and_leave_the_step(self):
-        self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&algorithm=astar&step=2")
-        self.browser.evaluate("document.getElementById('start-0').focus()")
-        for key in (("ArrowRight", "ArrowRight", 39), ("End", "End", 35)):
-            self.browser.press(*key)
-        self.assertEqual(self.browser.evaluate("document.getElementById('k').textContent"), "2")
+        for search in ("astar", "described"):
+            with self.subTest(search):
+                self.open_ready(self.page, "#start=1,2,3,5,7,6,4,0,8&algorithm=%s&step=2" % search)
+                self.browser.evaluate("document.getElementById('start-0').focus()")
+                for key in (("ArrowRight", "ArrowRight", 39), ("End", "End", 35)):
+                    self.browser.press(*key)
+                self.assertEqual(self.browser.evaluate("document.getElementById('k').textContent"),
+                                 "2")
+
+    def test_a_written_replay_of_the_described_search_takes_typed_boards(self):
+        path = os.path.join(self.folder, "written-described.html")
+        subprocess.run([SOLVE, "--render", path, "--", "1 2 3/5 7 6/4 0 8", "1 2 3/4 5 6/7 8 0"],
+                       check=True, capture_output=True, timeout=60)
+        self.open_ready(path)
+        read = """[...Array(18).keys()].map(i => document.getElementById(
+            (i < 9 ? 'start-' : 'goal-') + i % 9).value).concat([
+            document.getElementById('algorithm').value,
+            document.getElementById('heuristic').disabled])"""
+        self.assertEqual(self.browser.evaluate(read),
+                         [str(v) for v in [1, 2, 3, 5, 7, 6, 4, 0, 8] + GOAL] + ["described", True])
+        self.browser.evaluate("document.getElementById('last').click()")
+        written = self.browser.evaluate(DRAWN)
+        # Another search takes the replay's place, and the program's own comes back.
+        self.type_and_solve([1, 2, 3, 5, 7, 6, 4, 0, 8], GOAL, "astar", "manhattan")
+        shown = self.browser.evaluate(
+            "[document.getElementById('replay').getAttribute('data-replay'), "
+            "document.querySelector('#replay h1').textContent, !!document.getElementById('drawing')]")
+        self.assertEqual(shown, ["steps", "搜索回放：A* 搜索，曼哈顿距离", False])
+        self.type_and_solve([1, 2, 3, 5, 7, 6, 4, 0, 8], GOAL, "described", "manhattan")
+        self.browser.evaluate("document.getElementById('last').click()")
+        self.assertEqual(self.browser.evaluate(DRAWN), written)
+        self.assertPageWasQuiet(path)
 
     def test_every_field_has_a_name(self):
         self.open_ready(self.page)

@@ -24,6 +24,9 @@ from png_pixels import Pixels
 
 SOLVE = ""
 NO_DISTANCE = 0xFFFF
+# The view's drawing: a board's place from the margin, a pitch apart.
+MARGIN = 10
+PITCH = 70
 GOAL = "1 2 3/4 5 6/7 8 0"
 
 FOUND = "1 2 3/4 0 6/7 5 8"
@@ -136,7 +139,7 @@ def write_page(folder, name, start, goal, *options):
 
 class ReplayPageTest(PageSession):
     READ_PAGE = READ_PAGE
-    CARRIES_DATA = False  # the replay of the described search carries no engine
+    CARRIES_DATA = True  # the page carries the engine for its input panel
 
     def assertShowsFirstNodes(self, page, nodes, goal, undecided_depth=None):
         self.assertEqual(page["labels"],
@@ -187,6 +190,20 @@ class ReplayPageTest(PageSession):
                     self.assertEqual(page["count"], f"节点数：{count}" if at_end else None)
                     self.assertEqual(page["reach"] is not None, at_end)
                     self.assertEqual(page["hash"], "#step=" + ("end" if at_end else step))
+
+    def test_boards_stand_where_the_view_draws_them(self):
+        # The view's pitch: a board's index across, its depth down, from the margin; the move
+        # sequence in one column.
+        report = solve_json(GAVE_UP, GOAL)
+        for mode in ("tree", "result"):
+            with self.subTest(mode=mode):
+                nodes = [n for n in report["nodes"] if mode == "tree" or n["onpath"]]
+                page = self.open(write_page(self.folder, mode, GAVE_UP, GOAL, "--mode", mode),
+                                 "#step=end")
+                across = (lambda n: n["index"]) if mode == "tree" else (lambda n: 0)
+                self.assertEqual(page["transforms"],
+                                 [f"translate({MARGIN + PITCH * across(n)},"
+                                  f"{MARGIN + PITCH * n['depth']})" for n in nodes])
 
     def test_result_mode_steps_through_the_path(self):
         path_nodes = [n for n in solve_json(TIE, GOAL)["nodes"] if n["onpath"]]
@@ -296,8 +313,9 @@ class ReplayPageTest(PageSession):
     def test_keys_step_jump_and_play(self):
         path = write_page(self.folder, "keys", TIE, GOAL)
         self.open(path, "#step=1")
+        # The input panel's button first, then the replay's.
         self.assertEqual(self.browser.accessible_names("button"),
-                         ["到开始", "上一步", "播放", "下一步", "到结尾", "慢", "中", "快"])
+                         ["求解", "到开始", "上一步", "播放", "下一步", "到结尾", "慢", "中", "快"])
         self.assertEqual(self.browser.accessible_names("slider"), ["步骤"])
         presses = [
             (("ArrowRight", "ArrowRight", 39), "第 2 步，共 5 步", "#step=2"),

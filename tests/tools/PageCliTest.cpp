@@ -3,7 +3,7 @@
 // any other argument beside it is a usage error that writes nothing.
 
 #include "tools/cli/ExitStatus.h"
-#include "tools/replay/SearchStepsPage.h"
+#include "tools/replay/ReplayPage.h"
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
@@ -62,7 +62,7 @@ TEST(PageCli, PanelPageIsReadWholeByAnXmlParserAndHidesTheEmptyReplay) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(replayHidden);
-    EXPECT_EQ(scripts, 3);  // the replay's, the engine's and the panel's
+    EXPECT_EQ(scripts, 2);  // the engine's and the page's
     EXPECT_NE(page->find("<title>搜索回放</title>"), std::string::npos);
 }
 

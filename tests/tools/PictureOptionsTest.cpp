@@ -9,10 +9,12 @@
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
+#include "tests/tools/ReplayData.h"
 #include "tools/cli/ExitStatus.h"
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -236,9 +238,13 @@ const ScaleCase kScales[] = {{"One", 1}, {"Two", 2}, {"Three", 3}, {"Four", 4}};
 INSTANTIATE_TEST_SUITE_P(Cases, PngScale, ::testing::ValuesIn(kScales), NameOfCase());
 
 TEST_F(PictureOptions, CaptionAndShowHAreTakenByThePageWhichShowsBothAlways) {
-    const std::string page = ReadWholeFile(Render("page.html", {"--caption", "--show-h"}));
-    EXPECT_NE(page.find("节点数：16"), std::string::npos);
-    EXPECT_NE(page.find(">h=5<"), std::string::npos);
+    const std::string written = ReadWholeFile(Render("page.html", {"--caption", "--show-h"}));
+    const PageData page = ReadDescentData(written);
+    ASSERT_TRUE(page.descent);
+    EXPECT_EQ(Text((*page.descent)["count"]), "节点数：16");
+    const QJsonArray boards = (*page.descent)["boards"].toArray();
+    ASSERT_FALSE(boards.isEmpty());
+    EXPECT_EQ(Text(boards.first().toObject()["h"]), "h=5");
 }
 
 }  // namespace

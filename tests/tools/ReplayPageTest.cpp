@@ -1,14 +1,17 @@
-// ravo-solve --render FILE.html: the page is well-formed (an XML parser reads all of it), shows
-// every board the drawing shows with the result view's accessible name, its cells and its h,
-// says the outcome in the words of the program's box, and fetches nothing.
+// ravo-solve --render FILE.html: the page is well-formed (an XML parser reads all of it), gives
+// its script every board the drawing shows with the result view's accessible name, its cells
+// and its h, a sentence for each step, the outcome in the words of the program's box, and
+// fetches nothing.
 
 #include "draw/ResultBoards.h"
 #include "search/PuzzleSolver.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
+#include "tests/tools/ReplayData.h"
 #include "tools/cli/ExitStatus.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -22,63 +25,46 @@ namespace {
 
 constexpr const char* kGoal = "1 2 3/4 5 6/7 8 0";
 
-// What an XML parser reads off the page.
-struct PageReading {
-    bool wellFormed = false;
-    std::string error;
-    std::vector<std::string> names;               // of the boards, in document order
-    std::vector<std::vector<std::string>> cells;  // the texts of each board's cells
-    std::vector<std::string> heights;             // the note below each board
-    std::vector<std::string> outcomeLines;
-    std::string count;
-    std::string step;
-    std::vector<std::string> references;  // every href and src, and every element that loads
-};
-
-void ReadBoard(QXmlStreamReader& xml, PageReading& page) {
-    page.names.push_back(xml.attributes().value("aria-label").toString().toStdString());
-    page.cells.emplace_back();
-    while (xml.readNextStartElement()) {
-        if (xml.attributes().hasAttribute("href")) {
-            page.references.push_back(xml.attributes().value("href").toString().toStdString());
-        }
-        const bool note = xml.attributes().value("class") == QLatin1String("h");
-        const std::string text = xml.readElementText().toStdString();
-        if (note) page.heights.push_back(text);
-        else if (!text.empty()) page.cells.back().push_back(text);
-    }
-}
-
-void ReadElement(QXmlStreamReader& xml, PageReading& page) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    for (const char* name : {"href", "src"}) {
-        if (attributes.hasAttribute(name)) {
-            page.references.push_back(attributes.value(name).toString().toStdString());
-        }
-    }
-    const QStringView tag = xml.name();
-    for (const char* loads : {"link", "img", "iframe", "object", "embed", "image", "audio"}) {
-        if (tag == QLatin1String(loads)) page.references.push_back(loads);
-    }
-    const QStringView id = attributes.value("id");
-    const QStringView kind = attributes.value("class");
-    if (attributes.value("role") == QLatin1String("listitem")) ReadBoard(xml, page);
-    else if (kind == QLatin1String("line")) page.outcomeLines.push_back(xml.readElementText().toStdString());
-    else if (id == QLatin1String("count")) page.count = xml.readElementText().toStdString();
-    else if (id == QLatin1String("step")) {
-        page.step = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
-    }
-}
-
-PageReading ReadPage(const std::string& bytes) {
-    PageReading page;
+// What an XML parser reads off the page: every href and src, and every element that loads.
+std::vector<std::string> References(const std::string& bytes) {
+    std::vector<std::string> references;
     QXmlStreamReader xml(QByteArray::fromStdString(bytes));
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement) ReadElement(xml, page);
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const char* name : {"href", "src"}) {
+            if (attributes.hasAttribute(name)) {
+                references.push_back(attributes.value(name).toString().toStdString());
+            }
+        }
+        for (const char* loads : {"link", "img", "iframe", "object", "embed", "image", "audio"}) {
+            if (xml.name() == QLatin1String(loads)) references.push_back(loads);
+        }
     }
-    page.wellFormed = !xml.hasError();
-    page.error = xml.errorString().toStdString();
-    return page;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return references;
+}
+
+// The boards the page's data holds, in drawing order.
+struct DrawnBoards {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> cells;  // the numbers of each board's cells, blank left out
+    std::vector<std::string> heights;
+};
+
+DrawnBoards BoardsOf(const QJsonObject& data) {
+    DrawnBoards drawn;
+    for (const QJsonValue& value : data["boards"].toArray()) {
+        const QJsonObject board = value.toObject();
+        drawn.names.push_back(Text(board["name"]));
+        drawn.heights.push_back(Text(board["h"]));
+        drawn.cells.emplace_back();
+        for (const QJsonValue& cell : board["cells"].toArray()) {
+            const qint64 number = cell.toInteger();
+            if (number != 0) drawn.cells.back().push_back(std::to_string(number));
+        }
+    }
+    return drawn;
 }
 
 // The nodes of the search, in list order, after any ending.
@@ -115,23 +101,26 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 
 class ReplayPage : public ::testing::TestWithParam<PageCase> {
 protected:
-    PageReading Write(const PageCase& c) {
+    std::string Write(const PageCase& c) {
         const std::string path = m_dir.filePath("replay.html").toStdString();
         const char* mode = c.mode == ViewMode::Tree ? "tree" : "result";
         const CliRun run = RunCli({"--render", path, "--mode", mode, "--", c.start, c.goal});
         EXPECT_NE(run.status, kExitUsage) << run.err;
         EXPECT_EQ(run.err, "");
-        return ReadPage(ReadWholeFile(path));
+        return ReadWholeFile(path);
     }
 
 private:
     QTemporaryDir m_dir;
 };
 
-TEST_P(ReplayPage, ShowsEveryBoardOfTheDrawingWithItsNameCellsAndHeight) {
+TEST_P(ReplayPage, GivesEveryBoardOfTheDrawingWithItsNameCellsAndHeight) {
     const PageCase& c = GetParam();
-    const PageReading page = Write(c);
-    ASSERT_TRUE(page.wellFormed) << page.error;
+    const PageData read = ReadDescentData(Write(c));
+    ASSERT_TRUE(read.wellFormed) << read.error;
+    ASSERT_TRUE(read.descent);
+    const QJsonObject& data = *read.descent;
+    const DrawnBoards page = BoardsOf(data);
     const Search search(c.start, c.goal);
     const std::vector<ShownBoard> boards = BoardsInDrawingOrder(search.Nodes(), c.mode);
     ASSERT_EQ(page.names.size(), boards.size());
@@ -151,19 +140,17 @@ TEST_P(ReplayPage, ShowsEveryBoardOfTheDrawingWithItsNameCellsAndHeight) {
         const std::int32_t h = scorer.Heuristic(*shown[i]);
         EXPECT_EQ(page.heights[i], h == CPuzzleSolver::kNoDistance ? "h=∞" : "h=" + std::to_string(h));
     }
-    // A step is one expansion, shown or not: the deepest node was made by the last.
+    // A step is one expansion, shown or not: the deepest node was made by the last. Step 0,
+    // the start, has a sentence too.
     std::int32_t deepest = 0;
     for (const auto& node : search.Nodes()) deepest = std::max(deepest, node->GetDepth());
-    const std::string steps = std::to_string(deepest);
-    EXPECT_EQ(page.step, "第 " + steps + " 步，共 " + steps + " 步");
-    EXPECT_EQ(page.outcomeLines, c.outcomeLines);
-    EXPECT_EQ(page.count, "节点数：" + std::to_string(search.Nodes().size()));
+    EXPECT_EQ(data["sentences"].toArray().size(), static_cast<qsizetype>(deepest) + 1);
+    EXPECT_EQ(Texts(data["outcome"]), c.outcomeLines);
+    EXPECT_EQ(Text(data["count"]), "节点数：" + std::to_string(search.Nodes().size()));
 }
 
 TEST_P(ReplayPage, RefersOnlyToItself) {
-    const PageReading page = Write(GetParam());
-    ASSERT_TRUE(page.wellFormed) << page.error;
-    for (const std::string& reference : page.references) {
+    for (const std::string& reference : References(Write(GetParam()))) {
         EXPECT_EQ(reference.substr(0, 1), "#") << reference;
     }
 }

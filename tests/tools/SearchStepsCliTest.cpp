@@ -4,7 +4,7 @@
 // line and status 2.
 
 #include "tools/cli/ExitStatus.h"
-#include "tools/replay/SearchStepsPage.h"
+#include "tools/replay/ReplayPage.h"
 
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"

@@ -7,7 +7,7 @@
 // D = 1 2 3/4 5 6/7 0 8 6 and 1 2 3/0 4 6/7 5 8 7; D's children the goal 8 and
 // 1 2 3/4 5 6/0 7 8 9. Numbers are base 36: generated 10 is "a".
 
-#include "tools/replay/SearchStepsPage.h"
+#include "tools/replay/ReplayPage.h"
 #include "tools/replay/StepsData.h"
 
 #include "tests/support/BoardTestUtil.h"

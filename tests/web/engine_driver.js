@@ -4,7 +4,8 @@
 // back: the answer of solveJson per search (with "digest", its SHA-256 and its first 200
 // characters instead: a breadth-first search answers with megabytes), of parseCell per text,
 // and for each bad pair the error solveJson threw (null when it threw none); "steps" asks
-// stepsJson as "solve" asks solveJson and answers with the objects it gives.
+// stepsJson as "solve" asks solveJson and answers with the objects it gives; "descent",
+// [[start, goal, mode], ...], asks descentJson and answers with the texts it gives.
 //
 // Usage: node engine_driver.js PATH-TO-RavoEngine.js < requests.json
 "use strict";
@@ -44,6 +45,7 @@ async function main() {
     parse: (request.parse || []).map((text) => engine.parseCell(text)),
     bad: (request.bad || []).map(([start, goal]) => thrown(() => engine.solveJson(start, goal))),
     steps: (request.steps || []).map((args) => JSON.parse(engine.stepsJson(...args))),
+    descent: (request.descent || []).map((args) => engine.descentJson(...args)),
   };
   process.stdout.write(JSON.stringify(answer));
 }

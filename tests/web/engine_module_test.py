@@ -4,7 +4,8 @@
 For boards the test does not know in advance (arrangements drawn with a fixed seed, boards of
 odd integers, repeated values, several blanks, and pairs the input check refuses) the module's
 answer equals `ravo-solve --json` byte for byte, and a refused pair is refused for the reason
-ravo-solve gives. The module's reading of typed cells follows the advanced dialog's integer
+ravo-solve gives; the data the module gives the replay page for the program's own search, in
+either view mode, equals the data the page `ravo-solve --render` writes holds, byte for byte. The module's reading of typed cells follows the advanced dialog's integer
 rule, and boards that are not nine 32-bit integers are refused before they reach the engine.
 
 Usage: engine_module_test.py PATH-TO-RAVO-SOLVE PATH-TO-RavoEngine.js PATH-TO-NODE
@@ -12,11 +13,14 @@ Exits 77 (skipped) when the build has no module: em++ was not found.
 """
 
 import hashlib
+import html
 import json
 import os
 import random
+import re
 import subprocess
 import sys
+import tempfile
 import unittest
 
 SOLVE = ""
@@ -128,6 +132,21 @@ def ending(head):
     return head
 
 
+def written_descent(folder, start, goal, mode):
+    """ravo-solve's exit status for the page of the pair in the mode, and the data the page
+    holds for its script (None where it wrote none)."""
+    path = os.path.join(folder, "page.html")
+    if os.path.exists(path):
+        os.remove(path)
+    done = subprocess.run([SOLVE, "--render", path, "--mode", mode, "--", board_text(start),
+                           board_text(goal)], capture_output=True, timeout=120, check=False)
+    if not os.path.exists(path):
+        return done.returncode, None
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r' data-descent="([^"]*)"', f.read())
+    return done.returncode, html.unescape(found.group(1)) if found else None
+
+
 def sha256(text):
     return hashlib.sha256(text.encode()).hexdigest()
 
@@ -153,6 +172,24 @@ class EngineModuleTest(unittest.TestCase):
             with self.subTest(f"{search}MeetsEveryEnding"):
                 described = algorithm in ("described", "")
                 self.assertLessEqual(DESCRIBED_ENDINGS if described else CHOSEN_ENDINGS, endings)
+
+    def test_descent_data_is_the_written_page_s(self):
+        pairs = drawn_pairs(random.Random(SEED))
+        with tempfile.TemporaryDirectory(prefix="ravo-descent-") as folder:
+            for mode in ("tree", "result"):
+                answers = run_module({"descent": [[s, g, mode] for _, s, g in pairs]})["descent"]
+                for (name, start, goal), answer in zip(pairs, answers):
+                    with self.subTest(f"{mode}{name}", start=board_text(start),
+                                      goal=board_text(goal)):
+                        status, data = written_descent(folder, start, goal, mode)
+                        if answer.startswith('{"refused"'):
+                            self.assertEqual((status, data), (2, None))
+                        else:
+                            self.assertEqual(answer, data)
+
+    def test_descent_refuses_an_unknown_mode(self):
+        answers = run_module({"descent": [[GOAL, GOAL, word] for word in ("Tree", "", "path")]})
+        self.assertEqual(answers["descent"], ['{"refused":"UnknownMode"}\n'] * 3)
 
     # name, algorithm, heuristic, the module's refusal (None: the search runs)
     WORDS = [

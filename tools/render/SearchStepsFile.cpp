@@ -2,7 +2,7 @@
 
 #include "tools/render/OutputFile.h"
 #include "tools/render/RenderTarget.h"
-#include "tools/replay/SearchStepsPage.h"
+#include "tools/replay/ReplayPage.h"
 
 #include <optional>
 #include <ostream>

@@ -1,6 +1,6 @@
 #pragma once
 // ravo-solve --render FILE.html for the searches students compare: their replay page
-// (SearchStepsPage.h), written to the file as a whole (OutputFile.h), or to out when the
+// (ReplayPage.h), written to the file as a whole (OutputFile.h), or to out when the
 // path names standard output.
 
 #include "tools/replay/SearchSteps.h"

@@ -69,7 +69,11 @@ void CHtmlWriter::Empty(std::string_view name, Attributes attributes) {
 }
 
 void CHtmlWriter::Element(std::string_view name, std::string_view text) {
-    Start(name);
+    Element(name, {}, text);
+}
+
+void CHtmlWriter::Element(std::string_view name, Attributes attributes, std::string_view text) {
+    Start(name, attributes);
     Text(text);
     End();
 }

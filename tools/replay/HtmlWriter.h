@@ -34,8 +34,9 @@ public:
     void Empty(std::string_view name);
     void Empty(std::string_view name, Attributes attributes);
 
-    // <name>text</name>.
+    // <name>text</name>, and with the attributes.
     void Element(std::string_view name, std::string_view text);
+    void Element(std::string_view name, Attributes attributes, std::string_view text);
 
     // A <script> or a <style> with the code as it is. False, and nothing written, for code
     // that would end its element or its CDATA section early ("</" or "]]>").

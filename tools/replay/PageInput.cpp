@@ -6,14 +6,13 @@
 #include "res/CellNames.h"
 #include "res/PageInputTexts.h"
 #include "res/ReplayTexts.h"
-#include "search/SearchChoice.h"
+#include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayEngine.h"
 #include "tools/replay/SearchNames.h"
 
-#include <cstdint>
-#include <optional>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -60,18 +59,18 @@ Board DefaultGoal() {
     return goal;
 }
 
-std::string_view ChosenSearch(const SearchSteps* shown) {
-    return SearchChoiceOf(shown ? std::optional(shown->kind) : std::nullopt).word;
+std::string_view ChosenSearch(const PanelChoice* shown) {
+    return SearchChoiceOf(shown ? shown->kind : std::nullopt).word;
 }
 
-std::string_view ChosenEstimate(const SearchSteps* shown) {
+std::string_view ChosenEstimate(const PanelChoice* shown) {
     const bool estimated = shown && shown->heuristic;
     return HeuristicRowOf(estimated ? *shown->heuristic : Heuristic::Manhattan).word;
 }
 
 }  // namespace
 
-void WriteInputWords(CHtmlWriter& html) {
+void WriteInputWords(CHtmlWriter& html, ViewMode mode) {
     html.Attribute("data-parse-int", LoadResString(AFX_IDP_PARSE_INT).value_or(""));
     html.Attribute("data-no-blank", OutcomeBoxText(SearchOutcome::NoBlank));
     html.Attribute("data-mismatch", OutcomeBoxText(SearchOutcome::Mismatch));
@@ -81,30 +80,15 @@ void WriteInputWords(CHtmlWriter& html) {
     html.Attribute("data-start-word", kStartBoardWord);
     html.Attribute("data-goal-word", kGoalBoardWord);
     html.Attribute("data-moves-word", kMovesWord);
-    html.Attribute("data-found", OutcomeBoxText(SearchOutcome::Found));
-    html.Attribute("data-gave-up", OutcomeBoxText(SearchOutcome::GaveUp));
-    html.Attribute("data-count-word", kNodeCountWord);
     std::string goal;
     for (const std::int32_t value : DefaultGoal().cells) {
         goal += (goal.empty() ? "" : ",") + std::to_string(value);
     }
     html.Attribute("data-default-goal", goal);
+    html.Attribute("data-mode", RowOf(mode).word);
 }
 
-void WriteDescribedPart(CHtmlWriter& html) {
-    html.Start("section", {{"id", "described"}, {"aria-labelledby", "described-title"},
-                           {"hidden", "hidden"}});
-    // The page's title while it stands in the replay's place.
-    html.Start("h1", {{"id", "described-title"}});
-    html.End();
-    html.Start("p", {{"id", "described-outcome"}});
-    html.End();
-    html.Start("ol", {{"id", "described-nodes"}, {"class", "boards"}});
-    html.End();
-    html.End();
-}
-
-void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown) {
+void WriteInputPanel(CHtmlWriter& html, const PanelChoice* shown) {
     html.Start("form",
                {{"id", "input"}, {"aria-labelledby", "input-title"}, {"novalidate", "novalidate"}});
     html.Start("h2", {{"id", "input-title"}});
@@ -132,10 +116,4 @@ void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown) {
     if (!EngineEmbedded()) html.Text(kNoEngineLine);
     html.End();
     html.End();
-}
-
-bool WriteInputScripts(CHtmlWriter& html, const std::string& panelScript) {
-    const std::optional<std::string> engine = EngineScript();
-    if (engine && !html.Script(*engine)) return false;
-    return html.Script(panelScript);
 }

@@ -1,24 +1,29 @@
 #pragma once
 // The replay page's input panel: a start and a goal typed as nine integers each, the search
 // and its estimate, and a button that solves them in the page with the engine built to
-// WebAssembly (ReplayEngine.h); the page's script (PageInput.js) then replays the answer with
-// the same renderer as a written page. Without the engine the panel says so.
+// WebAssembly (ReplayEngine.h); the page's script (PageInput.js) then shows the answer in the
+// replay of that search, drawn by the same script as a written page's. Without the engine the
+// panel says so.
 
-#include "tools/replay/HtmlWriter.h"
-#include "tools/replay/SearchSteps.h"
+#include "draw/ViewMode.h"
+#include "search/Board.h"
+#include "search/SearchChoice.h"
 
-#include <string>
+#include <optional>
 
-// The words the panel's script says, as attributes of the <body> just started.
-void WriteInputWords(CHtmlWriter& html);
+class CHtmlWriter;
 
-// The panel, filled with the boards and the search of `shown` where the page has one.
-void WriteInputPanel(CHtmlWriter& html, const SearchSteps* shown);
+// What the panel holds at first: the boards and the search of the replay the page shows.
+struct PanelChoice {
+    Board start;
+    Board goal;
+    std::optional<SearchKind> kind;      // none: the program's own search
+    std::optional<Heuristic> heuristic;  // none: the default estimate
+};
 
-// Where the panel draws the described search of a typed board: its outcome and its nodes in
-// list order, the path's framed.
-void WriteDescribedPart(CHtmlWriter& html);
+// The words the panel's script says, as attributes of the <body> just started, and the view
+// mode it draws the program's own search of a typed board in.
+void WriteInputWords(CHtmlWriter& html, ViewMode mode);
 
-// The engine's script (where this build holds it) and the panel's own; false when one could
-// not be written.
-bool WriteInputScripts(CHtmlWriter& html, const std::string& panelScript);
+// The panel, filled with `shown` where the page shows a replay, else with the default goal.
+void WriteInputPanel(CHtmlWriter& html, const PanelChoice* shown);

@@ -1,8 +1,10 @@
 // The input panel: a start and a goal typed as nine integers each, solved in the page by the
-// engine built to WebAssembly (window.RavoEngine) and replayed by the page's own renderer
-// (window.ravoSearchSteps). The cells are read by the advanced dialog's integer rule and the
-// pair by its input check, both in the engine; a refusal is said in the panel, announced, and
-// the bad field takes the focus. The address holds what was solved:
+// engine built to WebAssembly (window.RavoEngine) and replayed by the page's own replays
+// (window.ravoReplays): the program's own search step by step on the view's drawing, the
+// others through their open list. The replay of the search chosen takes the page's replay
+// place. The cells are read by the advanced dialog's integer rule and the pair by its input
+// check, both in the engine; a refusal is said in the panel, announced, and the bad field
+// takes the focus. The address holds what was solved:
 // "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0&algorithm=astar&heuristic=manhattan&step=end"
 // (goal, algorithm and heuristic default as ravo-solve's do);
 // opening such an address solves it at once.
@@ -12,7 +14,7 @@
   var body = document.body;
   var form = document.getElementById('input');
   var error = document.getElementById('input-error');
-  var replay = window.ravoSearchSteps;
+  var replays = window.ravoReplays;
   var engine = null;
   var solved = '';
 
@@ -82,8 +84,9 @@
   }
 
   function showBoard(figure, word, values) {
-    var name = replay.name(replay.find(digits(values)));
-    figure.replaceChild(replay.grid(values, labelled(word, name)), figure.querySelector('table'));
+    var steps = replays.steps;
+    var name = steps.name(steps.find(digits(values)));
+    figure.replaceChild(steps.grid(values, labelled(word, name)), figure.querySelector('table'));
   }
 
   function showHeader(answer, start, goal) {
@@ -95,7 +98,7 @@
     var path = byId('path');
     path.textContent = '';
     answer.path.split(' ').forEach(function (cells, g) {
-      path.appendChild(replay.item('li', {board: replay.find(cells), g: g}));
+      path.appendChild(replays.steps.item('li', {board: replays.steps.find(cells), g: g}));
     });
     byId('moves').textContent = labelled(words('moves-word'), answer.moves);
   }
@@ -119,42 +122,27 @@
 
   function remember(address, step) {
     solved = address;
-    try {
-      window.history.replaceState(null, '', '#' + address + '&step=' + step);
-    } catch (refused) {
-      // Where the address cannot change, the page works without it.
-    }
+    window.ravoAddress.replace('#' + address + '&step=' + step);
   }
 
-  var outcomeWords = {Found: 'found', Exhausted: 'unsolvable', GaveUp: 'gave-up'};
-
-  // The described search drawn simply: its outcome, its node count and every node in list
-  // order, the path's marked; the engine's JSON stays on the part for tests.
-  function showDescribed(answer) {
-    var part = byId('described');
-    var report = answer.report;
-    part.setAttribute('data-json', JSON.stringify(report));
-    byId('described-title').textContent = labelled(words('title'),
-                                                   chosenName(byId('algorithm')));
-    byId('described-outcome').textContent = words(outcomeWords[report.outcome]) + '\n' +
-      labelled(words('count-word'), report.count);
-    var list = byId('described-nodes');
-    list.textContent = '';
-    report.nodes.forEach(function (node, i) {
-      var item = document.createElement('li');
-      if (node.onpath) item.className = 'on-path';
-      item.appendChild(replay.grid([].concat.apply([], node.board), answer.names[i]));
-      list.appendChild(item);
-    });
-    byId('replay').hidden = true;
-    part.hidden = false;
-  }
-
+  // The engine's answer for the search chosen: the replay's data, or a refusal.
   function ask(start, goal) {
     var algorithm = byId('algorithm').value;
-    if (algorithm === 'described') return JSON.parse(engine.describedJson(start, goal));
+    if (algorithm === 'described') return engine.descentJson(start, goal, words('mode'));
     var heuristic = algorithm === 'bfs' ? '' : byId('heuristic').value;
-    return JSON.parse(engine.stepsJson(start, goal, algorithm, heuristic));
+    return engine.stepsJson(start, goal, algorithm, heuristic);
+  }
+
+  // Puts a replay of the kind, still to be filled, in the page's replay place, unless one
+  // stands there already.
+  function place(kind) {
+    var shown = byId('replay');
+    var current = shown.getAttribute('data-replay');
+    if (current === kind) return;
+    if (current) replays[current].stop();
+    shown.textContent = '';
+    shown.appendChild(byId(kind + '-replay').content.cloneNode(true));
+    shown.setAttribute('data-replay', kind);
   }
 
   // Solves what the panel holds and shows it at `step`; false when it was refused.
@@ -162,20 +150,23 @@
     var goal = readBoard('goal');
     var start = goal && readBoard('start');
     if (!start) return false;
-    var answer = ask(start, goal);
+    var text = ask(start, goal);
+    var answer = JSON.parse(text);
     if (answer.refused) {
       refuse(words(refusalWords[answer.refused]), badField(answer, start));
       return false;
     }
     clearError();
     remember(panelAddress(start, goal), step);
-    if (answer.report) {
-      showDescribed(answer);
+    if (byId('algorithm').value === 'described') {
+      place('descent');
+      byId('data').setAttribute('data-descent', text);
+      replays.descent.replay();
       return true;
     }
-    byId('described').hidden = true;
+    place('steps');
     load(answer);
-    replay.replay();
+    replays.steps.replay();
     showHeader(answer, start, goal);
     return true;
   }

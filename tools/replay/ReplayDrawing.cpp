@@ -1,12 +1,8 @@
 #include "tools/replay/ReplayDrawing.h"
 
-#include "draw/ResultBoards.h"
 #include "draw/ResultLayout.h"
-#include "draw/HeightNotes.h"
-#include "res/ReplayTexts.h"
 #include "tools/replay/HtmlWriter.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -25,13 +21,6 @@ std::string Number(int value) {
 std::string PixelCentre(int pixel) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", pixel + 0.5);
-    return text;
-}
-
-std::string ColorText(COLORREF color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(color), GetGValue(color),
-                  GetBValue(color));
     return text;
 }
 
@@ -64,7 +53,8 @@ void WriteCellBox(CHtmlWriter& html) {
 
 // The marks over the boards: the node being expanded and the child the search chose, on the
 // outer border of the boxes of a board at (0, 0) (the gap below a board holds its h). The
-// script moves them to a board; they start hidden.
+// script moves them to a board, and keeps the boards before them, so that they lie on top;
+// they start hidden.
 void WriteMarks(CHtmlWriter& html) {
     const CRect first = CellBox(0, 0, 0, 0);
     const CRect last = CellBox(0, 0, kBoardSide - 1, kBoardSide - 1);
@@ -79,78 +69,11 @@ void WriteMarks(CHtmlWriter& html) {
     }
 }
 
-// x and y where they are not 0, which they default to.
-void Position(CHtmlWriter& html, CPoint at) {
-    if (at.x != 0) html.Attribute("x", Number(at.x));
-    if (at.y != 0) html.Attribute("y", Number(at.y));
-}
-
-// A cell's box, then its text on top, as the view draws them; coordinates from the board's
-// top-left text origin. The blank's text is blanks: none is written.
-void WriteCell(CHtmlWriter& html, int row, int col, std::int32_t value) {
-    const CPoint at = CellTextOrigin(0, 0, row, col);
-    html.Empty("use", {{"href", "#" + std::string(kCellBoxId)}});
-    Position(html, at);
-    if (value == 0) return;
-    html.Start("text");
-    Position(html, at);
-    html.Text(std::to_string(value));
-    html.End();
-}
-
-// The board's group: its name, its place, its colour, and for the script its depth (the step
-// that made it), whether it is on the path and whether it is a duplicate; then its cells and
-// its h. A board of the path starts in the others' colour and takes the path's from the script
-// once the search has chosen it, with the class "onpath".
-void WriteBoard(CHtmlWriter& html, const ReplayContent& content, const PlacedBoard& place,
-                const ShownBoard& shown) {
-    const std::string translate = "translate(" + Number(place.left) + "," + Number(place.top) + ")";
-    const bool duplicate = content.nodes[place.node]->GetState() == NodeState::Duplicate;
-    const std::string name = DescribeBoard(shown) +
-                             (duplicate ? std::string(kNameGap) + std::string(kDuplicateWord)
-                                        : std::string());
-    html.Start("g", {{"role", "listitem"},
-                     {"aria-label", name},
-                     {"transform", translate},
-                     {"fill", ColorText(shown.onPath ? kOtherColor : place.color)},
-                     {"data-depth", Number(shown.depth)}});
-    if (shown.onPath) {
-        html.Attribute("data-path", "1");
-        html.Attribute("data-path-fill", ColorText(place.color));
-    }
-    if (duplicate) html.Attribute("class", "dup");
-    for (int row = 0; row < kBoardSide; ++row) {
-        for (int col = 0; col < kBoardSide; ++col) {
-            WriteCell(html, row, col, shown.cells.at(row, col));
-        }
-    }
-    if (duplicate) html.Empty("use", {{"href", "#" + std::string(kStrikeId)}});
-    const CPoint note = HeightNoteBaseline(place);
-    html.Start("text", {{"class", "h"},
-                        {"x", Number(note.x - place.left)},
-                        {"y", Number(note.y - place.top)}});
-    html.Text(HeightText(content.heights[place.node]));
-    html.End();
-    html.End();
-}
-
 }  // namespace
 
-void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content,
-                        const std::vector<ShownBoard>& shown) {
-    const std::optional<ResultLayout> layout = LayOutResult(content.nodes, content.mode);
-    const CSize range = layout ? layout->range : CSize{};
-    html.Start("svg", {{"id", "drawing"},
-                       {"role", "list"},
-                       {"aria-label", RowOf(content.mode).spokenName},
-                       {"width", Number(range.cx)},
-                       {"height", Number(range.cy)},
-                       {"viewBox", "0 0 " + Number(range.cx) + " " + Number(range.cy)},
-                       {"style", "--note: " + Number(kNoteFontPixels) + "px"}});
+void WriteDrawingFrame(CHtmlWriter& html) {
+    html.Start("svg", {{"id", "drawing"}, {"role", "list"}});
     WriteCellBox(html);
-    for (std::size_t i = 0; layout && i < layout->boards.size(); ++i) {
-        WriteBoard(html, content, layout->boards[i], shown[i]);
-    }
     WriteMarks(html);
     html.End();
 }

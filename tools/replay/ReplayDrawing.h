@@ -1,15 +1,8 @@
 #pragma once
-// The drawing of the replay page: the view's drawing as inline SVG, one group per board with
-// the board's accessible name, its h below it, and what the page's script needs to replay it.
-
-#include "draw/ResultBoards.h"
-#include "tools/replay/ReplayContent.h"
-
-#include <vector>
+// The frame of the replay page's drawing: an inline SVG holding the box every cell is drawn
+// with, the line across a dropped board and the marks the script moves onto boards. The
+// script (ReplayDrawing.js) puts the boards in, as the view places them.
 
 class CHtmlWriter;
 
-// Writes the <svg> element: the boards in drawing order, which is the order of the steps;
-// `shown` is BoardsInDrawingOrder of the content's nodes and mode.
-void WriteReplayDrawing(CHtmlWriter& html, const ReplayContent& content,
-                        const std::vector<ShownBoard>& shown);
+void WriteDrawingFrame(CHtmlWriter& html);

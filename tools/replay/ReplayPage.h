@@ -1,13 +1,25 @@
 #pragma once
 // ravo-solve's replay page: one HTML page, with nothing to fetch, that replays a search one
-// expansion a step on the view's drawing (inline SVG), with a sentence for each step, buttons,
-// a slider, keys, a live region for screen readers, the outcome explained, and the address
-// "#step=N" (or "#step=end") naming the step it opens at.
+// expansion a step. The program's own search is replayed on the view's drawing with a sentence
+// for each step (DescentReplay.h); greedy best-first, A* and breadth-first search step by step
+// through their open list (StepsReplay.h). Above the replay an input panel (PageInput.h)
+// solves a typed board in the page with the engine built to WebAssembly and replays it with
+// the same script, in either replay. The address names the step the page opens at ("#step=N",
+// "#step=end") and, once a board was typed, the boards and the search.
 
 #include "tools/replay/ReplayContent.h"
+#include "tools/replay/SearchSteps.h"
 
 #include <optional>
 #include <string>
 
-// The page, UTF-8; on failure nothing, with the reason in *error.
+// The page of the program's own search, UTF-8; on failure nothing, with the reason in *error.
 std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::string* error);
+
+// The page of a search students compare with it, when it found its goal; nothing, with the
+// reason in *error, for other searches and for boards that are no arrangement of 0 to 8.
+std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error);
+
+// The page with the input panel alone and no search to show first; nothing, with the reason in
+// *error, in a build without the engine for the page.
+std::optional<std::string> WriteSearchInputPage(std::string* error);

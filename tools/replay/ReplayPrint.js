@@ -1,12 +1,14 @@
 // Printing the replay. The drawing is one picture as tall as the whole search, and paper would
 // cut it through a row of boards and go on with empty pages below the boards shown so far.
 // Before printing, the rows shown so far are copied, a small picture each, which the style
-// keeps whole on a page; after printing the copies go.
+// keeps whole on a page; after printing the copies go. Pages without the drawing print as
+// they are.
 (function () {
   'use strict';
 
   var SVG = 'http://www.w3.org/2000/svg';
-  var drawing = document.getElementById('drawing');
+  // The drawing of the replay the page shows when it is printed.
+  var drawing = null;
   // How far a row's picture reaches above and below its boards, for the marks' lines.
   var margin = 3;
 
@@ -66,6 +68,8 @@
 
   function layOut() {
     forget();
+    drawing = document.getElementById('drawing');
+    if (!drawing) return;
     var printed = document.createElement('div');
     printed.id = 'printed';
     printed.setAttribute('aria-hidden', 'true');
@@ -78,7 +82,6 @@
     if (printed) printed.parentNode.removeChild(printed);
   }
 
-  if (!drawing) return;
   window.addEventListener('beforeprint', layOut);
   window.addEventListener('afterprint', forget);
 }());

@@ -1,18 +1,20 @@
-// The replay of one search, one expansion a step. Step 0 shows the start; step k shows the
-// boards made by the first k expansions (a board's depth is the step that made it), in two
-// beats: first the expanded board is marked and its children appear, duplicates struck
-// through, then the choice: the chosen child is marked and the chain chosen so far takes the
-// path's colour. Only the chain chosen so far is coloured; the whole path shows at the end. Each
-// step has its sentence, shown and spoken. The address says the step ("#step=5", "#step=end"),
+// The replay of the program's own search, one expansion a step, drawn from the data in #data
+// (DescentData.h): the page's own search, or the one the input panel had the engine solve.
+// Step 0 shows the start; step k shows the boards made by the first k expansions (a board's
+// depth is the step that made it), in two beats: first the expanded board is marked and its
+// children appear, duplicates struck through, then the choice: the chosen child is marked and
+// the chain chosen so far takes the path's colour. Only the chain chosen so far is coloured;
+// the whole path shows at the end. Each step has its sentence, shown and spoken. The address
+// says the step ("#step=5", "#step=end", beside what else it holds: "#start=...&step=5"),
 // which opens with its choice made, so a link opens the page at one moment.
 (function () {
   'use strict';
 
   var body = document.body;
-  var boards = Array.prototype.slice.call(document.querySelectorAll('#drawing [role=listitem]'));
-  var sentences = Array.prototype.slice.call(document.querySelectorAll('#sentences li'));
-  var last = sentences.length - 1;
-  var step = last;
+  var boards = [];
+  var sentences = [];
+  var last = -1;
+  var step = 0;
   var choiceShown = true;
   var timer = null;
   var delay = 700;
@@ -20,8 +22,18 @@
   var speakingGap = 1000;
   var spokenAt = -Infinity;
   var waitingWords = null;
-  var slider = document.getElementById('slider');
   var reduceMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+
+  function byId(id) {
+    return document.getElementById(id);
+  }
+
+  // Whether this replay stands in the page's replay place, filled.
+  function mounted() {
+    var place = byId('replay');
+    return last >= 0 && place !== null && !place.hidden &&
+      place.getAttribute('data-replay') === 'descent';
+  }
 
   // A board's name before the search chose among its siblings: without the words that say
   // whether it is on the path.
@@ -29,17 +41,6 @@
     var gap = body.getAttribute('data-name-gap');
     return name.replace(body.getAttribute('data-off-path'), gap)
       .replace(body.getAttribute('data-on-path'), gap);
-  }
-
-  boards.forEach(function (board) {
-    var name = board.getAttribute('aria-label');
-    board.setAttribute('data-name', name);
-    board.setAttribute('data-undecided', undecidedName(name));
-    board.setAttribute('data-fill', board.getAttribute('fill'));
-  });
-
-  function byId(id) {
-    return document.getElementById(id);
   }
 
   function depthOf(board) {
@@ -58,11 +59,11 @@
     return step === last && choiceShown;
   }
 
-  // "#step=N" or "#step=end"; the start for anything else.
+  // The step the address names; the start where it names none.
   function stepFromAddress() {
-    var found = /^#step=(\d+|end)$/.exec(window.location.hash);
-    if (!found) return 0;
-    return found[1] === 'end' ? last : clamp(parseInt(found[1], 10));
+    var named = window.ravoAddress.step();
+    if (named === null) return 0;
+    return named === 'end' ? last : clamp(named);
   }
 
   // The shown board on the path at the depth, or null.
@@ -104,9 +105,8 @@
   }
 
   function sentenceText() {
-    var parts = sentences[step].querySelectorAll('span');
-    var seen = parts[0].textContent;
-    var choice = parts[1].textContent;
+    var seen = sentences[step][0];
+    var choice = sentences[step][1];
     return choiceShown && choice ? seen + choice : seen;
   }
 
@@ -159,17 +159,11 @@
   }
 
   function remember() {
-    var address = '#step=' + (step === last ? 'end' : step);
-    if (window.location.hash === address) return;
-    try {
-      window.history.replaceState(null, '', address);
-    } catch (refused) {
-      // A page opened where the address cannot change keeps working without it.
-    }
+    window.ravoAddress.keepStep(step === last ? 'end' : step);
   }
 
   // Brings the step's row into view below the bar that stays on screen; smoothly unless the
-  // reader asks for less motion, and at once when the page opens.
+  // reader asks for less motion, and at once when the replay opens.
   function follow(smoothly) {
     var row = null;
     boards.forEach(function (board) {
@@ -197,9 +191,9 @@
     var sentence = sentenceText();
     byId('sentence').textContent = sentence;
     byId('k').textContent = String(step);
-    slider.value = String(step);
+    byId('slider').value = String(step);
     ['outcome', 'count', 'reach', 'compare'].forEach(function (id) {
-      if (byId(id)) byId(id).hidden = !atEnd();
+      byId(id).hidden = !atEnd() || (id === 'compare' && !byId(id).hasChildNodes());
     });
     enableSteps();
     announce(sentence);
@@ -244,9 +238,9 @@
   }
 
   function onKey(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
-    // The slider and the zoom take their own keys.
-    if (event.target === slider || event.target.tagName === 'SELECT') return;
+    if (!mounted() || event.altKey || event.ctrlKey || event.metaKey) return;
+    // The fields, the lists and the slider take their own keys.
+    if (/^(INPUT|SELECT|TEXTAREA)$/.test(event.target.tagName)) return;
     var onButton = event.target.tagName === 'BUTTON';
     var actions = {
       ArrowRight: forward,
@@ -263,20 +257,129 @@
     action();
   }
 
-  byId('first').addEventListener('click', function () { pause(); show(0, true); });
-  byId('back').addEventListener('click', function () { pause(); show(step - 1, true); });
-  byId('play').addEventListener('click', togglePlay);
-  byId('next').addEventListener('click', function () { pause(); forward(); });
-  byId('last').addEventListener('click', function () { pause(); show(last, true); });
-  slider.addEventListener('input', function () { pause(); show(Number(slider.value), true); });
-  Array.prototype.forEach.call(document.querySelectorAll('#speeds button'), function (button) {
-    button.addEventListener('click', function () { setSpeed(button); });
-  });
-  byId('zoom').addEventListener('change', function (event) {
-    zoomTo(Number(event.target.value));
-  });
-  zoomTo(Number(byId('zoom').value));
+  var buttons = {
+    first: function () { pause(); show(0, true); },
+    back: function () { pause(); show(step - 1, true); },
+    play: togglePlay,
+    next: function () { pause(); forward(); },
+    last: function () { pause(); show(last, true); }
+  };
+
+  // The controls are found when used, so that a replay put in the page's replay place later
+  // is driven alike.
+  function onClick(event) {
+    if (!mounted()) return;
+    var button = event.target.closest('#controls button');
+    if (!button) return;
+    if (buttons[button.id]) buttons[button.id]();
+    else if (button.hasAttribute('data-ms')) setSpeed(button);
+  }
+
+  function onSlide(event) {
+    if (!mounted() || event.target.id !== 'slider') return;
+    pause();
+    show(Number(event.target.value), true);
+  }
+
+  function onZoom(event) {
+    if (mounted() && event.target.id === 'zoom') zoomTo(Number(event.target.value));
+  }
+
+  // A small board under its caption.
+  function smallBoard(figure, board) {
+    var old = figure.querySelector('table');
+    if (old) figure.removeChild(old);
+    figure.appendChild(window.ravoBoardGrid(board.cells, board.name, 'small'));
+  }
+
+  function fillPanel(data) {
+    var figures = byId('panel').querySelectorAll('figure');
+    smallBoard(figures[0], data.start);
+    smallBoard(figures[1], data.goal);
+    // After the word "结果：", a line each.
+    var outcome = byId('outcome');
+    while (outcome.childNodes.length > 1) outcome.removeChild(outcome.lastChild);
+    data.outcome.forEach(function (text, i) {
+      if (i > 0) outcome.appendChild(document.createTextNode(' '));
+      var line = document.createElement('span');
+      line.className = 'line';
+      line.textContent = text;
+      outcome.appendChild(line);
+    });
+    byId('count').textContent = data.count;
+    byId('reach').textContent = data.reach;
+  }
+
+  // The greedy path beside a shortest one, each a row of small boards under its heading.
+  function fillComparison(rows) {
+    var compare = byId('compare');
+    compare.textContent = '';
+    rows.forEach(function (row) {
+      var part = document.createElement('div');
+      part.className = 'pathrow';
+      var heading = document.createElement('h2');
+      heading.textContent = row.heading;
+      part.appendChild(heading);
+      var line = document.createElement('div');
+      line.className = 'boards';
+      row.boards.forEach(function (board) {
+        var figure = document.createElement('figure');
+        var caption = document.createElement('figcaption');
+        caption.textContent = board.caption;
+        figure.appendChild(caption);
+        smallBoard(figure, board);
+        line.appendChild(figure);
+      });
+      part.appendChild(line);
+      compare.appendChild(part);
+    });
+  }
+
+  function stop() {
+    pause();
+    if (waitingWords !== null) window.clearTimeout(waitingWords);
+    waitingWords = null;
+    last = -1;
+  }
+
+  // Draws the search in #data and shows it at the address's step.
+  function replay() {
+    stop();
+    var data = JSON.parse(byId('data').getAttribute('data-descent'));
+    boards = window.ravoDrawDescent(byId('drawing'), data);
+    boards.forEach(function (board) {
+      var name = board.getAttribute('aria-label');
+      board.setAttribute('data-name', name);
+      board.setAttribute('data-undecided', undecidedName(name));
+      board.setAttribute('data-fill', board.getAttribute('fill'));
+    });
+    sentences = data.sentences;
+    last = sentences.length - 1;
+    byId('replay').querySelector('h1').textContent = data.title;
+    document.title = data.title;
+    fillPanel(data);
+    fillComparison(data.compare);
+    byId('n').textContent = String(last);
+    byId('slider').max = String(last);
+    delay = Number(document.querySelector('#speeds [aria-pressed=true]').getAttribute('data-ms'));
+    zoomTo(Number(byId('zoom').value));
+    byId('replay').hidden = false;
+    if (last >= 0) show(stepFromAddress(), true, true);
+  }
+
   document.addEventListener('keydown', onKey);
-  window.addEventListener('hashchange', function () { pause(); show(stepFromAddress(), true); });
-  if (last >= 0) show(stepFromAddress(), true, true);
+  document.addEventListener('click', onClick);
+  // Caught on the way down, so that an event that does not bubble reaches them too.
+  document.addEventListener('input', onSlide, true);
+  document.addEventListener('change', onZoom, true);
+  window.addEventListener('hashchange', function () {
+    if (!mounted()) return;
+    pause();
+    show(stepFromAddress(), true);
+  });
+
+  window.ravoReplays = window.ravoReplays || {};
+  window.ravoReplays.descent = {replay: replay, stop: stop};
+  var place = byId('replay');
+  if (place && place.getAttribute('data-replay') === 'descent') replay();
 }());

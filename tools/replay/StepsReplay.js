@@ -4,12 +4,11 @@
 // end: the goal taken off and the path. The steps are read from #data (the format is written
 // down in StepsData.h); the address names the step ("#step=5", "#step=end"), beside what else
 // it holds ("#start=...&step=5"). The input panel's script loads new steps through
-// window.ravoSearchSteps.
+// window.ravoReplays.steps.
 (function () {
   'use strict';
 
   var body = document.body;
-  var data = document.getElementById('data');
   var sep = body.getAttribute('data-sep');
   var estimated = body.hasAttribute('data-estimated');
 
@@ -25,7 +24,8 @@
     return word + body.getAttribute('data-label') + text;
   }
 
-  var cells, heights, names, steps, goal, finalCounts, count;
+  var cells, heights, names, steps, goal, finalCounts;
+  var count = 0;
   var step = 1;
   var fates = split(body.getAttribute('data-fates'), '|');
 
@@ -41,6 +41,7 @@
   }
 
   function load() {
+    var data = byId('data');
     cells = split(data.getAttribute('data-boards'), ' ');
     heights = split(data.getAttribute('data-h'), ' ').map(Number);
     names = split(data.getAttribute('data-names'), '|');
@@ -74,24 +75,13 @@
     return p;
   }
 
-  // The board as a grid read out by its cells and its score, the score below it, and what
-  // became of it when it is a child.
   // A board of nine values (0 the blank) as a grid read out by `name`.
   function boardGrid(values, name) {
-    var grid = document.createElement('table');
-    grid.className = 'board';
-    grid.setAttribute('role', 'img');
-    grid.setAttribute('aria-label', name);
-    for (var row = 0; row < 3; row++) {
-      var line = grid.insertRow();
-      for (var col = 0; col < 3; col++) {
-        var value = String(values[row * 3 + col]);
-        line.insertCell().textContent = value === '0' ? '' : value;
-      }
-    }
-    return grid;
+    return window.ravoBoardGrid(values, name, 'board');
   }
 
+  // The board as a grid read out by its cells and its score, the score below it, and what
+  // became of it when it is a child.
   function boardItem(tag, shown) {
     var item = document.createElement(tag);
     var score = scoreText(shown);
@@ -122,28 +112,15 @@
     return Math.min(Math.max(k, 1), count);
   }
 
-  // The address's parts but the step, each "name=value".
-  function addressParts() {
-    return split(window.location.hash.replace(/^#/, ''), '&').filter(function (part) {
-      return part.indexOf('step=') !== 0;
-    });
-  }
-
+  // The step the address names; the first where it names none.
   function stepFromAddress() {
-    var found = /(?:^#|&)step=(\d+|end)(?:&|$)/.exec(window.location.hash);
-    if (!found) return 1;
-    return found[1] === 'end' ? count : clamp(parseInt(found[1], 10));
+    var named = window.ravoAddress.step();
+    if (named === null) return 1;
+    return named === 'end' ? count : clamp(named);
   }
 
   function remember() {
-    var address = '#' + addressParts().concat(['step=' + (step === count ? 'end' : step)])
-      .join('&');
-    if (window.location.hash === address) return;
-    try {
-      window.history.replaceState(null, '', address);
-    } catch (refused) {
-      // Where the address cannot change, the page works without it.
-    }
+    window.ravoAddress.keepStep(step === count ? 'end' : step);
   }
 
   function announce(taken, counts) {
@@ -175,6 +152,13 @@
     remember();
   }
 
+  // Whether this replay stands in the page's replay place, loaded.
+  function mounted() {
+    var place = byId('replay');
+    return count > 0 && place !== null && !place.hidden &&
+      place.getAttribute('data-replay') === 'steps';
+  }
+
   var moves = {
     first: function () { return 1; },
     back: function () { return step - 1; },
@@ -183,35 +167,41 @@
   };
   var keys = {Home: 'first', ArrowLeft: 'back', ArrowRight: 'next', End: 'last'};
 
-  Object.keys(moves).forEach(function (id) {
-    byId(id).addEventListener('click', function () { show(moves[id]()); });
+  // The buttons are found when pressed, so that a replay put in the page's replay place later
+  // is driven alike.
+  document.addEventListener('click', function (event) {
+    var button = mounted() && event.target.closest('#controls button');
+    if (button && moves[button.id]) show(moves[button.id]());
   });
   document.addEventListener('keydown', function (event) {
-    if (event.altKey || event.ctrlKey || event.metaKey || !keys[event.key]) return;
+    if (!mounted() || event.altKey || event.ctrlKey || event.metaKey || !keys[event.key]) return;
     // The keys belong to a field being typed in or a list being chosen from.
     if (/^(INPUT|SELECT|TEXTAREA)$/.test(event.target.tagName)) return;
     event.preventDefault();
     show(moves[keys[event.key]]());
   });
   window.addEventListener('hashchange', function () {
-    if (!byId('replay').hidden) show(stepFromAddress());
+    if (mounted()) show(stepFromAddress());
   });
 
-  // What the input panel's script uses: new steps in #data, shown at the address's step; a
-  // board as the replay draws it; a board of the steps with its score, its words, its number.
-  window.ravoSearchSteps = {
-    replay: function () {
-      load();
-      byId('replay').hidden = false;
-      show(stepFromAddress());
-    },
+  function replay() {
+    load();
+    byId('replay').hidden = false;
+    show(stepFromAddress());
+  }
+
+  // What the input panel's script uses: new steps in #data, shown at the address's step; the
+  // end of this replay when another takes its place; a board as the replay draws it; a board
+  // of the steps with its score, its words, its number.
+  window.ravoReplays = window.ravoReplays || {};
+  window.ravoReplays.steps = {
+    replay: replay,
+    stop: function () { count = 0; },
     grid: boardGrid,
     item: boardItem,
     name: function (board) { return names[board]; },
     find: function (digits) { return cells.indexOf(digits); }
   };
-  if (!byId('replay').hidden) {
-    load();
-    show(stepFromAddress());
-  }
+  var place = byId('replay');
+  if (place && place.getAttribute('data-replay') === 'steps') replay();
 }());

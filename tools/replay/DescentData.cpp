@@ -1,0 +1,193 @@
+#include "tools/replay/DescentData.h"
+
+#include "draw/HeightNotes.h"
+#include "draw/OutcomeText.h"
+#include "draw/ResultBoards.h"
+#include "draw/ResultLayout.h"
+#include "res/ReplayTexts.h"
+#include "tools/replay/DescentSteps.h"
+#include "tools/replay/JsonText.h"
+#include "tools/replay/SearchNames.h"
+#include "tools/replay/StepSentences.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// One member of an object: "name":value, the value JSON text already.
+std::string Member(std::string_view name, const std::string& value) {
+    return JsonString(name) + ':' + value;
+}
+
+// {members...}, or [values...] with the brackets given.
+std::string Joined(const std::vector<std::string>& parts, char open = '{', char close = '}') {
+    std::string text(1, open);
+    for (const std::string& part : parts) {
+        if (text.size() > 1) text += ',';
+        text += part;
+    }
+    return text + close;
+}
+
+std::string Pair(int x, int y) {
+    return '[' + std::to_string(x) + ',' + std::to_string(y) + ']';
+}
+
+std::string Cells(const Board& board) {
+    return JsonIntegers(board.cells);
+}
+
+std::string ColorText(COLORREF color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(color), GetGValue(color),
+                  GetBValue(color));
+    return text;
+}
+
+std::string NamedBoard(std::string_view word, const Board& board) {
+    return Joined({Member("cells", Cells(board)),
+                   Member("name", JsonString(Labelled(word, BoardText(board))))});
+}
+
+std::string OutcomeLines(SearchOutcome outcome) {
+    const std::string text = OutcomeBoxText(outcome);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines.push_back(JsonString(std::string_view(text).substr(from, end - from)));
+        from = end + 1;
+    }
+    return Joined(lines, '[', ']');
+}
+
+// The text origin of each cell and the start of the h's baseline, from a board's origin.
+std::string CellOrigins() {
+    std::vector<std::string> origins;
+    for (int row = 0; row < kBoardSide; ++row) {
+        for (int col = 0; col < kBoardSide; ++col) {
+            const CPoint at = CellTextOrigin(0, 0, row, col);
+            origins.push_back(Pair(at.x, at.y));
+        }
+    }
+    return Joined(origins, '[', ']');
+}
+
+std::string NoteOrigin() {
+    const CPoint at = HeightNoteBaseline(PlacedBoard{0, 0, 0, kOtherColor});
+    return Pair(at.x, at.y);
+}
+
+std::string PlacedBoardJson(const ReplayContent& content, const PlacedBoard& place,
+                            const ShownBoard& shown) {
+    const bool duplicate = content.nodes[place.node]->GetState() == NodeState::Duplicate;
+    std::string name = DescribeBoard(shown);
+    if (duplicate) name += std::string(kNameGap) + std::string(kDuplicateWord);
+    std::vector<std::string> members{Member("at", Pair(place.left, place.top)),
+                                     Member("depth", std::to_string(shown.depth))};
+    if (shown.onPath) members.push_back(Member("path", "true"));
+    if (duplicate) members.push_back(Member("dup", "true"));
+    members.push_back(Member("fill", JsonString(ColorText(place.color))));
+    members.push_back(Member("name", JsonString(name)));
+    members.push_back(Member("h", JsonString(HeightText(content.heights[place.node]))));
+    members.push_back(Member("cells", Cells(shown.cells)));
+    return Joined(members);
+}
+
+struct Drawing {
+    std::string size;
+    std::string boards;
+};
+
+Drawing DrawingOf(const ReplayContent& content) {
+    const std::optional<ResultLayout> layout = LayOutResult(content.nodes, content.mode);
+    if (!layout) return {Pair(0, 0), "[]"};
+    const std::vector<ShownBoard> shown =
+        BoardsInDrawingOrder(content.nodes, content.mode, content.heights);
+    std::vector<std::string> boards;
+    for (std::size_t i = 0; i < layout->boards.size(); ++i) {
+        boards.push_back(PlacedBoardJson(content, layout->boards[i], shown[i]));
+    }
+    return {Pair(layout->range.cx, layout->range.cy), Joined(boards, '[', ']')};
+}
+
+std::string Sentences(const ReplayContent& content) {
+    const DescentSteps steps =
+        StepsOfDescent(content.nodes, content.facts.goal, content.facts.outcome);
+    std::vector<std::string> sentences;
+    for (const StepSentence& sentence : SentencesOfSearch(steps)) {
+        sentences.push_back(Joined({JsonString(sentence.seen), JsonString(sentence.choice)},
+                                   '[', ']'));
+    }
+    return Joined(sentences, '[', ']');
+}
+
+// One row of boards under its heading: "贪心路径：12 步", and after it what the row misses.
+std::string PathRow(std::string_view word, const std::vector<Board>& path,
+                    std::string_view missing = {}) {
+    const std::string moves = std::to_string(path.empty() ? 0 : path.size() - 1);
+    std::vector<std::string> boards;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const std::string number = std::to_string(i);
+        const std::string name = std::string(word) + " " + number;
+        boards.push_back(Joined({Member("caption", JsonString(number)),
+                                 Member("name", JsonString(Labelled(name, BoardText(path[i])))),
+                                 Member("cells", Cells(path[i]))}));
+    }
+    const std::string heading =
+        Labelled(word, moves + std::string(kMovesAfter) + std::string(missing));
+    return Joined({Member("heading", JsonString(heading)),
+                   Member("boards", Joined(boards, '[', ']'))});
+}
+
+std::vector<Board> GreedyPath(const NodeList& nodes) {
+    std::vector<Board> path;
+    for (const auto& node : nodes) {
+        if (node->IsOnPath()) path.push_back(node->GetBoard());
+    }
+    return path;
+}
+
+std::string Comparison(const ReplayContent& content) {
+    if (content.shortest.path.empty()) return "[]";
+    const bool found = content.facts.outcome == SearchOutcome::Found;
+    return Joined({PathRow(kGreedyPathWord, GreedyPath(content.nodes),
+                           found ? "" : kGoalNotReached),
+                   PathRow(kShortestPathWord, content.shortest.path)},
+                  '[', ']');
+}
+
+}  // namespace
+
+std::string DescentDataJson(const ReplayContent& content) {
+    const SearchFacts& facts = content.facts;
+    const Drawing drawing = DrawingOf(content);
+    const std::string reach =
+        Labelled(kReachWord, ReachSentence(facts.start, facts.goal, content.shortest.moves));
+    return Joined({
+        Member("title", JsonString(DescentTitle(content.mode))),
+        Member("drawing", JsonString(RowOf(content.mode).spokenName)),
+        Member("start", NamedBoard(kStartBoardWord, facts.start)),
+        Member("goal", NamedBoard(kGoalBoardWord, facts.goal)),
+        Member("outcome", OutcomeLines(facts.outcome)),
+        Member("count", JsonString(Labelled(kNodeCountWord, std::to_string(facts.nodeCount)))),
+        Member("reach", JsonString(reach)),
+        Member("size", drawing.size),
+        Member("cellAt", CellOrigins()),
+        Member("noteAt", NoteOrigin()),
+        Member("noteFont", std::to_string(kNoteFontPixels)),
+        Member("other", JsonString(ColorText(kOtherColor))),
+        Member("boards", drawing.boards),
+        Member("sentences", Sentences(content)),
+        Member("compare", Comparison(content)),
+    });
+}
+
+std::string DescentTitle(ViewMode mode) {
+    std::string name(SearchName(std::nullopt));
+    name += kNameGap;
+    name += RowOf(mode).spokenName;
+    return Labelled(kReplayTitle, name);
+}

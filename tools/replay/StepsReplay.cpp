@@ -1,0 +1,180 @@
+#include "tools/replay/StepsReplay.h"
+
+#include "draw/ResultBoards.h"
+#include "res/ReplayTexts.h"
+#include "tools/replay/BoardTable.h"
+#include "tools/replay/SearchNames.h"
+#include "tools/replay/HtmlWriter.h"
+#include "tools/replay/ReplayControls.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// "g=2，h=3，f=5"; breadth-first search has no estimate, so g alone.
+std::string ScoreText(const ScoredBoard& scored, bool estimated) {
+    std::string text = "g=" + std::to_string(scored.g);
+    if (!estimated) return text;
+    return text + "，h=" + std::to_string(scored.h) + "，f=" + std::to_string(scored.f());
+}
+
+void WriteNamedBoard(CHtmlWriter& html, std::string_view word, const Board& board) {
+    html.Start("figure");
+    html.Element("figcaption", word);
+    WriteBoardTable(html, board, "board", Labelled(word, BoardText(board)));
+    html.End();
+}
+
+// "第 <k> 步，共 <n> 步", the numbers in elements of their own for the script.
+void WriteStepLine(CHtmlWriter& html, std::size_t count) {
+    html.Start("p", {{"id", "step"}});
+    html.Text(kStepBefore);
+    html.Start("span", {{"id", "k"}});
+    html.Text("1");
+    html.End();
+    html.Text(kStepBetween);
+    html.Start("span", {{"id", "n"}});
+    html.Text(std::to_string(count));
+    html.End();
+    html.Text(kStepAfter);
+    html.End();
+}
+
+void WriteHeader(CHtmlWriter& html, const SearchSteps& steps) {
+    html.Element("h1", StepsTitle(steps));
+    html.Start("div", {{"id", "panel"}});
+    WriteNamedBoard(html, kStartBoardWord, steps.start);
+    WriteNamedBoard(html, kGoalBoardWord, steps.goal);
+    html.Start("div");
+    WriteStepLine(html, steps.steps.size() + 1);
+    html.Start("p", {{"id", "counts"}});
+    html.End();
+    html.End();
+    html.End();
+}
+
+// A part of a step: a heading and a list the script fills.
+void WritePart(CHtmlWriter& html, std::string_view id, const std::string& heading,
+               std::string_view list) {
+    const std::string title = std::string(id) + "-title";
+    html.Start("section", {{"id", id}, {"aria-labelledby", title}});
+    html.Start("h2", {{"id", title}});
+    html.Text(heading);
+    html.End();
+    html.Start(list, {{"id", std::string(id) + "-list"}, {"class", "boards"}});
+    html.End();
+    html.End();
+}
+
+void WriteStepParts(CHtmlWriter& html) {
+    html.Start("div", {{"id", "parts"}});
+    WritePart(html, "taken", std::string(kTakenOffWord), "div");
+    WritePart(html, "children", std::string(kStepChildrenWord), "ul");
+    const std::string openHeading = std::string(kOpenFrontBefore) +
+                                    std::to_string(kTracedOpenEntries) +
+                                    std::string(kOpenFrontAfter);
+    WritePart(html, "open", openHeading, "ol");
+    html.End();
+}
+
+// The end: the goal taken off, the moves and the path, board by board.
+void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
+    html.Start("section", {{"id", "end"}, {"aria-labelledby", "end-title"}});
+    html.Start("h2", {{"id", "end-title"}});
+    html.Text(kOutcomeWord);
+    html.End();
+    html.Start("p", {{"id", "outcome"}});
+    html.Text(kGoalTakenLine);
+    html.End();
+    html.Start("p", {{"id", "moves"}});
+    html.Text(Labelled(kMovesWord, std::to_string(steps.moves)));
+    html.End();
+    html.Element("h3", kPathWord);
+    html.Start("ol", {{"id", "path"}, {"class", "boards"}});
+    for (const ScoredBoard& board : steps.path) {
+        const std::string score = ScoreText(board, steps.heuristic.has_value());
+        html.Start("li");
+        WriteBoardTable(html, board.board, "board", BoardText(board.board) + "，" + score);
+        html.Start("p", {{"class", "score"}});
+        html.Text(score);
+        html.End();
+        html.End();
+    }
+    html.End();
+    html.End();
+}
+
+void WriteData(CHtmlWriter& html, const StepsData& data) {
+    html.Start("div", {{"id", "data"},
+                       {"hidden", "hidden"},
+                       {"data-boards", data.boards},
+                       {"data-h", data.h},
+                       {"data-names", data.names},
+                       {"data-steps", data.steps},
+                       {"data-goal", data.goal},
+                       {"data-final", data.final}});
+    html.End();
+}
+
+constexpr std::string_view kOnlyPermutations =
+    "only boards that hold each of 0 to 8 once can be replayed";
+
+// Why the steps have no page: a search that did not find its goal has no path to end on.
+std::optional<std::string_view> Unreplayable(SearchEnd outcome) {
+    switch (outcome) {
+        case SearchEnd::Found: return std::nullopt;
+        case SearchEnd::Unsolvable: return "the start cannot reach the goal: nothing to replay";
+        case SearchEnd::StartRefused:
+        case SearchEnd::GoalRefused: break;
+    }
+    return kOnlyPermutations;
+}
+
+}  // namespace
+
+void WriteStepsWords(CHtmlWriter& html, const SearchSteps* shown) {
+    const std::string fates = std::string(kAddedFate) + "|" + std::string(kAddedAgainFate) + "|" +
+                              std::string(kClosedFate) + "|" + std::string(kAlreadyAddedFate);
+    const std::pair<std::string_view, std::string_view> words[] = {
+        {"data-fates", fates},
+        {"data-taken", kTakenOffWord},
+        {"data-expanded", kExpandedWord},
+        {"data-generated", kGeneratedWord},
+        {"data-open", kOpenCountWord},
+        {"data-label", kWordAfterLabel},
+        {"data-sep", kNameGap},
+        {"data-end", kSentenceEnd}};
+    for (const auto& [name, text] : words) html.Attribute(name, text);
+    if (shown && shown->heuristic) html.Attribute("data-estimated", "1");
+}
+
+void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown, const StepsData& data) {
+    const SearchSteps none;
+    const SearchSteps& steps = shown ? *shown : none;
+    WriteHeader(html, steps);
+    StartControls(html, PlayButton::Without);
+    html.End();
+    html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
+                     {"aria-atomic", "true"}});
+    html.End();
+    WriteStepParts(html);
+    WriteEnd(html, steps);
+    WriteData(html, data);
+}
+
+std::optional<StepsData> ReplayableSteps(const SearchSteps& steps, std::string* error) {
+    std::optional<std::string_view> refusal = Unreplayable(steps.outcome);
+    std::optional<StepsData> data = refusal ? std::nullopt : EncodeSteps(steps);
+    if (!data && error) *error = std::string(refusal.value_or(kOnlyPermutations));
+    return data;
+}
+
+std::string StepsTitle(const SearchSteps& steps) {
+    std::string name(SearchName(steps.kind));
+    if (steps.heuristic) {
+        name += kNameGap;
+        name += EstimateName(*steps.heuristic);
+    }
+    return Labelled(kReplayTitle, name);
+}
