@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The page ravo-solve --page writes, in headless Chromium: its size with the engine inside, the
-time until the engine has started, and the time to solve a typed board and draw it (a search compared: its first step; the described
-search: every node)
-(the click on 求解 to the page laid out again), median of repeated runs per search.
+time until the engine has started, and the time to solve a typed board and draw it (the click
+on 求解 to the page laid out again: for a search compared, its replay at the first step; for
+the program's own search, the replay's drawing of every node, at its first step), median of
+repeated runs per search.
 
 Usage: python3 bench/page_input_bench.py build/tools/ravo-solve $(command -v chromium)
 """
@@ -38,9 +39,9 @@ SOLVE = """(() => {
   const since = performance.now();
   document.getElementById('solve').click();
   document.body.offsetHeight;
-  const shown = document.getElementById('described').hidden
+  const shown = document.getElementById('replay').getAttribute('data-replay') === 'steps'
     ? Number(document.getElementById('n').textContent) + ' steps'
-    : document.querySelectorAll('#described-nodes li').length + ' nodes';
+    : document.querySelectorAll('#drawing [role=listitem]').length + ' nodes';
   return [performance.now() - since, shown, document.getElementById('input-error').textContent];
 })()"""
 

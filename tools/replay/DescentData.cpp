@@ -10,7 +10,6 @@
 #include "tools/replay/SearchNames.h"
 #include "tools/replay/StepSentences.h"
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,11 +39,9 @@ std::string Cells(const Board& board) {
     return JsonIntegers(board.cells);
 }
 
+// "#ff0000".
 std::string ColorText(COLORREF color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(color), GetGValue(color),
-                  GetBValue(color));
-    return text;
+    return '#' + HexByte(GetRValue(color)) + HexByte(GetGValue(color)) + HexByte(GetBValue(color));
 }
 
 std::string NamedBoard(std::string_view word, const Board& board) {

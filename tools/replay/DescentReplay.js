@@ -84,23 +84,26 @@
     }
   }
 
+  // An attribute of a board set to the value (null: removed) where it differs: the browser
+  // draws a board again for every attribute set, changed or not.
+  function put(board, name, value) {
+    if (board.getAttribute(name) === value) return;
+    if (value === null) board.removeAttribute(name);
+    else board.setAttribute(name, value);
+  }
+
   // Shown up to the step; the path's colour and name only where the search has chosen.
   function drawBoard(board, chosenUpTo) {
     var depth = depthOf(board);
     var shown = depth <= step;
-    if (shown) {
-      board.removeAttribute('display');
-      board.removeAttribute('aria-hidden');
-    } else {
-      // Hidden from sight and from assistive technology alike.
-      board.setAttribute('display', 'none');
-      board.setAttribute('aria-hidden', 'true');
-    }
+    // Hidden from sight and from assistive technology alike.
+    put(board, 'display', shown ? null : 'none');
+    put(board, 'aria-hidden', shown ? null : 'true');
     var decided = depth <= chosenUpTo;
     var coloured = decided && isOnPath(board);
     board.classList.toggle('onpath', coloured);
-    board.setAttribute('fill', board.getAttribute(coloured ? 'data-path-fill' : 'data-fill'));
-    board.setAttribute('aria-label', board.getAttribute(decided ? 'data-name' : 'data-undecided'));
+    put(board, 'fill', board.getAttribute(coloured ? 'data-path-fill' : 'data-fill'));
+    put(board, 'aria-label', board.getAttribute(decided ? 'data-name' : 'data-undecided'));
     board.classList.toggle('new', shown && step > 0 && depth === step);
   }
 

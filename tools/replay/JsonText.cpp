@@ -1,6 +1,14 @@
 #include "tools/replay/JsonText.h"
 
-#include <cstdio>
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+}  // namespace
+
+std::string HexByte(unsigned char byte) {
+    return {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+}
 
 std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
@@ -9,9 +17,7 @@ std::string JsonString(std::string_view text) {
             quoted += '\\';
             quoted += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            quoted += escaped;
+            quoted += "\\u00" + HexByte(static_cast<unsigned char>(c));
         } else {
             quoted += c;
         }

@@ -11,3 +11,6 @@ std::string JsonString(std::string_view text);
 
 // A JSON array of the integers: "[1,2,3]".
 std::string JsonIntegers(std::span<const std::int32_t> values);
+
+// Two lower-case hex digits: "0a".
+std::string HexByte(unsigned char byte);

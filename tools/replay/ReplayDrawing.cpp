@@ -8,9 +8,8 @@
 
 namespace {
 
-// The id of the one cell box every cell uses, and of the marks the script moves.
-constexpr std::string_view kCellBoxId = "c";
-// The id of the line across a dropped board.
+// The id of the grid every board is drawn on, and of the line across a dropped board.
+constexpr std::string_view kGridId = "grid";
 constexpr std::string_view kStrikeId = "s";
 
 std::string Number(int value) {
@@ -35,18 +34,35 @@ void WriteStrike(CHtmlWriter& html) {
                         {"stroke", "#000000"}, {"stroke-width", "2"}, {"fill", "none"}});
 }
 
-// The box of a cell whose text starts at (0, 0): a one-pixel outline on the pixels the view's
-// rectangle covers, filled white; and the line across a dropped board.
-void WriteCellBox(CHtmlWriter& html) {
-    const CRect box = CellBox(0, 0, 0, 0);
+// The boxes of the cells of a board whose texts start at (0, 0), as the view's rectangles
+// cover them: one-pixel outlines on their border pixels, which neighbours share, filled white.
+// One frame and the lines between the cells stand for the nine boxes, so that a board is a
+// handful of elements: pages draw hundreds.
+void WriteGrid(CHtmlWriter& html) {
+    const CRect first = CellBox(0, 0, 0, 0);
+    const CRect last = CellBox(0, 0, kBoardSide - 1, kBoardSide - 1);
+    const std::string top = PixelCentre(first.top);
+    const std::string bottom = PixelCentre(last.bottom - 1);
+    const std::string left = PixelCentre(first.left);
+    const std::string right = PixelCentre(last.right - 1);
+    std::string lines;
+    for (int line = 1; line < kBoardSide; ++line) {
+        const CRect cell = CellBox(0, 0, line, line);
+        lines += "M" + PixelCentre(cell.left) + " " + top + "V" + bottom;
+        lines += "M" + left + " " + PixelCentre(cell.top) + "H" + right;
+    }
+    html.Start("g", {{"id", kGridId}, {"fill", "#ffffff"}, {"stroke", "#000000"}});
+    html.Empty("rect", {{"x", left},
+                        {"y", top},
+                        {"width", Number(last.right - first.left - 1)},
+                        {"height", Number(last.bottom - first.top - 1)}});
+    html.Empty("path", {{"d", lines}});
+    html.End();
+}
+
+void WriteDefinitions(CHtmlWriter& html) {
     html.Start("defs");
-    html.Empty("rect", {{"id", kCellBoxId},
-                        {"x", PixelCentre(box.left)},
-                        {"y", PixelCentre(box.top)},
-                        {"width", Number(box.right - box.left - 1)},
-                        {"height", Number(box.bottom - box.top - 1)},
-                        {"fill", "#ffffff"},
-                        {"stroke", "#000000"}});
+    WriteGrid(html);
     WriteStrike(html);
     html.End();
 }
@@ -73,7 +89,7 @@ void WriteMarks(CHtmlWriter& html) {
 
 void WriteDrawingFrame(CHtmlWriter& html) {
     html.Start("svg", {{"id", "drawing"}, {"role", "list"}});
-    WriteCellBox(html);
+    WriteDefinitions(html);
     WriteMarks(html);
     html.End();
 }

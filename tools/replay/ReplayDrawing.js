@@ -1,6 +1,6 @@
 // The drawing of the program's own search on the replay page, from its data (DescentData.h):
-// each board a group placed as the view places it, named as the view names it, its cells in
-// the one cell box with their numbers, a line across a dropped one and its h below it. The
+// each board a group placed as the view places it, named as the view names it, the one grid
+// with the numbers in its cells, a line across a dropped one and its h below it. The
 // marks the replay moves stay after the boards, so that they lie on top.
 window.ravoDrawDescent = function (drawing, data) {
   'use strict';
@@ -31,9 +31,9 @@ window.ravoDrawDescent = function (drawing, data) {
       g.setAttribute('data-path-fill', board.fill);
     }
     if (board.dup) g.setAttribute('class', 'dup');
+    g.appendChild(shape('use', {href: '#grid'}));
     board.cells.forEach(function (value, cell) {
       var at = {x: data.cellAt[cell][0], y: data.cellAt[cell][1]};
-      g.appendChild(shape('use', {href: '#c', x: at.x, y: at.y}));
       if (value !== 0) g.appendChild(shape('text', at, String(value)));
     });
     if (board.dup) g.appendChild(shape('use', {href: '#s'}));
