@@ -84,8 +84,7 @@
     }
   }
 
-  // An attribute of a board set to the value (null: removed) where it differs: the browser
-  // draws a board again for every attribute set, changed or not.
+  // An attribute of a board set to the value, or removed for null, where it differs.
   function put(board, name, value) {
     if (board.getAttribute(name) === value) return;
     if (value === null) board.removeAttribute(name);
