@@ -1,8 +1,10 @@
 // ravo-solve's replay page for the longest search there is (286 nodes, GaveUp): writing the
-// page (the h of every node, the inline SVG, the panel, the script) and its size in bytes; and
-// for comparison the h of every node alone.
+// page (the h of every node, the replay's data, the input panel, the style and the scripts with
+// the engine's) and its size in bytes; the replay's data alone, which the engine in the page
+// also gives for a typed board, and its size; and for comparison the h of every node alone.
 
 #include "draw/HeightNotes.h"
+#include "tools/replay/DescentData.h"
 #include "tools/replay/ReplayPage.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +43,21 @@ void ReplayPageOfTheLongestTree(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(ReplayPageOfTheLongestTree)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void ReplayDataOfTheLongestTree(benchmark::State& state) {
+    const NodeList nodes = LongestTree();
+    const SearchFacts facts{kLongestStart, kGoal, SearchOutcome::GaveUp, nodes.size()};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const ReplayContent content{nodes, ViewMode::Tree, facts, ManhattanSums(nodes, kGoal)};
+        const std::string data = DescentDataJson(content);
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.counters["data_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(ReplayDataOfTheLongestTree)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void HeightsOfTheLongestTree(benchmark::State& state) {

@@ -1,7 +1,8 @@
 // The engine built to WebAssembly (web/RavoEngine.js) under node: its size, the time to start
-// a fresh engine, and the time to solve the largest tree of the described search (286 nodes)
-// and to read its JSON, the way the page will ask for it. Medians over repeated runs; the
-// machine's load weighs on every figure alike.
+// a fresh engine, the time to solve the largest tree of the described search (286 nodes) and
+// to read its JSON, and the time to give the replay page the data it draws that tree from
+// (with the fewest moves to the goal the page states), and that data's size. Medians over
+// repeated runs; the machine's load weighs on every figure alike.
 //
 // Usage: node bench/wasm_engine_bench.js build/web/RavoEngine.js
 "use strict";
@@ -51,19 +52,27 @@ async function timeStart(runs) {
   return median(times);
 }
 
-function timeSolve(engine, runs, read) {
+// Wall-clock and processor medians of `runs` calls of `ask`, and what the last call answered.
+function timeAnswers(runs, ask) {
   const wall = [];
   const cpu = [];
-  let nodes = 0;
+  let answer = null;
   for (let i = 0; i < runs; i++) {
     const since = process.hrtime.bigint();
     const cpuSince = process.cpuUsage();
-    const answer = engine.solveJson(LARGEST, GOAL, "described", "");
-    if (read) nodes = JSON.parse(answer).nodes.length;
+    answer = ask();
     cpu.push(cpuMilliseconds(cpuSince));
     wall.push(milliseconds(since));
   }
-  return { wall: median(wall), cpu: median(cpu), nodes: nodes };
+  return { wall: median(wall), cpu: median(cpu), answer: answer };
+}
+
+function timeSolve(engine, runs, read) {
+  const timed = timeAnswers(runs, () => {
+    const answer = engine.solveJson(LARGEST, GOAL, "described", "");
+    return read ? JSON.parse(answer).nodes.length : 0;
+  });
+  return { wall: timed.wall, cpu: timed.cpu, nodes: timed.answer };
 }
 
 async function main() {
@@ -87,6 +96,10 @@ async function main() {
   report("solve and JSON.parse, " + read.nodes + " nodes (median of 200)",
          read.wall.toFixed(3), "ms");
   report("  the same, processor time", read.cpu.toFixed(3), "ms");
+  const replay = timeAnswers(200, () => fresh.descentJson(LARGEST, GOAL, "tree"));
+  report("replay data of the tree (median of 200)", replay.wall.toFixed(3), "ms");
+  report("  the same, processor time", replay.cpu.toFixed(3), "ms");
+  report("  its size", Buffer.byteLength(replay.answer), "bytes");
 }
 
 main().catch((error) => {

@@ -44,6 +44,11 @@ Replay page (--render FILE.html):
   whether the goal can be reached (and in how few moves); with --optimal a
   shortest path beside the greedy one. FILE.html#step=N opens it at step N
   (the N-th expansion with its choice, 0 the start), #step=end at the end.
+  An input panel above the replay solves a typed start and goal with any
+  search in the page itself (the engine is inside) and replays it the same
+  way; FILE.html#start=1,2,3,4,0,6,7,5,8&algorithm=astar&step=end opens it
+  solved (goal= and heuristic= may follow; they default as GOAL and
+  --heuristic do).
 
 Examples:
   ravo-solve --render replay.html "1 2 3/5 7 6/4 0 8"      # the replay page

@@ -204,11 +204,11 @@ after Exhausted or GaveUp))",
          return std::nullopt;
      },
      .help = R"(write the replay page with its input panel alone (type a
-start and a goal, choose greedy, astar or bfs, solve in the
-page) and exit; it takes no START and no other option)",
+start and a goal, choose any search, solve and replay it in
+the page) and exit; it takes no START and no other option)",
      .manual = R"(Write the replay page with its input panel alone, with no search to show first:
-type a start and a goal board, choose the search, and solve it in the page, which
-holds the engine itself and needs no network.
+type a start and a goal board, choose the search, and solve and replay it in the page,
+which holds the engine itself and needs no network.
 It takes no
 .I START
 board and no other option.
