@@ -23,39 +23,39 @@ NodeList LongestTree() {
     return solver.Run().value_or(NodeList{});
 }
 
-void ReplayPageOfTheLongestTree(benchmark::State& state) {
+// Writes what `write` makes of the longest tree's content once an iteration, and counts the
+// bytes it wrote under `counter`.
+template <typename Write>
+void WriteForTheLongestTree(benchmark::State& state, const char* counter, Write write) {
     const NodeList nodes = LongestTree();
     const SearchFacts facts{kLongestStart, kGoal, SearchOutcome::GaveUp, nodes.size()};
     std::size_t bytes = 0;
     for (auto _ : state) {
         const ReplayContent content{nodes, ViewMode::Tree, facts, ManhattanSums(nodes, kGoal)};
         std::string error;
-        const std::optional<std::string> page = WriteReplayPage(content, &error);
-        if (!page) {
+        const std::optional<std::string> written = write(content, &error);
+        if (!written) {
             state.SkipWithError(error.c_str());
             return;
         }
-        bytes = page->size();
-        benchmark::DoNotOptimize(page->data());
+        bytes = written->size();
+        benchmark::DoNotOptimize(written->data());
     }
     state.counters["nodes"] = static_cast<double>(nodes.size());
-    state.counters["page_bytes"] = static_cast<double>(bytes);
+    state.counters[counter] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void ReplayPageOfTheLongestTree(benchmark::State& state) {
+    WriteForTheLongestTree(state, "page_bytes", &WriteReplayPage);
 }
 BENCHMARK(ReplayPageOfTheLongestTree)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void ReplayDataOfTheLongestTree(benchmark::State& state) {
-    const NodeList nodes = LongestTree();
-    const SearchFacts facts{kLongestStart, kGoal, SearchOutcome::GaveUp, nodes.size()};
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const ReplayContent content{nodes, ViewMode::Tree, facts, ManhattanSums(nodes, kGoal)};
-        const std::string data = DescentDataJson(content);
-        bytes = data.size();
-        benchmark::DoNotOptimize(data.data());
-    }
-    state.counters["data_bytes"] = static_cast<double>(bytes);
+    WriteForTheLongestTree(state, "data_bytes", [](const ReplayContent& content, std::string*) {
+        return std::optional(DescentDataJson(content));
+    });
 }
 BENCHMARK(ReplayDataOfTheLongestTree)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);

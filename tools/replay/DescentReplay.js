@@ -287,56 +287,6 @@
     if (mounted() && event.target.id === 'zoom') zoomTo(Number(event.target.value));
   }
 
-  // A small board under its caption.
-  function smallBoard(figure, board) {
-    var old = figure.querySelector('table');
-    if (old) figure.removeChild(old);
-    figure.appendChild(window.ravoBoardGrid(board.cells, board.name, 'small'));
-  }
-
-  function fillPanel(data) {
-    var figures = byId('panel').querySelectorAll('figure');
-    smallBoard(figures[0], data.start);
-    smallBoard(figures[1], data.goal);
-    // After the word "结果：", a line each.
-    var outcome = byId('outcome');
-    while (outcome.childNodes.length > 1) outcome.removeChild(outcome.lastChild);
-    data.outcome.forEach(function (text, i) {
-      if (i > 0) outcome.appendChild(document.createTextNode(' '));
-      var line = document.createElement('span');
-      line.className = 'line';
-      line.textContent = text;
-      outcome.appendChild(line);
-    });
-    byId('count').textContent = data.count;
-    byId('reach').textContent = data.reach;
-  }
-
-  // The greedy path beside a shortest one, each a row of small boards under its heading.
-  function fillComparison(rows) {
-    var compare = byId('compare');
-    compare.textContent = '';
-    rows.forEach(function (row) {
-      var part = document.createElement('div');
-      part.className = 'pathrow';
-      var heading = document.createElement('h2');
-      heading.textContent = row.heading;
-      part.appendChild(heading);
-      var line = document.createElement('div');
-      line.className = 'boards';
-      row.boards.forEach(function (board) {
-        var figure = document.createElement('figure');
-        var caption = document.createElement('figcaption');
-        caption.textContent = board.caption;
-        figure.appendChild(caption);
-        smallBoard(figure, board);
-        line.appendChild(figure);
-      });
-      part.appendChild(line);
-      compare.appendChild(part);
-    });
-  }
-
   function stop() {
     pause();
     if (waitingWords !== null) window.clearTimeout(waitingWords);
@@ -348,7 +298,8 @@
   function replay() {
     stop();
     var data = JSON.parse(byId('data').getAttribute('data-descent'));
-    boards = window.ravoDrawDescent(byId('drawing'), data);
+    var drawn = window.ravoDescentDrawing;
+    boards = drawn.boards(byId('drawing'), data);
     boards.forEach(function (board) {
       var name = board.getAttribute('aria-label');
       board.setAttribute('data-name', name);
@@ -359,8 +310,8 @@
     last = sentences.length - 1;
     byId('replay').querySelector('h1').textContent = data.title;
     document.title = data.title;
-    fillPanel(data);
-    fillComparison(data.compare);
+    drawn.panel(byId('panel'), data);
+    drawn.comparison(byId('compare'), data.compare);
     byId('n').textContent = String(last);
     byId('slider').max = String(last);
     delay = Number(document.querySelector('#speeds [aria-pressed=true]').getAttribute('data-ms'));
