@@ -40,7 +40,8 @@ std::string DescentToJson(const Board& start, const Board& goal, std::string_vie
     solver.CreateRoot(start, goal);
     const SearchOutcome outcome = solver.Search();
     const NodeList& nodes = solver.Nodes();
-    const ReplayContent content{nodes, *viewMode, SearchFacts{start, goal, outcome, nodes.size()},
-                                ManhattanSums(nodes, goal), ShortestFacts{FewestMoves(start, goal), {}}};
+    const SearchFacts facts{start, goal, outcome, nodes.size()};
+    const ShortestFacts shortest{FewestMoves(start, goal), {}};
+    const ReplayContent content{nodes, *viewMode, facts, ManhattanSums(nodes, goal), shortest};
     return DescentDataJson(content);
 }

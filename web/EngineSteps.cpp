@@ -23,12 +23,16 @@ std::string PathCells(const SearchSteps& steps) {
 
 std::string DataJson(const SearchSteps& steps, const StepsData& data, std::string_view word,
                      std::string_view heuristic) {
-    return "{\"boards\":" + JsonString(data.boards) + ",\"h\":" + JsonString(data.h) +
-           ",\"names\":" + JsonString(data.names) + ",\"steps\":" + JsonString(data.steps) +
-           ",\"goal\":" + JsonString(data.goal) + ",\"final\":" + JsonString(data.final) +
-           ",\"path\":" + JsonString(PathCells(steps)) +
-           ",\"moves\":" + std::to_string(steps.moves) + ",\"algorithm\":" + JsonString(word) +
-           ",\"heuristic\":" + JsonString(heuristic) + "}";
+    return JsonObject({JsonMember("boards", JsonString(data.boards)),
+                       JsonMember("h", JsonString(data.h)),
+                       JsonMember("names", JsonString(data.names)),
+                       JsonMember("steps", JsonString(data.steps)),
+                       JsonMember("goal", JsonString(data.goal)),
+                       JsonMember("final", JsonString(data.final)),
+                       JsonMember("path", JsonString(PathCells(steps))),
+                       JsonMember("moves", std::to_string(steps.moves)),
+                       JsonMember("algorithm", JsonString(word)),
+                       JsonMember("heuristic", JsonString(heuristic))});
 }
 
 std::string RecordedJson(const Board& start, const Board& goal, const SearchChoiceRow& choice,

@@ -48,7 +48,7 @@ std::vector<std::string> References(const std::string& bytes) {
 // The boards the page's data holds, in drawing order.
 struct DrawnBoards {
     std::vector<std::string> names;
-    std::vector<std::vector<std::string>> cells;  // the numbers of each board's cells, blank left out
+    std::vector<std::vector<std::string>> cells;  // the numbers in each board's cells, no blank
     std::vector<std::string> heights;
 };
 

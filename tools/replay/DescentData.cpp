@@ -16,21 +16,6 @@
 
 namespace {
 
-// One member of an object: "name":value, the value JSON text already.
-std::string Member(std::string_view name, const std::string& value) {
-    return JsonString(name) + ':' + value;
-}
-
-// {members...}, or [values...] with the brackets given.
-std::string Joined(const std::vector<std::string>& parts, char open = '{', char close = '}') {
-    std::string text(1, open);
-    for (const std::string& part : parts) {
-        if (text.size() > 1) text += ',';
-        text += part;
-    }
-    return text + close;
-}
-
 std::string Pair(int x, int y) {
     return '[' + std::to_string(x) + ',' + std::to_string(y) + ']';
 }
@@ -45,8 +30,8 @@ std::string ColorText(COLORREF color) {
 }
 
 std::string NamedBoard(std::string_view word, const Board& board) {
-    return Joined({Member("cells", Cells(board)),
-                   Member("name", JsonString(Labelled(word, BoardText(board))))});
+    return JsonObject({JsonMember("cells", Cells(board)),
+                       JsonMember("name", JsonString(Labelled(word, BoardText(board))))});
 }
 
 std::string OutcomeLines(SearchOutcome outcome) {
@@ -57,7 +42,7 @@ std::string OutcomeLines(SearchOutcome outcome) {
         lines.push_back(JsonString(std::string_view(text).substr(from, end - from)));
         from = end + 1;
     }
-    return Joined(lines, '[', ']');
+    return JsonArray(lines);
 }
 
 // The text origin of each cell and the start of the h's baseline, from a board's origin.
@@ -69,7 +54,7 @@ std::string CellOrigins() {
             origins.push_back(Pair(at.x, at.y));
         }
     }
-    return Joined(origins, '[', ']');
+    return JsonArray(origins);
 }
 
 std::string NoteOrigin() {
@@ -82,15 +67,15 @@ std::string PlacedBoardJson(const ReplayContent& content, const PlacedBoard& pla
     const bool duplicate = content.nodes[place.node]->GetState() == NodeState::Duplicate;
     std::string name = DescribeBoard(shown);
     if (duplicate) name += std::string(kNameGap) + std::string(kDuplicateWord);
-    std::vector<std::string> members{Member("at", Pair(place.left, place.top)),
-                                     Member("depth", std::to_string(shown.depth))};
-    if (shown.onPath) members.push_back(Member("path", "true"));
-    if (duplicate) members.push_back(Member("dup", "true"));
-    members.push_back(Member("fill", JsonString(ColorText(place.color))));
-    members.push_back(Member("name", JsonString(name)));
-    members.push_back(Member("h", JsonString(HeightText(content.heights[place.node]))));
-    members.push_back(Member("cells", Cells(shown.cells)));
-    return Joined(members);
+    std::vector<std::string> members{JsonMember("at", Pair(place.left, place.top)),
+                                     JsonMember("depth", std::to_string(shown.depth))};
+    if (shown.onPath) members.push_back(JsonMember("path", "true"));
+    if (duplicate) members.push_back(JsonMember("dup", "true"));
+    members.push_back(JsonMember("fill", JsonString(ColorText(place.color))));
+    members.push_back(JsonMember("name", JsonString(name)));
+    members.push_back(JsonMember("h", JsonString(HeightText(content.heights[place.node]))));
+    members.push_back(JsonMember("cells", Cells(shown.cells)));
+    return JsonObject(members);
 }
 
 struct Drawing {
@@ -107,7 +92,7 @@ Drawing DrawingOf(const ReplayContent& content) {
     for (std::size_t i = 0; i < layout->boards.size(); ++i) {
         boards.push_back(PlacedBoardJson(content, layout->boards[i], shown[i]));
     }
-    return {Pair(layout->range.cx, layout->range.cy), Joined(boards, '[', ']')};
+    return {Pair(layout->range.cx, layout->range.cy), JsonArray(boards)};
 }
 
 std::string Sentences(const ReplayContent& content) {
@@ -115,10 +100,9 @@ std::string Sentences(const ReplayContent& content) {
         StepsOfDescent(content.nodes, content.facts.goal, content.facts.outcome);
     std::vector<std::string> sentences;
     for (const StepSentence& sentence : SentencesOfSearch(steps)) {
-        sentences.push_back(Joined({JsonString(sentence.seen), JsonString(sentence.choice)},
-                                   '[', ']'));
+        sentences.push_back(JsonArray({JsonString(sentence.seen), JsonString(sentence.choice)}));
     }
-    return Joined(sentences, '[', ']');
+    return JsonArray(sentences);
 }
 
 // One row of boards under its heading: "贪心路径：12 步", and after it what the row misses.
@@ -129,14 +113,15 @@ std::string PathRow(std::string_view word, const std::vector<Board>& path,
     for (std::size_t i = 0; i < path.size(); ++i) {
         const std::string number = std::to_string(i);
         const std::string name = std::string(word) + " " + number;
-        boards.push_back(Joined({Member("caption", JsonString(number)),
-                                 Member("name", JsonString(Labelled(name, BoardText(path[i])))),
-                                 Member("cells", Cells(path[i]))}));
+        boards.push_back(
+            JsonObject({JsonMember("caption", JsonString(number)),
+                        JsonMember("name", JsonString(Labelled(name, BoardText(path[i])))),
+                        JsonMember("cells", Cells(path[i]))}));
     }
     const std::string heading =
         Labelled(word, moves + std::string(kMovesAfter) + std::string(missing));
-    return Joined({Member("heading", JsonString(heading)),
-                   Member("boards", Joined(boards, '[', ']'))});
+    return JsonObject({JsonMember("heading", JsonString(heading)),
+                       JsonMember("boards", JsonArray(boards))});
 }
 
 std::vector<Board> GreedyPath(const NodeList& nodes) {
@@ -150,10 +135,9 @@ std::vector<Board> GreedyPath(const NodeList& nodes) {
 std::string Comparison(const ReplayContent& content) {
     if (content.shortest.path.empty()) return "[]";
     const bool found = content.facts.outcome == SearchOutcome::Found;
-    return Joined({PathRow(kGreedyPathWord, GreedyPath(content.nodes),
-                           found ? "" : kGoalNotReached),
-                   PathRow(kShortestPathWord, content.shortest.path)},
-                  '[', ']');
+    return JsonArray({PathRow(kGreedyPathWord, GreedyPath(content.nodes),
+                              found ? "" : kGoalNotReached),
+                      PathRow(kShortestPathWord, content.shortest.path)});
 }
 
 }  // namespace
@@ -163,22 +147,22 @@ std::string DescentDataJson(const ReplayContent& content) {
     const Drawing drawing = DrawingOf(content);
     const std::string reach =
         Labelled(kReachWord, ReachSentence(facts.start, facts.goal, content.shortest.moves));
-    return Joined({
-        Member("title", JsonString(DescentTitle(content.mode))),
-        Member("drawing", JsonString(RowOf(content.mode).spokenName)),
-        Member("start", NamedBoard(kStartBoardWord, facts.start)),
-        Member("goal", NamedBoard(kGoalBoardWord, facts.goal)),
-        Member("outcome", OutcomeLines(facts.outcome)),
-        Member("count", JsonString(Labelled(kNodeCountWord, std::to_string(facts.nodeCount)))),
-        Member("reach", JsonString(reach)),
-        Member("size", drawing.size),
-        Member("cellAt", CellOrigins()),
-        Member("noteAt", NoteOrigin()),
-        Member("noteFont", std::to_string(kNoteFontPixels)),
-        Member("other", JsonString(ColorText(kOtherColor))),
-        Member("boards", drawing.boards),
-        Member("sentences", Sentences(content)),
-        Member("compare", Comparison(content)),
+    return JsonObject({
+        JsonMember("title", JsonString(DescentTitle(content.mode))),
+        JsonMember("drawing", JsonString(RowOf(content.mode).spokenName)),
+        JsonMember("start", NamedBoard(kStartBoardWord, facts.start)),
+        JsonMember("goal", NamedBoard(kGoalBoardWord, facts.goal)),
+        JsonMember("outcome", OutcomeLines(facts.outcome)),
+        JsonMember("count", JsonString(Labelled(kNodeCountWord, std::to_string(facts.nodeCount)))),
+        JsonMember("reach", JsonString(reach)),
+        JsonMember("size", drawing.size),
+        JsonMember("cellAt", CellOrigins()),
+        JsonMember("noteAt", NoteOrigin()),
+        JsonMember("noteFont", std::to_string(kNoteFontPixels)),
+        JsonMember("other", JsonString(ColorText(kOtherColor))),
+        JsonMember("boards", drawing.boards),
+        JsonMember("sentences", Sentences(content)),
+        JsonMember("compare", Comparison(content)),
     });
 }
 

@@ -4,6 +4,15 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
+std::string Enclosed(char open, const std::vector<std::string>& parts, char close) {
+    std::string text(1, open);
+    for (const std::string& part : parts) {
+        if (text.size() > 1) text += ',';
+        text += part;
+    }
+    return text + close;
+}
+
 }  // namespace
 
 std::string HexByte(unsigned char byte) {
@@ -32,4 +41,16 @@ std::string JsonIntegers(std::span<const std::int32_t> values) {
         text += std::to_string(value);
     }
     return text + ']';
+}
+
+std::string JsonMember(std::string_view name, const std::string& value) {
+    return JsonString(name) + ':' + value;
+}
+
+std::string JsonObject(const std::vector<std::string>& members) {
+    return Enclosed('{', members, '}');
+}
+
+std::string JsonArray(const std::vector<std::string>& values) {
+    return Enclosed('[', values, ']');
 }

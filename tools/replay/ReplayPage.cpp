@@ -44,24 +44,22 @@ constexpr std::string_view KindWord(ReplayKind kind) {
     return kind == ReplayKind::Descent ? "descent" : "steps";
 }
 
-void WriteHead(CHtmlWriter& html, const PageShown& shown, bool& styled) {
+// False when the style could not be written.
+bool WriteHead(CHtmlWriter& html, const PageShown& shown) {
     const std::optional<std::string> css = PageParts(
         {":/replay/ReplayPage.css", ":/replay/StepsReplay.css", ":/replay/PageInput.css"});
     html.Start("head");
     html.Empty("meta", {{"charset", "utf-8"}});
     html.Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
     html.Element("title", shown.title);
-    styled = css && html.Style(*css);
+    const bool styled = css && html.Style(*css);
     html.End();
+    return styled;
 }
 
 void WriteReplayOf(CHtmlWriter& html, ReplayKind kind, const PageShown& shown) {
     if (kind == ReplayKind::Descent) {
-        const bool filled = shown.kind == ReplayKind::Descent;
-        WriteDescentReplay(html, {filled ? std::string_view(shown.title) : std::string_view(),
-                                  shown.scale,
-                                  filled ? std::string_view(shown.descentData)
-                                         : std::string_view()});
+        WriteDescentReplay(html, {shown.title, shown.scale, shown.descentData});
     } else {
         WriteStepsReplay(html, shown.steps, shown.stepsData);
     }
@@ -71,13 +69,16 @@ void WriteReplayOf(CHtmlWriter& html, ReplayKind kind, const PageShown& shown) {
 // to put in its place when a typed board asks for it.
 void WriteReplays(CHtmlWriter& html, const PageShown& shown) {
     html.Start("div", {{"id", "replay"}});
-    if (shown.kind == ReplayKind::None) html.Attribute("hidden", "hidden");
-    else html.Attribute("data-replay", KindWord(shown.kind));
-    if (shown.kind != ReplayKind::None) WriteReplayOf(html, shown.kind, shown);
+    if (shown.kind == ReplayKind::None) {
+        html.Attribute("hidden", "hidden");
+    } else {
+        html.Attribute("data-replay", KindWord(shown.kind));
+        WriteReplayOf(html, shown.kind, shown);
+    }
     html.End();
+    // No title, no data: the script fills them in.
     PageShown empty;
     empty.title.clear();
-    empty.mode = shown.mode;
     empty.scale = shown.scale;
     for (const ReplayKind kind : {ReplayKind::Descent, ReplayKind::Steps}) {
         html.Start("template", {{"id", std::string(KindWord(kind)) + "-replay"}});
@@ -115,8 +116,7 @@ std::optional<std::string> WritePage(const PageShown& shown, std::string* error)
     QByteArray page;
     CHtmlWriter html(&page);
     html.StartPage("zh-CN");
-    bool styled = false;
-    WriteHead(html, shown, styled);
+    const bool styled = WriteHead(html, shown);
     const bool written = WriteBody(html, shown) && styled;
     if (!html.EndPage() || !written) {
         if (error) *error = "the page could not be written";
