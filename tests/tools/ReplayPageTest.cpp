@@ -173,4 +173,39 @@ const PageCase kPageCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayPage, ::testing::ValuesIn(kPageCases), NameOfCase());
 
+// The page's input panel holds its boards and its search, and offers to solve a typed board
+// only where the build put the engine in the page; where it did not, the panel says so.
+TEST(ReplayPagePanel, HoldsThePagesBoardsAndSolvesOnlyWithTheEngine) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("replay.html").toStdString();
+    ASSERT_EQ(RunCli({"--render", path, "--", "1 2 3/5 7 6/4 0 8", kGoal}).status, kExitFound);
+    QXmlStreamReader xml(QByteArray::fromStdString(ReadWholeFile(path)));
+    std::string start, goal, algorithm, error, list;
+    bool solveDisabled = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("select")) {
+            list.clear();
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const std::string id = attributes.value("id").toString().toStdString();
+        const std::string value = attributes.value("value").toString().toStdString();
+        if (xml.name() == QLatin1String("select")) list = id;
+        if (id.starts_with("start-")) start += value;
+        if (id.starts_with("goal-")) goal += value;
+        if (list == "algorithm" && attributes.hasAttribute("selected")) algorithm = value;
+        if (id == "solve") solveDisabled = attributes.hasAttribute("disabled");
+        if (id == "input-error") error = xml.readElementText().toStdString();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(start, "123576408");
+    EXPECT_EQ(goal, "123456780");
+    EXPECT_EQ(algorithm, "described");
+    const bool engine = !std::string(RAVO_ENGINE_SCRIPT).empty();
+    EXPECT_EQ(solveDisabled, !engine);
+    EXPECT_EQ(error, engine ? "" : "这个页面没有嵌入求解引擎：只能回放写入时的搜索。");
+}
+
 }  // namespace
