@@ -1,11 +1,12 @@
 // ravo-solve's command line, one argument per line, with its output going nowhere: never a
 // crash, an exit status of 0, 1 or 2, a reason on standard error with every usage error, and
-// help winning over every other option. Lines that would write a picture file or sweep every
-// board are left out: the one writes files, the other takes seconds.
+// help winning over every other option. Lines that would write a picture or a page file or
+// sweep every board are left out: the ones write files, the other takes seconds.
 
 #include "fuzz/FuzzArgs.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/OptionSyntax.h"
+#include "tools/cli/OptionTable.h"
 #include "tools/cli/SolveCli.h"
 
 #include <cstdlib>
@@ -37,7 +38,9 @@ bool AsksForHelp(const std::vector<std::string_view>& args) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> args = ArgumentsOf(data, size);
     for (const std::string& arg : args) {
-        if (IsOption(arg, "--render") || arg == "--sweep") return 0;
+        if (IsOption(arg, "--render") || IsOption(arg, kPageOption) || arg == "--sweep") {
+            return 0;
+        }
     }
     const std::vector<std::string_view> views(args.begin(), args.end());
     Discard nothing;
