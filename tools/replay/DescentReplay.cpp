@@ -10,19 +10,6 @@
 
 namespace {
 
-// "第 <k> 步，共 <n> 步" with the numbers in elements of their own, for the script to fill.
-void WriteStepLine(CHtmlWriter& html) {
-    html.Start("p", {{"id", "step"}});
-    html.Text(kStepBefore);
-    html.Start("span", {{"id", "k"}});
-    html.End();
-    html.Text(kStepBetween);
-    html.Start("span", {{"id", "n"}});
-    html.End();
-    html.Text(kStepAfter);
-    html.End();
-}
-
 // The start and the goal, their grids drawn by the script; the outcome (in the words of the
 // program's box, a line each), the node count and whether the goal can be reached, said at
 // the end.
@@ -89,7 +76,7 @@ void WriteControls(CHtmlWriter& html, int scale) {
 // What stays on screen while the drawing scrolls: the step, the controls and the sentence.
 void WriteBar(CHtmlWriter& html, int scale) {
     html.Start("div", {{"id", "bar"}});
-    WriteStepLine(html);
+    WriteStepLine(html, "", "");
     WriteControls(html, scale);
     html.Element("p", {{"id", "sentence"}}, "");
     html.End();
@@ -134,10 +121,7 @@ void WriteDescentReplay(CHtmlWriter& html, const DescentShown& shown) {
     WriteBar(html, shown.scale);
     WriteLegend(html);
     html.Element("p", {{"id", "about"}}, kSearchNote);
-    // The live region: what the script says after each step.
-    html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
-                     {"aria-atomic", "true"}});
-    html.End();
+    WriteLiveRegion(html);
     html.Element("noscript", kNoScriptLine);
     WriteDrawingFrame(html);
     html.Start("section", {{"id", "compare"}, {"aria-label", kCompareName}, {"hidden", "hidden"}});

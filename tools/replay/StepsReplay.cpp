@@ -3,9 +3,9 @@
 #include "draw/ResultBoards.h"
 #include "res/ReplayTexts.h"
 #include "tools/replay/BoardTable.h"
-#include "tools/replay/SearchNames.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayControls.h"
+#include "tools/replay/SearchNames.h"
 
 #include <string_view>
 #include <utility>
@@ -26,28 +26,13 @@ void WriteNamedBoard(CHtmlWriter& html, std::string_view word, const Board& boar
     html.End();
 }
 
-// "第 <k> 步，共 <n> 步", the numbers in elements of their own for the script.
-void WriteStepLine(CHtmlWriter& html, std::size_t count) {
-    html.Start("p", {{"id", "step"}});
-    html.Text(kStepBefore);
-    html.Start("span", {{"id", "k"}});
-    html.Text("1");
-    html.End();
-    html.Text(kStepBetween);
-    html.Start("span", {{"id", "n"}});
-    html.Text(std::to_string(count));
-    html.End();
-    html.Text(kStepAfter);
-    html.End();
-}
-
 void WriteHeader(CHtmlWriter& html, const SearchSteps& steps) {
     html.Element("h1", StepsTitle(steps));
     html.Start("div", {{"id", "panel"}});
     WriteNamedBoard(html, kStartBoardWord, steps.start);
     WriteNamedBoard(html, kGoalBoardWord, steps.goal);
     html.Start("div");
-    WriteStepLine(html, steps.steps.size() + 1);
+    WriteStepLine(html, "1", std::to_string(steps.steps.size() + 1));
     html.Start("p", {{"id", "counts"}});
     html.End();
     html.End();
@@ -155,9 +140,7 @@ void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown, const StepsDa
     WriteHeader(html, steps);
     StartControls(html, PlayButton::Without);
     html.End();
-    html.Start("p", {{"id", "live"}, {"role", "status"}, {"aria-live", "polite"},
-                     {"aria-atomic", "true"}});
-    html.End();
+    WriteLiveRegion(html);
     WriteStepParts(html);
     WriteEnd(html, steps);
     WriteData(html, data);
