@@ -9,6 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,7 @@ struct LogicalLine {
     std::size_t end = 0;     // where the next one starts looking
     std::size_t equals = std::string_view::npos;  // the first '=' outside quotes
     bool comment = false;    // a ';' outside quotes, at `end`
+    bool atOrEscape = false;  // an '@' or a backslash after `equals`: all a data stream needs
 };
 
 LogicalLine ScanLine(std::string_view text, std::size_t pos) {
@@ -53,6 +57,9 @@ LogicalLine ScanLine(std::string_view text, std::size_t pos) {
         ++pos;
         if (c == '"') inQuotes = !inQuotes;
         if (c == '=' && !inQuotes && line.equals == std::string_view::npos) line.equals = pos - 1;
+        if ((c == '@' || c == '\\') && line.equals != std::string_view::npos) {
+            line.atOrEscape = true;
+        }
         if (c != '\\' || pos >= text.size()) continue;
         // A backslash takes the next byte with it; before a line end, the pair of CR and LF.
         const char next = text[pos++];
@@ -110,16 +117,94 @@ std::string LookProblem(int error) {
     return std::string("cannot be read: ") + std::strerror(error);
 }
 
+int DigitValue(char c, int base) {
+    const int value = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    return value < base ? value : -1;
+}
+
+// The digits of base `base` from `pos` on, as QSettings reads an escape: one UTF-16 unit,
+// higher digits pushing the first ones out.
+unsigned EscapedUnit(std::string_view text, std::size_t& pos, unsigned unit, int base) {
+    for (int digit = 0; pos < text.size() && (digit = DigitValue(text[pos], base)) >= 0; ++pos) {
+        unit = (unit * static_cast<unsigned>(base) + static_cast<unsigned>(digit)) & 0xFFFFu;
+    }
+    return unit;
+}
+
+// The elements of a value as QSettings takes it apart before it looks at each: its escapes
+// read (the letters, \x and hex digits, octal digits; a backslash before a line end and
+// before any other byte dropped), its quotes taken out, and split at each comma outside them,
+// the blanks at an element's start and after a closing quote passed over. A unit outside
+// ASCII stands as one byte that no ASCII text holds; bytes of UTF-8 stay as they are.
+std::vector<std::string> ValueElements(std::string_view value) {
+    static constexpr std::pair<char, char> kLetters[] = {
+        {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+        {'v', '\v'}, {'"', '"'},   {'?', '?'},   {'\'', '\''}, {'\\', '\\'}};
+    std::vector<std::string> elements(1);
+    bool quoted = false;
+    bool skipBlanks = true;
+    const auto append = [&elements](unsigned unit) {
+        elements.back() += unit < 0x80 ? static_cast<char>(unit) : '\x80';
+    };
+    for (std::size_t pos = 0; pos < value.size();) {
+        const char c = value[pos++];
+        if (skipBlanks && !quoted && (c == ' ' || c == '\t')) continue;
+        skipBlanks = false;
+        if (c == '"') {
+            quoted = !quoted;
+            skipBlanks = !quoted;
+        } else if (c == ',' && !quoted) {
+            elements.emplace_back();
+            skipBlanks = true;
+        } else if (c != '\\') {
+            elements.back() += c;
+        } else if (pos < value.size()) {
+            const char escaped = value[pos++];
+            const auto letter = std::find_if(std::begin(kLetters), std::end(kLetters),
+                                             [escaped](auto pair) { return pair.first == escaped; });
+            if (letter != std::end(kLetters)) {
+                elements.back() += letter->second;
+            } else if (escaped == 'x' && pos < value.size() && DigitValue(value[pos], 16) >= 0) {
+                append(EscapedUnit(value, pos, 0, 16));
+            } else if (DigitValue(escaped, 8) >= 0) {
+                append(EscapedUnit(value, pos, static_cast<unsigned>(DigitValue(escaped, 8)), 8));
+            } else if (IsLineEnd(escaped) && pos < value.size() && IsLineEnd(value[pos]) &&
+                       value[pos] != escaped) {
+                ++pos;
+            }
+        }
+    }
+    return elements;
+}
+
+// Whether QSettings hands the value, or an element of it, to QDataStream.
+bool IsStreamed(std::string_view value) {
+    for (const std::string& element : ValueElements(value)) {
+        if (element.starts_with("@Variant(") || element.starts_with("@DateTime(")) return true;
+    }
+    return false;
+}
+
 void CheckContents(ProfileRead& read, std::string_view bytes) {
     read.lineEnd = AfxLineEndOf(bytes);
-    if (!QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8() ||
-        bytes.find('\0') != std::string_view::npos) {
+    const SettingsTextFindings found = AfxLookAtSettingsText(bytes);
+    if (found.firstStreamed) {
+        read.use = ProfileUse::None;
+        read.problem = "holds a value QSettings would read as a Qt data stream (line " +
+                       std::to_string(found.firstStreamed) +
+                       ": @Variant or @DateTime), which this program never writes";
+    } else if (!QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8() ||
+               bytes.find('\0') != std::string_view::npos) {
         read.use = ProfileUse::ReadOnly;
         read.problem = "is not UTF-8 text";
-    } else if (const int line = AfxFirstLostLine(bytes)) {
+    } else if (found.firstLost) {
         read.use = ProfileUse::ReadOnly;
         read.problem = "has a line that would be lost when it is written (line " +
-                       std::to_string(line) + ": a comment, or neither [section] nor key=value)";
+                       std::to_string(found.firstLost) +
+                       ": a comment, or neither [section] nor key=value)";
     }
 }
 
@@ -131,23 +216,32 @@ std::string AfxLineEndOf(std::string_view text) {
     return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
 }
 
-int AfxFirstLostLine(std::string_view text) {
+SettingsTextFindings AfxLookAtSettingsText(std::string_view text) {
+    SettingsTextFindings found;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = 0; pos < text.size() && (!found.firstLost || !found.firstStreamed);) {
         if (IsBlank(text[pos])) {
             ++pos;
             continue;
         }
         const LogicalLine line = ScanLine(text, pos);
-        const bool kept =
-            text[pos] == '[' ? IsWholeSection(text.substr(pos, line.end - pos))
-                             : line.equals != std::string_view::npos &&
-                                   !EndsInSlash(text.substr(pos, line.equals - pos));
-        if (!kept) return LineNumber(text, pos);
-        if (line.comment) return LineNumber(text, line.end);
+        const bool section = text[pos] == '[';
+        const bool key = !section && line.equals != std::string_view::npos;
+        if (!found.firstLost) {
+            const bool kept = section ? IsWholeSection(text.substr(pos, line.end - pos))
+                                      : key && !EndsInSlash(text.substr(pos, line.equals - pos));
+            if (!kept) found.firstLost = LineNumber(text, pos);
+            else if (line.comment) found.firstLost = LineNumber(text, line.end);
+        }
+        if (!found.firstStreamed && key && line.atOrEscape &&
+            IsStreamed(text.substr(line.equals + 1, line.end - line.equals - 1))) {
+            found.firstStreamed = LineNumber(text, pos);
+        }
         pos = line.end;
+        // A comment runs to the end of its line.
+        while (line.comment && pos < text.size() && !IsLineEnd(text[pos])) ++pos;
     }
-    return 0;
+    return found;
 }
 
 ProfileRead AfxCheckProfile(const std::string& path) {

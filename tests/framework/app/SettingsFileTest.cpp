@@ -197,6 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"SemicolonInAValue", "[Recent File List]\nFile1=/a;b\nFile2=/c\n"},
         {"QuotedValues", "[Recent File List]\nFile1=\"/a;b,c\"\nFile2=\" /d \"\nFile3=/e,f\n"},
         {"ByteArray", "[Recent File List]\nFile1=@ByteArray(/x\\xff\\x41)\nFile2=@@at\n"},
+        // Only a value that starts so is decoded as a data stream: these are names.
+        {"VariantWordsInNames", "[Recent File List]\nFile1=@@Variant(x)\nFile2=/a/@Variant(b)\n"
+                                "File3=\" @Variant(c)\"\nFile4=@Variants\n"},
         {"Escapes", "[Recent File List]\nFile1=/a\\tb\\x41\\\\c\\\"d\nFile2=\\101\n"},
         {"TrailingBackslash", "[Recent File List]\nFile1=/a\\\n/b\nFile2=/c\\\r\n/d\n"},
         {"QuoteAcrossLines", "[Recent File List]\nFile1=\"/a\n/b\"\nFile2=/c\n"},

@@ -235,6 +235,27 @@ INSTANTIATE_TEST_SUITE_P(
         // QSettings would write the key as "x\=1", which it reads as no key at all.
         {"KeyEndingInASlash", Made::Bytes, "[Recent File List]\nFile1=/kept\n[A]\nx/=1\n",
          "/kept"},
+        // Values QSettings would decode with QDataStream, which can ask for any type and any
+        // amount of memory: the file is not read at all.
+        {"SerializedVariant", Made::Bytes,
+         "[Recent File List]\nFile1=/x\nFile2=@Variant(\\0\\0\\0\\x7f)\n", ""},
+        {"SerializedDateTime", Made::Bytes,
+         "[Settings]\nWhen=@DateTime(\\0\\0\\0\\x10)\n[Recent File List]\nFile1=/x\n", ""},
+        {"VariantInAList", Made::Bytes,
+         "[A]\nx=a, @Variant(\\0\\0\\0\\x7f)\n[Recent File List]\nFile1=/x\n", ""},
+        {"VariantSpelledWithEscapes", Made::Bytes,
+         "[A]\nx=\\x40Vari\\141nt(\\0)\n[Recent File List]\nFile1=/x\n", ""},
+        {"VariantQuotedWithAComma", Made::Bytes,
+         "[A]\nx=\"@Variant(\\0,\\0)\"\n[Recent File List]\nFile1=/x\n", ""},
+        {"VariantAcrossALineEnd", Made::Bytes,
+         "[A]\nx=@Vari\\\nant(\\0)\n[Recent File List]\nFile1=/x\n", ""},
+        {"VariantInAFileThatIsNotUtf8", Made::Bytes,
+         "[A]\nx=\xff\ny=@Variant(\\0)\n[Recent File List]\nFile1=/x\n", ""},
+        // A list of a length in gigabytes, which a fuzzer found.
+        {"VariantOfGigabytes", Made::Bytes,
+         "[Recent%20File%20List]\nFil%1=@Variant(\\0\\0\\0\\x\t\t\t\t\t\t\t\t\t\t\t\t"
+         "\t\t\t\t\t\t\t\t\t\t7f)\n[Othe=a,b\nFile%31=/escaped key",
+         ""},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
