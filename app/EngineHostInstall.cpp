@@ -2,7 +2,7 @@
 
 #include "framework/wnd/AfxApp.h"
 #include "res/ResourceIds.h"
-#include "search/EngineHost.h"
+#include "search/described/EngineHost.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // command with the advanced one) and keeps the node list of the last one, which it owns.
 
 #include "framework/docview/Document.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <optional>
 

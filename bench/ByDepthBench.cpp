@@ -1,16 +1,20 @@
-// The sweep by depth: boards expanded per second (items per second) by the counting A* with
-// each estimate on the two farthest boards, and the wall time of the whole table, every start
-// with four searches and the breadth-first sample, on every core (one iteration, timed by hand;
-// the counter cpu_s is the processor time it took on all threads).
+// The sweep by depth: boards expanded per second (items per second) by the counting A*
+// (CSearcher::Count) with each estimate of the table on the two farthest boards, and the wall
+// time of the whole table, every start with each search that takes an estimate with each
+// estimate, and the breadth-first sample, on every core (one iteration, timed by hand; the
+// counter cpu_s is the processor time it took on all threads).
 
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/analysis/ByDepth.h"
-#include "tools/analysis/CountingSearch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
@@ -19,21 +23,30 @@ constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
 constexpr Board kFarthest[] = {Board{{8, 6, 7, 2, 5, 4, 3, 0, 1}},
                                Board{{6, 4, 7, 8, 5, 0, 3, 2, 1}}};
 
-void CountingAStar(benchmark::State& state, Heuristic heuristic) {
-    CountingSearcher searcher(kGoal);
+void CountingAStar(benchmark::State& state, const EstimateRow* estimate) {
+    CSearcher searcher;
+    SearchRequest request{FindSearch("astar"), estimate, SearchWeight{}, kGoal, kGoal};
     std::int64_t expanded = 0;
     for (auto _ : state) {
         for (const Board& start : kFarthest) {
-            const std::optional<SearchCounts> counts =
-                searcher.Run(SearchKind::AStar, heuristic, start);
+            request.start = start;
+            const std::optional<SearchCounts> counts = searcher.Count(request);
             expanded += counts ? counts->expanded : 0;
             benchmark::DoNotOptimize(counts);
         }
     }
     state.SetItemsProcessed(expanded);
 }
-BENCHMARK_CAPTURE(CountingAStar, Manhattan, Heuristic::Manhattan)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CountingAStar, Misplaced, Heuristic::Misplaced)->Unit(benchmark::kMillisecond);
+
+// One benchmark for each estimate of the table, named by its word.
+const bool g_countingRegistered = [] {
+    for (const EstimateRow& estimate : kEstimates) {
+        benchmark::RegisterBenchmark(("CountingAStar/" + std::string(estimate.info.word)).c_str(),
+                                     CountingAStar, &estimate)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 double ProcessorSeconds() {
     rusage usage{};

@@ -1,7 +1,7 @@
 // Time of one whole search (create the root, run, free the nodes) for boards that end each
 // way, and of the heuristic alone.
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <benchmark/benchmark.h>
 

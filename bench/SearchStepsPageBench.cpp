@@ -2,6 +2,9 @@
 // recording the steps, writing the page and its size in bytes (aim: at most 1 MB for the steps;
 // the page also carries the input panel's engine, about 230 KB, where the build has one).
 
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/replay/ReplayPage.h"
 
 #include <benchmark/benchmark.h>
@@ -15,12 +18,13 @@ constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
 constexpr Board kFarStart{{8, 6, 7, 2, 5, 4, 3, 0, 1}};
 
 void SearchStepsPageOfAFarBoard(benchmark::State& state) {
-    CBoardSearcher searcher;
+    CSearcher searcher;
+    const SearchRequest request{FindSearch("astar"), FindEstimate("manhattan"), SearchWeight{},
+                                kFarStart, kGoal};
     std::size_t bytes = 0;
     std::size_t steps = 0;
     for (auto _ : state) {
-        const SearchSteps recorded =
-            RecordSearchSteps(searcher, SearchKind::AStar, Heuristic::Manhattan, kFarStart, kGoal);
+        const SearchSteps recorded = RecordSearchSteps(searcher, request);
         std::string error;
         const std::optional<std::string> page = WriteSearchStepsPage(recorded, &error);
         if (!page) {

@@ -1,10 +1,15 @@
-// The searches students compare: boards expanded per second (items per second) by A* with
-// each estimate, greedy best-first and breadth-first, on the two boards 31 moves from the
-// goal, the farthest there are. One searcher serves every iteration, as it would a sweep.
+// The searches students compare: boards expanded per second (items per second) by each search
+// of the table with each estimate it takes, on the two boards 31 moves from the goal, the
+// farthest there are; and A* with Manhattan distances with a trace that ignores its steps, to
+// price the recording alone. One searcher serves every iteration, as it would a sweep.
 
-#include "search/SearchKind.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -12,22 +17,29 @@ constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
 constexpr Board kFarthest[] = {Board{{8, 6, 7, 2, 5, 4, 3, 0, 1}},
                                Board{{6, 4, 7, 8, 5, 0, 3, 2, 1}}};
 
-// A trace that takes each step and does nothing with it, to price the recording alone.
+// A trace that takes each step and does nothing with it.
 class IgnoringTrace : public SearchTrace {
 public:
     void OnExpansion(const ExpansionStep& step) override { benchmark::DoNotOptimize(&step); }
 };
 
-void Search(benchmark::State& state, SearchKind kind, Heuristic heuristic, SearchTrace* trace) {
-    CBoardSearcher searcher;
+void Search(benchmark::State& state, const SearchRow* search, const EstimateRow* estimate,
+            SearchTrace* trace) {
+    CSearcher searcher;
+    SearchRequest request{search, estimate, SearchWeight{}, kGoal, kGoal};
     std::int64_t expanded = 0;
     SearchResult result;
     for (auto _ : state) {
         for (const Board& start : kFarthest) {
-            result = RunSearch(searcher, kind, start, kGoal, heuristic, trace);
+            request.start = start;
+            result = searcher.Solve(request, trace);
             expanded += result.expanded;
         }
         benchmark::DoNotOptimize(result);
+    }
+    if (result.outcome != SearchEnd::Found) {
+        state.SkipWithError(std::string(SearchEndName(result.outcome)).c_str());
+        return;
     }
     state.SetItemsProcessed(expanded);
     state.counters["expanded"] = static_cast<double>(result.expanded);
@@ -37,18 +49,26 @@ void Search(benchmark::State& state, SearchKind kind, Heuristic heuristic, Searc
 
 IgnoringTrace g_ignoring;
 
-BENCHMARK_CAPTURE(Search, AStarManhattan, SearchKind::AStar, Heuristic::Manhattan, nullptr)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, AStarMisplaced, SearchKind::AStar, Heuristic::Misplaced, nullptr)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, GreedyManhattan, SearchKind::Greedy, Heuristic::Manhattan, nullptr)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, GreedyMisplaced, SearchKind::Greedy, Heuristic::Misplaced, nullptr)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, BreadthFirst, SearchKind::BreadthFirst, Heuristic::Manhattan, nullptr)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, AStarManhattanTraced, SearchKind::AStar, Heuristic::Manhattan,
-                  &g_ignoring)
-    ->Unit(benchmark::kMillisecond);
+// Search/<search>[/<estimate>], in the order of the tables; then the traced A*.
+const bool g_registered = [] {
+    for (const SearchRow& search : Searches()) {
+        if (search.IsDescribed()) continue;
+        const std::string name = "Search/" + std::string(search.word);
+        if (!search.takesEstimate) {
+            benchmark::RegisterBenchmark(name.c_str(), Search, &search, nullptr, nullptr)
+                ->Unit(benchmark::kMillisecond);
+            continue;
+        }
+        for (const EstimateRow& estimate : kEstimates) {
+            benchmark::RegisterBenchmark((name + "/" + std::string(estimate.info.word)).c_str(),
+                                         Search, &search, &estimate, nullptr)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("Search/astar/manhattan/traced", Search, FindSearch("astar"),
+                                 FindEstimate("manhattan"), &g_ignoring)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
-#include "search/BoardGeometry.h"
-#include "search/InputCheck.h"
+#include "search/board/BoardGeometry.h"
+#include "search/described/InputCheck.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // the goal board; otherwise it posts NoBlank or Mismatch to the main window and stays open.
 
 #include "framework/dlg/Dialog.h"
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ protected:
     void OnOK() override;
 
     bool TransferBoards();
-    // The two parts of the input check (search/InputCheck.h), on the boards of the last
+    // The two parts of the input check (search/described/InputCheck.h), on the boards of the last
     // transfer; OnOK runs the whole check.
     bool HasBlank() const;
     bool StartValuesInGoal() const;

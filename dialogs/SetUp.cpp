@@ -2,7 +2,7 @@
 // boards entered. Kept apart from the engine, in the ravo_setup library, so the engine proper
 // includes no dialog.
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include "dialogs/AdvancedInputDlg.h"
 #include "dialogs/SimpleInputDlg.h"

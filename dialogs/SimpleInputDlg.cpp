@@ -5,7 +5,7 @@
 #include "res/CellNames.h"
 #include "res/DialogIds.h"
 #include "res/ResourceIds.h"
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 
 #include "framework/dlg/Button.h"
 #include "framework/dlg/Dialog.h"
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <array>
 #include <cstdint>

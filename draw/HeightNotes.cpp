@@ -1,6 +1,6 @@
 #include "draw/HeightNotes.h"
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // room the layout leaves for it (kLabelBand).
 
 #include "draw/ResultLayout.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // and the pictures and page of ravo-solve read them from here.
 
 #include "framework/base/AfxTypes.h"
-#include "search/SearchOutcome.h"
+#include "search/described/SearchOutcome.h"
 
 #include <cstdint>
 #include <optional>

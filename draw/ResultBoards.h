@@ -3,7 +3,7 @@
 // them out: what assistive technology gets instead of the pixels.
 
 #include "draw/ResultDrawing.h"
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <cstdint>
 #include <optional>

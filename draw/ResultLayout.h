@@ -4,7 +4,7 @@
 
 #include "draw/ViewMode.h"
 #include "framework/base/Geometry.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // What a picture or the replay page says about the search it shows: its boards, how it ended
 // (in the words of the program's outcome box) and how many nodes it made.
 
-#include "search/Board.h"
-#include "search/SearchOutcome.h"
+#include "search/board/Board.h"
+#include "search/described/SearchOutcome.h"
 
 #include <cstddef>
 #include <string>

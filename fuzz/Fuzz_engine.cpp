@@ -2,7 +2,7 @@
 // outside a board, at most 287 nodes, one outcome, and a Found path that really ends on the
 // goal.
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,10 +5,12 @@
 
 inline constexpr std::string_view kInputPanelTitle = "自选棋盘";
 inline constexpr std::string_view kSearchChoiceWord = "搜索方法";
-inline constexpr std::string_view kDescribedSearchName = "本程序的搜索";
 inline constexpr std::string_view kEstimateChoiceWord = "估价函数";
+inline constexpr std::string_view kWeightChoiceWord = "权重 W";
 inline constexpr std::string_view kSolveButton = "求解";
 inline constexpr std::string_view kNotPermutationLine =
     "这种搜索只接受 0 到 8 各出现一次的棋盘。";
+inline constexpr std::string_view kBadWeightLine =
+    "权重 W 须是 1 到 10 之间的数，小数点后至多一位。";
 inline constexpr std::string_view kNoEngineLine =
     "这个页面没有嵌入求解引擎：只能回放写入时的搜索。";

@@ -116,13 +116,8 @@ inline std::string PageNumberText(int page, int pages) {
     return "第 " + std::to_string(page) + " 页，共 " + std::to_string(pages) + " 页";
 }
 
-// The replay of the searches students compare: their names, the estimates, what each part of
-// a step shows, and what became of a child.
-inline constexpr std::string_view kGreedySearchName = "贪婪最佳优先搜索";
-inline constexpr std::string_view kAStarSearchName = "A* 搜索";
-inline constexpr std::string_view kBreadthFirstSearchName = "广度优先搜索";
-inline constexpr std::string_view kManhattanEstimateName = "曼哈顿距离";
-inline constexpr std::string_view kMisplacedEstimateName = "不在位的将牌数";
+// The replay of the searches students compare: what each part of a step shows, and what became
+// of a child. Their names and the estimates' are their rows' (search/).
 inline constexpr std::string_view kTakenOffWord = "取出展开的节点";
 inline constexpr std::string_view kStepChildrenWord = "子节点";
 // "OPEN 表的前 8 项" in two pieces around the number.

@@ -31,6 +31,15 @@ ROOMS = ["base", "msg", "access", "wnd", "dlg", "docview", "app"]
 ROOM_EXCEPTIONS = {"docview": {"dlg"}, "app": {"dlg"}}
 # ravo-solve's rooms under tools/.
 TOOL_ROOMS = ["cli", "render", "replay", "analysis"]
+# The engine's rooms under search/, each with the rooms it may use besides itself: the board
+# is the ground, the estimates stand on it, the searches on both; the program's own search
+# uses the board alone.
+SEARCH_ROOMS = {
+    "board": (),
+    "estimates": ("board",),
+    "searches": ("board", "estimates"),
+    "described": ("board",),
+}
 
 
 def room_rules():
@@ -45,7 +54,8 @@ def room_rules():
 RULES = {
     **room_rules(),
     "res": (("res/", "framework/base/"), None),
-    "search": (("search/",), QT),
+    **{f"search/{room}": (tuple(f"search/{r}/" for r in (room,) + below), QT)
+       for room, below in SEARCH_ROOMS.items()},
     "draw": (("draw/", "search/", "framework/", "res/"), None),
     "dialogs": (("dialogs/", "search/", "framework/", "res/"), None),
     "app": (("app/", "draw/", "dialogs/", "search/", "framework/", "res/"), None),
@@ -84,9 +94,9 @@ def folder_of(relative):
     if parts[0] == "tests":
         folder = "/".join(parts[:2])
         return folder if folder in RULES else None
-    if parts[0] in ("framework", "tools") and len(parts) > 2:
+    if parts[0] in ("framework", "tools", "search") and len(parts) > 2:
         return "/".join(parts[:2])
-    if parts[0] in ("framework", "tools"):
+    if parts[0] in ("framework", "tools", "search"):
         return parts[0]
     return parts[0] if parts[0] in RULES else None
 
@@ -111,6 +121,9 @@ def check_file(path, relative):
         return [f"{relative}: a framework file lives in one of the rooms {', '.join(ROOMS)}"]
     if folder == "tools":
         return [f"{relative}: a file of tools/ lives in one of the rooms {', '.join(TOOL_ROOMS)}"]
+    if folder == "search" or (folder.startswith("search/") and folder not in RULES):
+        return [f"{relative}: a file of search/ lives in one of the rooms "
+                f"{', '.join(SEARCH_ROOMS)}"]
     prefixes, forbidden_system = RULES[folder]
     problems = []
     for number, kind, name in quoted_includes(path):
@@ -200,18 +213,24 @@ def self_test():
         ({"res/A.cpp": '#include "framework/base/ResourceSet.h"\n#include "res/B.h"\n'}, True),
         ({"res/A.cpp": '#include "framework/wnd/Wnd.h"\n'}, False),
         ({"res/A.cpp": '#include "app/MainFrm.h"\n'}, False),
-        ({"search/A.cpp": '#include "search/B.h"\n#include <vector>\n'}, True),
-        ({"search/A.cpp": '#include "framework/wnd/AfxApp.h"\n'}, False),
-        ({"search/A.cpp": '#include "framework/base/AfxTypes.h"\n'}, False),
-        ({"search/A.cpp": "#include <QString>\n"}, False),
-        ({"search/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
+        ({"search/searches/A.cpp": '#include "search/board/B.h"\n'
+                                   '#include "search/estimates/C.h"\n#include <vector>\n'}, True),
+        ({"search/A.cpp": '#include "search/board/B.h"\n'}, False),
+        ({"search/board/A.cpp": '#include "search/estimates/B.h"\n'}, False),
+        ({"search/estimates/A.cpp": '#include "search/searches/B.h"\n'}, False),
+        ({"search/described/A.cpp": '#include "search/searches/B.h"\n'}, False),
+        ({"search/described/A.cpp": '#include "search/board/B.h"\n'}, True),
+        ({"search/board/A.cpp": '#include "framework/wnd/AfxApp.h"\n'}, False),
+        ({"search/board/A.cpp": '#include "framework/base/AfxTypes.h"\n'}, False),
+        ({"search/board/A.cpp": "#include <QString>\n"}, False),
+        ({"search/searches/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
         ({"draw/A.cpp": '#include "framework/wnd/DC.h"\n#include "search/B.h"\n'}, True),
         ({"draw/A.cpp": '#include "app/RavoView.h"\n'}, False),
         ({"dialogs/A.cpp": '#include "app/RavoDoc.h"\n'}, False),
         ({"dialogs/A.cpp": '#include "tools/cli/BoardParser.h"\n'}, False),
         ({"tools/cli/A.cpp": '#include "app/ResultAccessible.h"\n'}, False),
         ({"tools/cli/A.cpp": '#include "dialogs/SimpleInputDlg.h"\n'}, False),
-        ({"tools/A.cpp": '#include "search/B.h"\n'}, False),
+        ({"tools/A.cpp": '#include "search/board/B.h"\n'}, False),
         ({"tools/cli/A.cpp": '#include "tools/render/B.h"\n#include "tools/analysis/C.h"\n'},
          True),
         ({"tools/render/A.cpp": '#include "tools/replay/B.h"\n#include "draw/C.h"\n'}, True),

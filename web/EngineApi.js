@@ -35,7 +35,7 @@ Module["parseCell"] = function (text) {
   }
 };
 
-function ravoAsk(exported, start, goal, algorithm, heuristic) {
+function ravoAsk(exported, start, goal, algorithm, heuristic, weight) {
   ravoCheckBoard(start, "start");
   ravoCheckBoard(goal, "goal");
   var boards = _malloc(18 * 4);
@@ -44,7 +44,9 @@ function ravoAsk(exported, start, goal, algorithm, heuristic) {
     HEAP32.set(goal, (boards >> 2) + 9);
     return ravoWithText(String(algorithm || ""), function (algorithmAt) {
       return ravoWithText(String(heuristic || ""), function (heuristicAt) {
-        return UTF8ToString(exported(boards, boards + 36, algorithmAt, heuristicAt));
+        return ravoWithText(String(weight || ""), function (weightAt) {
+          return UTF8ToString(exported(boards, boards + 36, algorithmAt, heuristicAt, weightAt));
+        });
       });
     });
   } finally {
@@ -52,15 +54,16 @@ function ravoAsk(exported, start, goal, algorithm, heuristic) {
   }
 }
 
-// The JSON text of the search of start towards goal ("" words take the defaults).
-Module["solveJson"] = function (start, goal, algorithm, heuristic) {
-  return ravoAsk(_RavoSolveJson, start, goal, algorithm, heuristic);
+// The JSON text of the search of start towards goal ("" words take the defaults; the weight,
+// a text as ravo-solve --weight takes it, may be left out).
+Module["solveJson"] = function (start, goal, algorithm, heuristic, weight) {
+  return ravoAsk(_RavoSolveJson, start, goal, algorithm, heuristic, weight);
 };
 
-// The steps of a greedy, A* or breadth-first search as the replay page draws them, in JSON
+// The steps of a search other than the program's own as the replay page draws them, in JSON
 // (web/EngineSteps.h), or a refusal.
-Module["stepsJson"] = function (start, goal, algorithm, heuristic) {
-  return ravoAsk(_RavoStepsJson, start, goal, algorithm, heuristic);
+Module["stepsJson"] = function (start, goal, algorithm, heuristic, weight) {
+  return ravoAsk(_RavoStepsJson, start, goal, algorithm, heuristic, weight);
 };
 
 // The program's own search as the replay page draws it, in JSON (web/EngineDescent.h), with
@@ -68,5 +71,5 @@ Module["stepsJson"] = function (start, goal, algorithm, heuristic) {
 Module["descentJson"] = function (start, goal, mode) {
   return ravoAsk(function (startAt, goalAt, modeAt) {
     return _RavoDescentJson(startAt, goalAt, modeAt);
-  }, start, goal, mode, "");
+  }, start, goal, mode, "", "");
 };

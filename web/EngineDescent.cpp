@@ -2,11 +2,12 @@
 
 #include "draw/HeightNotes.h"
 #include "draw/ViewMode.h"
-#include "search/BoardGeometry.h"
-#include "search/BestFirstSearch.h"
-#include "search/InputCheck.h"
-#include "search/PuzzleSolver.h"
-#include "search/SearchKind.h"
+#include "search/board/BoardGeometry.h"
+#include "search/described/InputCheck.h"
+#include "search/described/PuzzleSolver.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/replay/DescentData.h"
 #include "web/EngineJson.h"
 
@@ -20,12 +21,19 @@ std::optional<std::int32_t> FewestMoves(const Board& start, const Board& goal) {
     if (!IsPermutationBoard(start) || !IsPermutationBoard(goal) || !IsSolvable(start, goal)) {
         return std::nullopt;
     }
-    // The page asks one search at a time: one searcher keeps its tables between them.
-    static CBoardSearcher searcher;
-    const SearchResult shortest =
-        RunSearch(searcher, SearchKind::AStar, start, goal, Heuristic::Manhattan);
-    if (shortest.outcome != SearchEnd::Found) return std::nullopt;
-    return shortest.moves;
+    // A search whose path is a shortest one, with the first estimate that never overstates;
+    // the page asks one search at a time: one searcher keeps its tables between them.
+    static CSearcher searcher;
+    for (const SearchRow& search : Searches()) {
+        if (!search.shortest || !search.takesEstimate) continue;
+        for (const EstimateRow& estimate : kEstimates) {
+            if (!estimate.info.admissible) continue;
+            const SearchResult shortest = searcher.Solve({&search, &estimate, {}, start, goal});
+            if (shortest.outcome != SearchEnd::Found) return std::nullopt;
+            return shortest.moves;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace

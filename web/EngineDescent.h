@@ -9,7 +9,7 @@
 // {"refused":"Mismatch","missing":<the first start value the goal lacks>}; a mode word that
 // ravo-solve --mode does not take is {"refused":"UnknownMode"}.
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <string>
 #include <string_view>

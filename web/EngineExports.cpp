@@ -3,7 +3,7 @@
 // answers as NUL-terminated UTF-8.
 
 #include "framework/dlg/IntegerText.h"
-#include "search/Board.h"
+#include "search/board/Board.h"
 #include "web/EngineDescent.h"
 #include "web/EngineJson.h"
 #include "web/EngineSteps.h"
@@ -28,17 +28,17 @@ extern "C" {
 
 // The JSON text of SolveToJson (EngineJson.h); it stays valid until the next call.
 const char* RavoSolveJson(const std::int32_t* start, const std::int32_t* goal,
-                          const char* algorithm, const char* heuristic) {
+                          const char* algorithm, const char* heuristic, const char* weight) {
     static std::string answer;
-    answer = SolveToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic);
+    answer = SolveToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight);
     return answer.c_str();
 }
 
 // The JSON text of StepsToJson (EngineSteps.h); it stays valid until the next call.
 const char* RavoStepsJson(const std::int32_t* start, const std::int32_t* goal,
-                          const char* algorithm, const char* heuristic) {
+                          const char* algorithm, const char* heuristic, const char* weight) {
     static std::string answer;
-    answer = StepsToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic);
+    answer = StepsToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight);
     return answer.c_str();
 }
 

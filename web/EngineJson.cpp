@@ -1,9 +1,10 @@
 #include "web/EngineJson.h"
 
-#include "search/BestFirstSearch.h"
-#include "search/InputCheck.h"
-#include "search/PuzzleSolver.h"
-#include "search/SearchChoice.h"
+#include "search/described/InputCheck.h"
+#include "search/described/PuzzleSolver.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchJson.h"
 
@@ -31,36 +32,51 @@ std::string DescribedJson(const Board& start, const Board& goal) {
 
 // One of the searches students compare, as ravo-solve --algorithm runs it: a board that is no
 // arrangement of 0 to 8 is refused; an unsolvable pair is answered, as its JSON says.
-std::string ChosenJson(const Board& start, const Board& goal, const SearchChoiceRow& choice,
-                       Heuristic heuristic) {
+std::string ChosenJson(const SearchRequest& request) {
     // The page asks one search at a time: one searcher keeps its tables between them.
-    static CBoardSearcher searcher;
-    const SearchResult result = RunSearch(searcher, *choice.kind, start, goal, heuristic);
+    static CSearcher searcher;
+    const SearchResult result = searcher.Solve(request);
     if (result.outcome == SearchEnd::StartRefused || result.outcome == SearchEnd::GoalRefused) {
         return Refusal(SearchEndName(result.outcome));
     }
     std::ostringstream out;
-    WriteSearchJson(out, result, choice.word,
-                    choice.takesHeuristic ? std::optional(heuristic) : std::nullopt);
+    WriteSearchJson(out, result, request);
     out << '\n';
     return out.str();
 }
 
 }  // namespace
 
-std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
-                        std::string_view heuristic) {
-    const SearchChoiceRow* choice = FindSearchChoice(algorithm.empty() ? "described" : algorithm);
-    if (!choice) return Refusal("UnknownAlgorithm");
-    Heuristic chosen = Heuristic::Manhattan;
+std::optional<std::string_view> ReadWords(std::string_view algorithm, std::string_view heuristic,
+                                          std::string_view weight, const SearchRow* empty,
+                                          SearchRequest& request) {
+    request.search = algorithm.empty() ? empty : FindSearch(algorithm);
+    if (!request.search) return "UnknownAlgorithm";
+    request.estimate = request.search->takesEstimate ? &kDefaultEstimate : nullptr;
     if (!heuristic.empty()) {
-        const HeuristicRow* row = FindHeuristic(heuristic);
-        if (!row) return Refusal("UnknownHeuristic");
-        if (!choice->takesHeuristic) return Refusal("HeuristicUnused");
-        chosen = row->heuristic;
+        const EstimateRow* row = FindEstimate(heuristic);
+        if (!row) return "UnknownHeuristic";
+        if (!request.search->takesEstimate) return "HeuristicUnused";
+        request.estimate = row;
     }
-    if (!choice->kind) return DescribedJson(start, goal);
-    return ChosenJson(start, goal, *choice, chosen);
+    request.weight = SearchWeight{};
+    if (!weight.empty()) {
+        const std::optional<SearchWeight> parsed = ParseWeight(weight);
+        if (!parsed) return "BadWeight";
+        if (!request.search->takesWeight) return "WeightUnused";
+        request.weight = *parsed;
+    }
+    return std::nullopt;
+}
+
+std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
+                        std::string_view heuristic, std::string_view weight) {
+    SearchRequest request{nullptr, nullptr, {}, start, goal};
+    if (auto refusal = ReadWords(algorithm, heuristic, weight, &DescribedSearch(), request)) {
+        return Refusal(*refusal);
+    }
+    if (request.search->IsDescribed()) return DescribedJson(start, goal);
+    return ChosenJson(request);
 }
 
 std::string RefusalJson(std::string_view reason) {

@@ -13,18 +13,29 @@
 //   UnknownAlgorithm      the algorithm word is none ravo-solve --algorithm takes
 //   UnknownHeuristic      the heuristic word is none ravo-solve --heuristic takes
 //   HeuristicUnused       a heuristic word for a search that uses none
+//   BadWeight             the weight is none ravo-solve --weight takes
+//   WeightUnused          a weight for a search that takes none
 // Each text ends with a line feed, as ravo-solve's output does.
 
-#include "search/Board.h"
-#include "search/InputCheck.h"
+#include "search/board/Board.h"
+#include "search/described/InputCheck.h"
+#include "search/searches/SearchRow.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The words are those of ravo-solve --algorithm and --heuristic; an empty algorithm word is the
-// described search, an empty heuristic word the default (Manhattan, for a search that takes one).
+// The words are those of ravo-solve --algorithm, --heuristic and --weight; an empty algorithm
+// word is the described search, an empty heuristic word or weight the default (for a search
+// that takes one).
 std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
-                        std::string_view heuristic);
+                        std::string_view heuristic, std::string_view weight);
+
+// The search, estimate and weight the words name, into the request; the reason of a refusal
+// (UnknownAlgorithm to WeightUnused, above) otherwise. `empty` is the search of an empty word.
+std::optional<std::string_view> ReadWords(std::string_view algorithm, std::string_view heuristic,
+                                          std::string_view weight, const SearchRow* empty,
+                                          SearchRequest& request);
 
 // {"refused":"<reason>"}, without a line feed.
 std::string RefusalJson(std::string_view reason);

@@ -1,8 +1,9 @@
 #include "web/EngineSteps.h"
 
-#include "search/BestFirstSearch.h"
-#include "search/InputCheck.h"
-#include "search/SearchChoice.h"
+#include "search/searches/Searcher.h"
+#include "search/described/InputCheck.h"
+#include "search/estimates/EstimateRow.h"
+#include "search/searches/Searches.h"
 #include "tools/replay/SearchSteps.h"
 #include "tools/replay/JsonText.h"
 #include "tools/replay/StepsData.h"
@@ -21,43 +22,59 @@ std::string PathCells(const SearchSteps& steps) {
     return cells;
 }
 
-std::string DataJson(const SearchSteps& steps, const StepsData& data, std::string_view word,
-                     std::string_view heuristic) {
-    return JsonObject({JsonMember("boards", JsonString(data.boards)),
-                       JsonMember("h", JsonString(data.h)),
-                       JsonMember("names", JsonString(data.names)),
-                       JsonMember("steps", JsonString(data.steps)),
-                       JsonMember("goal", JsonString(data.goal)),
-                       JsonMember("final", JsonString(data.final)),
-                       JsonMember("path", JsonString(PathCells(steps))),
-                       JsonMember("moves", std::to_string(steps.moves)),
-                       JsonMember("algorithm", JsonString(word)),
-                       JsonMember("heuristic", JsonString(heuristic))});
+// The key of each path board as the search computed it, apart by spaces.
+std::string PathKeys(const SearchSteps& steps) {
+    std::string keys;
+    for (const ScoredBoard& scored : steps.path) {
+        if (!keys.empty()) keys += ' ';
+        keys += std::to_string(scored.key);
+    }
+    return keys;
 }
 
-std::string RecordedJson(const Board& start, const Board& goal, const SearchChoiceRow& choice,
-                         const HeuristicRow& heuristic) {
+std::string DataJson(const SearchSteps& steps, const StepsData& data) {
+    std::vector<std::string> members{
+        JsonMember("boards", JsonString(data.boards)),
+        JsonMember("h", JsonString(data.h)),
+        JsonMember("names", JsonString(data.names)),
+        JsonMember("steps", JsonString(data.steps)),
+        JsonMember("goal", JsonString(data.goal)),
+        JsonMember("final", JsonString(data.final)),
+        JsonMember("key", JsonString(data.key)),
+        JsonMember("scale", JsonString(data.scale)),
+        JsonMember("path", JsonString(PathCells(steps))),
+        JsonMember("pathKeys", JsonString(PathKeys(steps))),
+        JsonMember("moves", std::to_string(steps.moves)),
+        JsonMember("algorithm", JsonString(steps.search->word)),
+        JsonMember("heuristic", JsonString(steps.estimate ? steps.estimate->info.word : ""))};
+    if (steps.search->takesWeight) {
+        members.push_back(JsonMember("weight", JsonString(FormatWeight(steps.weight))));
+    }
+    return JsonObject(members);
+}
+
+std::string RecordedJson(const SearchRequest& request) {
     // The page asks one search at a time: one searcher keeps its tables between them.
-    static CBoardSearcher searcher;
-    const SearchSteps steps =
-        RecordSearchSteps(searcher, *choice.kind, heuristic.heuristic, start, goal);
+    static CSearcher searcher;
+    const SearchSteps steps = RecordSearchSteps(searcher, request);
     if (steps.outcome != SearchEnd::Found) return RefusalJson(SearchEndName(steps.outcome));
     const std::optional<StepsData> data = EncodeSteps(steps);
     if (!data) return RefusalJson(SearchEndName(SearchEnd::StartRefused));
-    return DataJson(steps, *data, choice.word, choice.takesHeuristic ? heuristic.word : "");
+    return DataJson(steps, *data);
 }
 
 }  // namespace
 
 std::string StepsToJson(const Board& start, const Board& goal, std::string_view algorithm,
-                        std::string_view heuristic) {
-    const SearchChoiceRow* choice = FindSearchChoice(algorithm);
-    if (!choice || !choice->kind) return RefusalJson("UnknownAlgorithm");
-    const HeuristicRow* row = FindHeuristic(heuristic.empty() ? "manhattan" : heuristic);
-    if (!row) return RefusalJson("UnknownHeuristic");
-    if (!heuristic.empty() && !choice->takesHeuristic) return RefusalJson("HeuristicUnused");
+                        std::string_view heuristic, std::string_view weight) {
+    SearchRequest request{nullptr, nullptr, {}, start, goal};
+    if (algorithm.empty()) return RefusalJson("UnknownAlgorithm");
+    if (auto refusal = ReadWords(algorithm, heuristic, weight, nullptr, request)) {
+        return RefusalJson(*refusal);
+    }
+    if (request.search->IsDescribed()) return RefusalJson("UnknownAlgorithm");
     if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
         return InputRefusalJson(*refusal);
     }
-    return RecordedJson(start, goal, *choice, *row);
+    return RecordedJson(request);
 }

@@ -12,7 +12,7 @@
 #include "framework/docview/View.h"
 #include "res/ResourceIds.h"
 #include "res/ViewModeCommands.h"
-#include "search/EngineHost.h"
+#include "search/described/EngineHost.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/Capture.h"
 #include "tests/support/CaseName.h"

@@ -4,7 +4,7 @@
 #include "tests/app/DocViewFixture.h"
 
 #include "res/ResourceIds.h"
-#include "search/SearchOutcome.h"
+#include "search/described/SearchOutcome.h"
 #include "tests/support/ResultTestUtil.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/Capture.h"

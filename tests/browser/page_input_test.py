@@ -49,8 +49,25 @@ SEARCHES = [
     ("AStarManhattan", "astar", "manhattan", ["--algorithm", "astar"]),
     ("AStarMisplaced", "astar", "misplaced", ["--algorithm", "astar", "--heuristic",
                                               "misplaced"]),
+    ("AStarLinearConflict", "astar", "linear", ["--algorithm", "astar", "--heuristic",
+                                                "linear"]),
+    ("WeightedAStarByDefault", "wastar", "manhattan", ["--algorithm", "wastar"]),
     ("BreadthFirst", "bfs", "manhattan", ["--algorithm", "bfs"]),
 ]
+
+
+def table_words():
+    """The search words and the estimate words, in the order of ravo-solve's tables (its
+    comparison lists every search, and every estimate with each search that takes one)."""
+    done = subprocess.run([SOLVE, "--compare", "--json", "123456708"], capture_output=True,
+                          timeout=60, check=True)
+    searches, estimates = [], []
+    for row in json.loads(done.stdout):
+        if row["algorithm"] not in searches:
+            searches.append(row["algorithm"])
+        if row["algorithm"] != "described" and row["heuristic"] not in [None] + estimates:
+            estimates.append(row["heuristic"])
+    return searches, estimates
 
 
 def drawn_pairs():
@@ -140,7 +157,7 @@ class PageInputTest(PageSession):
             self.assertLess(time.monotonic(), deadline, "the engine did not start")
             time.sleep(0.05)
 
-    def type_and_solve(self, start, goal, algorithm, heuristic):
+    def type_and_solve(self, start, goal, algorithm, heuristic, weight=None):
         self.browser.evaluate("""(() => {
           const values = %s;
           for (const board of ['start', 'goal'])
@@ -149,10 +166,12 @@ class PageInputTest(PageSession):
           document.getElementById('algorithm').value = %s;
           document.getElementById('algorithm').dispatchEvent(new Event('change'));
           document.getElementById('heuristic').value = %s;
+          const weight = %s;
+          if (weight !== null) document.getElementById('weight').value = weight;
           document.getElementById('solve').click();
         })()""" % (json.dumps({"start": [str(v) for v in start],
                                "goal": [str(v) for v in goal]}),
-                   json.dumps(algorithm), json.dumps(heuristic)))
+                   json.dumps(algorithm), json.dumps(heuristic), json.dumps(weight)))
         return self.browser.evaluate(PANEL)
 
     def written(self, start, goal, options):
@@ -354,10 +373,38 @@ class PageInputTest(PageSession):
                                                   : e.getAttribute('aria-label') || e.textContent)""")
         self.assertEqual(names[:2], ["初状态 第1行第1列", "初状态 第1行第2列"])
         self.assertEqual(names[9], "末状态 第1行第1列")
-        self.assertEqual(names[18:], ["搜索方法", "估价函数", "求解"])
+        self.assertEqual(names[18:], ["搜索方法", "估价函数", "权重 W", "求解"])
         options = self.browser.evaluate(
-            "[...document.getElementById('algorithm').options].map(o => o.value)")
-        self.assertEqual(options, ["described", "greedy", "astar", "bfs"])
+            "[[...document.getElementById('algorithm').options].map(o => o.value), "
+            "[...document.getElementById('heuristic').options].map(o => o.value)]")
+        self.assertEqual(options, list(table_words()))
+
+    def test_a_weight_goes_with_the_weighted_search_alone(self):
+        self.open_ready(self.page)
+        start = [5, 0, 1, 7, 3, 2, 8, 6, 4]
+        panel = self.type_and_solve(start, GOAL, "wastar", "linear", "1.5")
+        self.assertEqual(panel["error"], "")
+        self.assertEqual(self.browser.evaluate(SHOWN),
+                         self.written(start, GOAL, ["--algorithm", "wastar", "--heuristic",
+                                                    "linear", "--weight", "1.5"]))
+        self.assertTrue(self.address().endswith("&algorithm=wastar&heuristic=linear"
+                                                "&weight=1.5&step=1"), self.address())
+        for bad in ("0.5", "11", "1.25", "x", ""):
+            with self.subTest(bad):
+                panel = self.type_and_solve(start, GOAL, "wastar", "manhattan", bad)
+                self.assertEqual((panel["error"], panel["focused"], panel["invalid"]),
+                                 ("权重 W 须是 1 到 10 之间的数，小数点后至多一位。", "weight",
+                                  ["weight"]))
+        disabled = self.browser.evaluate("""(() => {
+          const select = document.getElementById('algorithm');
+          return [...select.options].map(o => {
+            select.value = o.value;
+            select.dispatchEvent(new Event('change'));
+            return [o.value, document.getElementById('weight').disabled];
+          });
+        })()""")
+        self.assertEqual([word for word, off in disabled if not off], ["wastar"])
+        self.assertPageWasQuiet(self.page)
 
     def test_axe_finds_no_violation_in_the_panel(self):
         if not NPM_CACHE or not AXE_VERSION:

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The replay page of `ravo-solve --algorithm greedy|astar|bfs --render FILE.html` in a real
+"""The replay page of `ravo-solve --algorithm greedy|astar|wastar|bfs --render FILE.html` in a real
 headless Chromium.
 
 Each page is opened at a few steps (#step=N and #step=end) and what it shows is compared with a
 search worked out here, independently, from the rule the engine documents
-(search/BestFirstSearch.h): the board taken off with g, h and f, the children in the move order
+(search/searches/BestFirstCore.h): the board taken off with g, h and its key, the children in the move order
 with what became of each, the first entries of the open list in order, the counts so far, and at
 the end the path. The keys and buttons are driven once, and the accessibility tree is read for
 the landmark, the controls and the boards' names.
@@ -43,8 +43,11 @@ def misplaced(board, goal):
 
 
 ESTIMATES = {"manhattan": manhattan, "misplaced": misplaced}
+# The key each search orders by (then the order added), in halves so that weighted A* with
+# W = 1.5 stays whole: f = g + 1.5 h is (2 g + 3 h) / 2.
 KEYS = {"astar": lambda g, h: (g + h, h), "greedy": lambda g, h: (h, 0),
-        "bfs": lambda g, h: (0, 0)}
+        "bfs": lambda g, h: (0, 0), "wastar": lambda g, h: (2 * g + 3 * h, h)}
+WEIGHTED = "1.5"
 
 
 def children_of(board):
@@ -105,8 +108,17 @@ def board_text(board):
 
 
 def score(scored, kind):
+    """g alone without an estimate; greedy, which orders by h, shows g and h; A* and weighted A*
+    add the f they order by."""
     _, g, h = scored
-    return f"g={g}" if kind == "bfs" else f"g={g}，h={h}，f={g + h}"
+    if kind == "bfs":
+        return f"g={g}"
+    if kind == "greedy":
+        return f"g={g}，h={h}"
+    if kind == "wastar":
+        halves = 2 * g + 3 * h
+        return f"g={g}，h={h}，f={halves // 2}" + (".5" if halves % 2 else "")
+    return f"g={g}，h={h}，f={g + h}"
 
 
 def name(scored, kind):
@@ -152,12 +164,15 @@ CASES = [
     ("GreedyManhattan", "greedy", "manhattan", "5 1 3/4 0 2/7 8 6", ["2", "47", "117", "end"]),
     ("BreadthFirstTwoMoves", "bfs", "manhattan", "1 2 3/4 0 6/7 5 8", ["5", "end"]),
     ("StartIsTheGoal", "astar", "manhattan", GOAL, ["1", "end"]),
+    ("WeightedAStarHalves", "wastar", "manhattan", "8 1 3/4 0 2/7 6 5", ["1", "5", "end"]),
 ]
 
 
 def write_page(folder, case_name, kind, estimate, start, goal=GOAL):
     path = os.path.join(folder, f"{case_name}.html")
     options = ["--algorithm", kind] + ([] if kind == "bfs" else ["--heuristic", estimate])
+    if kind == "wastar":
+        options += ["--weight", WEIGHTED]
     run = subprocess.run([SOLVE, *options, "--render", path, "--", start, goal],
                          capture_output=True, text=True, check=False)
     if run.returncode != 0 or not os.path.exists(path):

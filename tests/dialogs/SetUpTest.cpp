@@ -1,6 +1,6 @@
 // SetUp runs the dialog of its kind and builds the root only on OK.
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include "app/EngineHostInstall.h"
 #include "framework/base/DialogTemplate.h"

@@ -3,7 +3,7 @@
 // solvability by inversion parity. The shortest-path table checks parity over every
 // permutation once more (tests/tools).
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"

@@ -2,7 +2,7 @@
 // Stands in for the program's host while it lives: records every outcome the engine posts and
 // every error text it would show, and puts back the host it found.
 
-#include "search/EngineHost.h"
+#include "search/described/EngineHost.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The one input check on the same rows as the advanced dialog's tests and ravo-solve's: its
 // verdict, and the value it reports missing, are the row's.
 
-#include "search/InputCheck.h"
+#include "search/described/InputCheck.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/InputCheckRows.h"

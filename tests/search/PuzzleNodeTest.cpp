@@ -1,4 +1,4 @@
-#include "search/PuzzleNode.h"
+#include "search/described/PuzzleNode.h"
 
 #include "tests/search/FakeEngineHost.h"
 #include "tests/support/BoardTestUtil.h"

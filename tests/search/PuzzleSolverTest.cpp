@@ -1,4 +1,4 @@
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include "tests/search/FakeEngineHost.h"
 #include "tests/support/BoardTestUtil.h"

@@ -1,16 +1,14 @@
 #include "tests/search/SearchModel.h"
 
-#include "search/BoardGeometry.h"
-
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <utility>
 
 namespace {
 
-// (first part, second part, order added): the smallest is taken off first.
+// (the row's key, h where the row breaks ties by it, order added): the smallest is taken off
+// first.
 using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
 
 struct OpenBoard {
@@ -54,8 +52,9 @@ std::vector<Board> Moves(const Board& board) {
 
 class Model {
 public:
-    Model(SearchKind kind, Heuristic heuristic, const Board& goal)
-        : m_kind(kind), m_heuristic(heuristic), m_goal(goal) {}
+    explicit Model(const SearchRequest& request)
+        : m_estimate(request.estimate), m_rule(request.search->key(request.weight)),
+          m_goal(request.goal) {}
 
     ModelRun Run(const Board& start) {
         Add(start, 0, std::nullopt);
@@ -74,28 +73,18 @@ public:
     }
 
 private:
-    std::int32_t Estimate(const Board& board) const {
-        if (m_kind == SearchKind::BreadthFirst) return 0;
-        return m_heuristic == Heuristic::Manhattan ? ManhattanSum(board, m_goal)
-                                                   : MisplacedCount(board, m_goal);
-    }
-
-    std::pair<std::int32_t, std::int32_t> Parts(std::int32_t g, std::int32_t h) const {
-        switch (m_kind) {
-            case SearchKind::AStar: return {g + h, h};
-            case SearchKind::Greedy: return {h, 0};
-            case SearchKind::BreadthFirst: break;
-        }
-        return {0, 0};
+    ScoredBoard Scored(const Board& board, std::int32_t g) const {
+        const std::int32_t h = m_estimate == nullptr ? 0 : m_estimate->value(board, m_goal);
+        return {board, g, h, m_rule.KeyOf(g, h)};
     }
 
     void Add(const Board& board, std::int32_t g, std::optional<Board> parent) {
         std::erase_if(m_open,
                       [&board](const OpenBoard& open) { return open.scored.board == board; });
         m_known[board] = {g, std::move(parent), false};
-        const std::int32_t h = Estimate(board);
-        const auto [first, second] = Parts(g, h);
-        m_open.push_back({{first, second, m_run.result.generated}, {board, g, h}});
+        const ScoredBoard scored = Scored(board, g);
+        const std::int32_t second = m_rule.thenEstimate ? scored.h : 0;
+        m_open.push_back({{scored.key, second, m_run.result.generated}, scored});
         ++m_run.result.generated;
     }
 
@@ -113,7 +102,7 @@ private:
         step.taken = taken;
         for (const Board& child : Moves(taken.board)) {
             const ChildFate fate = Offer(child, taken.g + 1, taken.board);
-            step.children.push_back({{child, taken.g + 1, Estimate(child)}, fate});
+            step.children.push_back({Scored(child, taken.g + 1), fate});
         }
         std::vector<OpenBoard> front(std::min(kTracedOpenEntries, m_open.size()));
         std::partial_sort_copy(m_open.begin(), m_open.end(), front.begin(), front.end(),
@@ -128,6 +117,7 @@ private:
     ModelRun Found(const ScoredBoard& goal) {
         m_run.result.outcome = SearchEnd::Found;
         m_run.result.moves = goal.g;
+        m_run.goal = goal;
         std::optional<Board> board = goal.board;
         while (board) {
             m_run.result.path.insert(m_run.result.path.begin(), *board);
@@ -136,8 +126,8 @@ private:
         return m_run;
     }
 
-    SearchKind m_kind;
-    Heuristic m_heuristic;
+    const EstimateRow* m_estimate;
+    KeyRule m_rule;
     Board m_goal;
     std::map<Board, Known, BoardLess> m_known;
     std::vector<OpenBoard> m_open;
@@ -146,6 +136,6 @@ private:
 
 }  // namespace
 
-ModelRun ModelSearch(SearchKind kind, Heuristic heuristic, const Board& start, const Board& goal) {
-    return Model(kind, heuristic, goal).Run(start);
+ModelRun ModelSearch(const SearchRequest& request) {
+    return Model(request).Run(request.start);
 }

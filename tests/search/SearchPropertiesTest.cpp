@@ -1,12 +1,16 @@
-// The searches students compare, on many boards drawn with fixed seeds: A* (either estimate)
-// and breadth-first find shortest paths, measured against a breadth-first table of distances
-// from the goal built here; every path is a sequence of blank moves; the searcher agrees with
-// the plain model of the rule (SearchModel.h) expansion by expansion, with or without a trace,
-// however often it is reused, and alongside another searcher in another thread.
+// The searches that order one open list, every row with every estimate it takes, on many boards
+// drawn with fixed seeds against goals of both inversion parities: the rows that promise a
+// shortest path find one, measured against a breadth-first table of distances from the goal
+// built here, and weighted A* stays within W times it; every path is a sequence of blank moves;
+// the searcher agrees with the plain model of the rule (SearchModel.h) expansion by expansion,
+// with or without a trace, and its counts alone agree with its whole result, however often it
+// is reused, and alongside another searcher in another thread.
 
-#include "search/BoardGeometry.h"
-#include "search/PackedBoard.h"
-#include "search/SearchKind.h"
+#include "search/board/BoardGeometry.h"
+#include "search/board/BoardIndex.h"
+#include "search/board/PackedBoard.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/StepRecorder.h"
 
 #include "tests/search/SearchModel.h"
 #include "tests/search/SearchTestUtil.h"
@@ -15,181 +19,186 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// Two goals whose tiles differ in the parity of their inversions: every board lies in the
+// class of one of them.
 const Board kGoal = B("1 2 3/4 5 6/7 8 0");
+const Board kOddGoal = B("2 1 3/4 5 6/7 8 0");
 
-// A permutation board drawn at random, with two tiles swapped where needed so that moves can
-// join it to the goal.
-Board SolvableBoard(std::mt19937& random, const Board& goal) {
-    Board board = PermutationAt(0);
-    std::shuffle(board.cells.begin(), board.cells.end(), random);
-    if (!IsSolvable(board, goal)) {
-        const int a = board.cells[0] == 0 ? 1 : 0;
-        const int b = board.cells[8] == 0 ? 7 : 8;
-        std::swap(board.cells[a], board.cells[b]);
-    }
-    return board;
-}
+// Weighted A* with a weight counted in halves and one counted in whole moves.
+const std::vector<SearchWeight> kWeights{SearchWeight{15}, SearchWeight{30}};
 
-// The board after `steps` random moves of the blank from `board`.
-Board Walk(std::mt19937& random, Board board, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        const int blank = BlankCell(board);
-        std::vector<int> targets;
-        for (int target : kNeighbours[blank]) {
-            if (target != kNoCell) targets.push_back(target);
-        }
-        const int target = targets[random() % targets.size()];
-        std::swap(board.cells[blank], board.cells[target]);
-    }
-    return board;
-}
-
-// The fewest moves from each permutation board (by rank) to the goal; -1 where none.
-std::vector<std::int32_t> DistancesTo(const Board& goal) {
-    std::vector<std::int32_t> distance(kPermutationCount, -1);
-    std::vector<Board> queue{goal};
-    distance[PermutationRank(goal)] = 0;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const Board board = queue[head];
-        const int blank = BlankCell(board);
-        for (int target : kNeighbours[blank]) {
-            if (target == kNoCell) continue;
-            Board next = board;
-            std::swap(next.cells[blank], next.cells[target]);
-            std::int32_t& d = distance[PermutationRank(next)];
-            if (d >= 0) continue;
-            d = distance[PermutationRank(board)] + 1;
-            queue.push_back(next);
-        }
-    }
-    return distance;
+// A search promises a shortest path with an estimate that never overstates, or with none.
+bool PromisesShortest(const SearchCombo& combo) {
+    return combo.search->shortest &&
+           (combo.estimate == nullptr || combo.estimate->info.admissible);
 }
 
 struct PathCase {
-    const char* name;
-    SearchKind kind;
-    Heuristic heuristic;
+    std::string name;
+    SearchCombo combo;
     int boards;  // breadth-first searches most of the boards every time: fewer of them
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<PathCase> PathCases() {
+    std::vector<PathCase> cases;
+    for (const SearchCombo& combo : BestFirstCombos({SearchWeight{15}, SearchWeight{30},
+                                                     SearchWeight{100}})) {
+        cases.push_back({combo.name, combo, combo.estimate == nullptr ? 20 : 200});
+    }
+    return cases;
+}
+
 class SearchPaths : public ::testing::TestWithParam<PathCase> {
 protected:
-    static void SetUpTestSuite() { s_distance = DistancesTo(kGoal); }
+    static void SetUpTestSuite() {
+        s_distance = DistancesTo(kGoal);
+        s_oddDistance = DistancesTo(kOddGoal);
+    }
 
     static std::vector<std::int32_t> s_distance;
+    static std::vector<std::int32_t> s_oddDistance;
 };
 
 std::vector<std::int32_t> SearchPaths::s_distance;
+std::vector<std::int32_t> SearchPaths::s_oddDistance;
 
-TEST_P(SearchPaths, AreShortestExceptGreedyAndGoMoveByMove) {
-    const PathCase& c = GetParam();
+TEST_P(SearchPaths, AreShortestWhereTheRowPromisesItAndGoMoveByMove) {
+    const SearchCombo& combo = GetParam().combo;
     std::mt19937 random(20240517);
-    CBoardSearcher searcher;
-    for (int i = 0; i < c.boards; ++i) {
-        const Board start = SolvableBoard(random, kGoal);
-        SCOPED_TRACE(::testing::PrintToString(start));
-        const SearchResult result = RunSearch(searcher, c.kind, start, kGoal, c.heuristic);
+    CSearcher searcher;
+    for (int i = 0; i < GetParam().boards; ++i) {
+        const bool odd = i % 2 == 1;
+        const Board& goal = odd ? kOddGoal : kGoal;
+        const Board start = SolvableBoard(random, goal);
+        SCOPED_TRACE(::testing::PrintToString(start) + " to " + ::testing::PrintToString(goal));
+        const SearchResult result = searcher.Solve(combo.For(start, goal));
         ASSERT_EQ(result.outcome, SearchEnd::Found);
         ASSERT_EQ(result.path.size(), static_cast<std::size_t>(result.moves) + 1);
-        ASSERT_TRUE(IsMoveByMove(result.path, start, kGoal));
-        const std::int32_t shortest = s_distance[PermutationRank(start)];
-        if (c.kind == SearchKind::Greedy) {
-            EXPECT_GE(result.moves, shortest);
-        } else {
+        ASSERT_TRUE(IsMoveByMove(result.path, start, goal));
+        const std::int32_t shortest = (odd ? s_oddDistance : s_distance)[PermutationRank(start)];
+        if (PromisesShortest(combo)) {
             EXPECT_EQ(result.moves, shortest);
+        } else {
+            EXPECT_GE(result.moves, shortest);
+        }
+        // With an estimate that changes by at most one a move, a closed board never needs
+        // opening again for the path to stay within W times the shortest.
+        if (combo.search->takesWeight && combo.estimate->info.consistent) {
+            EXPECT_LE(result.moves * 10, combo.weight.tenths * shortest);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Searches, SearchPaths,
-    ::testing::ValuesIn(std::vector<PathCase>{
-        {"AStarManhattan", SearchKind::AStar, Heuristic::Manhattan, 200},
-        {"AStarMisplaced", SearchKind::AStar, Heuristic::Misplaced, 200},
-        {"BreadthFirst", SearchKind::BreadthFirst, Heuristic::Manhattan, 20},
-        {"GreedyManhattan", SearchKind::Greedy, Heuristic::Manhattan, 200},
-        {"GreedyMisplaced", SearchKind::Greedy, Heuristic::Misplaced, 200},
-    }),
-    NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Searches, SearchPaths, ::testing::ValuesIn(PathCases()), NameOfCase());
 
-struct ModelCase {
-    const char* name;
-    SearchKind kind;
-    Heuristic heuristic;
-    // A board on which the search finds a shorter way to a board already added (breadth-first
-    // never does).
-    const char* addedAgainStart;
+// Boards on which a search finds a shorter way to a board already added: greedy with Manhattan
+// distances, greedy with misplaced tiles, A* with Manhattan distances, A* with misplaced tiles,
+// greedy with linear conflict, then weighted A* with W = 1.5 and W = 3, each with Manhattan
+// distances and with linear conflict. Every search runs every one of them.
+const char* const kAddedAgainStarts[] = {
+    "1 2 3/8 5 6/4 0 7", "1 5 2/4 8 0/7 6 3", "1 2 3/7 0 8/5 6 4", "1 2 3/0 6 8/5 4 7",
+    "0 1 2/3 4 5/7 8 6", "1 6 2/4 0 8/7 3 5", "1 6 2/0 4 8/7 3 5", "1 6 0/4 5 2/7 8 3",
+    "4 1 2/0 7 3/5 6 8",
 };
 
-class AgreesWithTheModel : public ::testing::TestWithParam<ModelCase> {};
+class AgreesWithTheModel : public ::testing::TestWithParam<SearchCombo> {};
 
-void ExpectSameRun(CBoardSearcher& searcher, const ModelCase& c, const Board& start,
+void ExpectSameRun(CSearcher& searcher, const SearchCombo& combo, const Board& start,
                    const Board& goal, std::int32_t& addedAgain) {
     SCOPED_TRACE(::testing::PrintToString(start) + " to " + ::testing::PrintToString(goal));
-    const ModelRun model = ModelSearch(c.kind, c.heuristic, start, goal);
-    RecordingTrace trace;
-    const SearchResult traced = RunSearch(searcher, c.kind, start, goal, c.heuristic, &trace);
+    const SearchRequest request = combo.For(start, goal);
+    const ModelRun model = ModelSearch(request);
+    CStepRecorder recorder;
+    const SearchResult traced = searcher.Solve(request, &recorder);
     EXPECT_EQ(traced, model.result);
-    ASSERT_EQ(trace.steps.size(), model.steps.size());
+    EXPECT_EQ(recorder.Goal(), model.goal);
+    const std::vector<ExpansionStep> steps = recorder.Take();
+    ASSERT_EQ(steps.size(), model.steps.size());
     for (std::size_t i = 0; i < model.steps.size(); ++i) {
-        ASSERT_EQ(trace.steps[i], model.steps[i]) << "expansion " << i + 1;
+        ASSERT_EQ(steps[i], model.steps[i]) << "expansion " << i + 1;
         for (const TracedChild& child : model.steps[i].children) {
             if (child.fate == ChildFate::AddedAgain) ++addedAgain;
         }
     }
-    EXPECT_EQ(RunSearch(searcher, c.kind, start, goal, c.heuristic), traced);
+    EXPECT_EQ(searcher.Solve(request), traced);
+    EXPECT_EQ(searcher.Count(request),
+              (SearchCounts{traced.expanded, traced.generated, traced.moves}));
 }
 
-// Boards up to 16 random moves from random goals, with one searcher for them all, after the
-// row's own board.
+// The pinned boards, then boards up to 16 random moves from random goals of both parities,
+// with one searcher for them all.
 TEST_P(AgreesWithTheModel, ExpansionByExpansion) {
+    const SearchCombo& combo = GetParam();
     std::mt19937 random(77);
-    CBoardSearcher searcher;
+    CSearcher searcher;
     std::int32_t addedAgain = 0;
-    ExpectSameRun(searcher, GetParam(), B(GetParam().addedAgainStart), kGoal, addedAgain);
-    for (int i = 0; i < 40; ++i) {
-        const Board goal = SolvableBoard(random, kGoal);
-        const Board start = Walk(random, goal, 4 + i % 13);
-        ExpectSameRun(searcher, GetParam(), start, goal, addedAgain);
+    for (const char* start : kAddedAgainStarts) {
+        ExpectSameRun(searcher, combo, B(start), kGoal, addedAgain);
     }
-    if (GetParam().kind != SearchKind::BreadthFirst) {
+    for (int i = 0; i < 40; ++i) {
+        const Board goal = SolvableBoard(random, i % 2 == 0 ? kGoal : kOddGoal);
+        const Board start = Walk(random, goal, 4 + i % 13);
+        ExpectSameRun(searcher, combo, start, goal, addedAgain);
+    }
+    // Breadth-first takes boards off by g, so it never finds a shorter way to one.
+    if (combo.estimate != nullptr) {
         EXPECT_GT(addedAgain, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, AgreesWithTheModel,
-                         ::testing::ValuesIn(std::vector<ModelCase>{
-                             {"GreedyManhattan", SearchKind::Greedy, Heuristic::Manhattan,
-                              "1 2 3/8 5 6/4 0 7"},
-                             {"GreedyMisplaced", SearchKind::Greedy, Heuristic::Misplaced,
-                              "1 5 2/4 8 0/7 6 3"},
-                             {"AStarManhattan", SearchKind::AStar, Heuristic::Manhattan,
-                              "1 2 3/7 0 8/5 6 4"},
-                             {"AStarMisplaced", SearchKind::AStar, Heuristic::Misplaced,
-                              "1 2 3/0 6 8/5 4 7"},
-                             {"BreadthFirst", SearchKind::BreadthFirst, Heuristic::Manhattan,
-                              "1 2 3/7 0 8/5 6 4"},
-                         }),
+                         ::testing::ValuesIn(BestFirstCombos(kWeights)), NameOfCase());
+
+class CountsAlone : public ::testing::TestWithParam<SearchCombo> {};
+
+// Boards anywhere in their class, too far for the model: the counts alone are the whole
+// result's, with the searcher reused between the two.
+TEST_P(CountsAlone, AreTheCountsOfTheWholeSearch) {
+    const SearchCombo& combo = GetParam();
+    std::mt19937 random(31);
+    CSearcher searcher;
+    const int boards = combo.estimate == nullptr ? 6 : 60;
+    for (int i = 0; i < boards; ++i) {
+        const Board& goal = i % 2 == 0 ? kGoal : kOddGoal;
+        const Board start = SolvableBoard(random, goal);
+        SCOPED_TRACE(::testing::PrintToString(start) + " to " + ::testing::PrintToString(goal));
+        const SearchRequest request = combo.For(start, goal);
+        const SearchResult result = searcher.Solve(request);
+        ASSERT_EQ(result.outcome, SearchEnd::Found);
+        EXPECT_EQ(searcher.Count(request),
+                  (SearchCounts{result.expanded, result.generated, result.moves}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, CountsAlone, ::testing::ValuesIn(BestFirstCombos(kWeights)),
                          NameOfCase());
 
 TEST(SearcherReuse, GivesWhatAFreshSearcherGives) {
     const Board start = B("8 6 7/2 5 4/3 0 1");
-    CBoardSearcher fresh;
-    const SearchResult expected = RunSearch(fresh, SearchKind::AStar, start, kGoal,
-                                            Heuristic::Misplaced);
-    CBoardSearcher reused;
-    RunSearch(reused, SearchKind::BreadthFirst, start, kGoal, Heuristic::Manhattan);
-    RunSearch(reused, SearchKind::Greedy, kGoal, start, Heuristic::Manhattan);
-    EXPECT_EQ(RunSearch(reused, SearchKind::AStar, start, kGoal, Heuristic::Misplaced), expected);
+    const SearchRequest asked = Request("astar", "misplaced", start, kGoal);
+    CSearcher fresh;
+    const SearchResult expected = fresh.Solve(asked);
+    CSearcher reused;
+    reused.Solve(Request("bfs", "", start, kGoal));
+    reused.Solve(Request("greedy", "manhattan", kGoal, start));
+    reused.Solve(Request("wastar", "linear", B("2 1 3/4 5 6/0 7 8"), kOddGoal, SearchWeight{25}));
+    EXPECT_EQ(reused.Solve(asked), expected);
+    reused.Count(Request("astar", "linear", kGoal, start));
+    EXPECT_EQ(reused.Solve(asked), expected);
 }
 
 // A searcher per thread: what each finds does not depend on what the other does meanwhile.
@@ -197,18 +206,18 @@ TEST(SearcherPerThread, FindsWhatOneThreadAloneFinds) {
     std::mt19937 random(5);
     std::vector<Board> starts;
     for (int i = 0; i < 12; ++i) starts.push_back(SolvableBoard(random, kGoal));
-    auto searchAll = [&starts](SearchKind kind, std::vector<SearchResult>& results) {
-        CBoardSearcher searcher;
+    auto searchAll = [&starts](const char* search, std::vector<SearchResult>& results) {
+        CSearcher searcher;
         for (const Board& start : starts) {
-            results.push_back(RunSearch(searcher, kind, start, kGoal, Heuristic::Manhattan));
+            results.push_back(searcher.Solve(Request(search, "manhattan", start, kGoal)));
         }
     };
     std::vector<SearchResult> alone;
-    searchAll(SearchKind::AStar, alone);
+    searchAll("astar", alone);
     std::vector<SearchResult> together;
     std::vector<SearchResult> other;
-    std::thread first([&] { searchAll(SearchKind::AStar, together); });
-    std::thread second([&] { searchAll(SearchKind::Greedy, other); });
+    std::thread first([&] { searchAll("astar", together); });
+    std::thread second([&] { searchAll("greedy", other); });
     first.join();
     second.join();
     EXPECT_EQ(together, alone);
@@ -226,6 +235,28 @@ TEST(PackedBoard, KeepsTheBoardItsRankAndItsMoves) {
             Board moved = board;
             std::swap(moved.cells[BlankCell(board)], moved.cells[target]);
             ASSERT_EQ(SlideBlank(code, target), PackBoard(moved));
+        }
+    }
+}
+
+// Over every permutation board: the index lies in its class's range, no two boards of one
+// class (one parity) share it, and the index after a move is the child's own.
+TEST(BoardIndex, NamesEachBoardOfAClassOnceAndFollowsEveryMove) {
+    std::vector<std::vector<bool>> seen(2, std::vector<bool>(kClassSize, false));
+    for (std::int32_t rank = 0; rank < kPermutationCount; ++rank) {
+        const Board board = PermutationAt(rank);
+        const BoardCode code = PackBoard(board);
+        const std::int32_t index = BoardIndex(code);
+        ASSERT_GE(index, 0) << ::testing::PrintToString(board);
+        ASSERT_LT(index, kClassSize) << ::testing::PrintToString(board);
+        std::vector<bool>::reference taken = seen[InversionParity(board)][index];
+        ASSERT_FALSE(taken) << ::testing::PrintToString(board);
+        taken = true;
+        for (int target : kNeighbours[CodeBlankCell(code)]) {
+            if (target == kNoCell) continue;
+            const BoardCode child = SlideBlank(code, target);
+            ASSERT_EQ(IndexAfterMove(index, code, target, child), BoardIndex(child))
+                << ::testing::PrintToString(board) << " to " << target;
         }
     }
 }

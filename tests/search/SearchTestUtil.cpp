@@ -1,6 +1,14 @@
 #include "tests/search/SearchTestUtil.h"
 
+#include "search/estimates/Estimates.h"
+#include "search/searches/BestFirstDriver.h"
+#include "search/searches/Searches.h"
+#include "search/board/BoardGeometry.h"
 #include "tests/support/BoardTestUtil.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -31,11 +39,20 @@ bool IsOneMove(const Board& board, const Board& next) {
     return beside && swapped && (board.cells[a] == 0 || board.cells[b] == 0);
 }
 
+// "1.5" -> "1_5": a test name holds letters, digits and underscores only.
+std::string WeightName(SearchWeight weight) {
+    std::string text = FormatWeight(weight);
+    for (char& c : text) {
+        if (c == '.') c = '_';
+    }
+    return text;
+}
+
 }  // namespace
 
 void PrintTo(const ScoredBoard& scored, std::ostream* os) {
     PrintTo(scored.board, os);
-    *os << " (g " << scored.g << ", h " << scored.h << ")";
+    *os << " (g " << scored.g << ", h " << scored.h << ", key " << scored.key << ")";
 }
 
 void PrintTo(const TracedChild& child, std::ostream* os) {
@@ -54,4 +71,87 @@ void PrintTo(const TracedChild& child, std::ostream* os) {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+SearchRequest Request(const char* search, const char* estimate, const Board& start,
+                      const Board& goal, SearchWeight weight) {
+    const SearchRow* row = FindSearch(search);
+    if (row == nullptr) throw std::invalid_argument(std::string("no search ") + search);
+    const EstimateRow* estimateRow = nullptr;
+    if (row->takesEstimate) {
+        estimateRow = FindEstimate(estimate);
+        if (estimateRow == nullptr) throw std::invalid_argument(std::string("no estimate ") + estimate);
+    }
+    return {row, estimateRow, weight, start, goal};
+}
+
+void PrintTo(const SearchCombo& combo, std::ostream* os) {
+    *os << combo.name;
+}
+
+Board SolvableBoard(std::mt19937& random, const Board& goal) {
+    Board board = PermutationAt(0);
+    std::shuffle(board.cells.begin(), board.cells.end(), random);
+    if (!IsSolvable(board, goal)) {
+        const int a = board.cells[0] == 0 ? 1 : 0;
+        const int b = board.cells[8] == 0 ? 7 : 8;
+        std::swap(board.cells[a], board.cells[b]);
+    }
+    return board;
+}
+
+Board Walk(std::mt19937& random, Board board, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        const int blank = BlankCell(board);
+        std::vector<int> targets;
+        for (int target : kNeighbours[blank]) {
+            if (target != kNoCell) targets.push_back(target);
+        }
+        const int target = targets[random() % targets.size()];
+        std::swap(board.cells[blank], board.cells[target]);
+    }
+    return board;
+}
+
+std::vector<std::int32_t> DistancesTo(const Board& goal) {
+    std::vector<std::int32_t> distance(kPermutationCount, -1);
+    std::vector<Board> queue{goal};
+    distance[PermutationRank(goal)] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const Board board = queue[head];
+        const int blank = BlankCell(board);
+        for (int target : kNeighbours[blank]) {
+            if (target == kNoCell) continue;
+            Board next = board;
+            std::swap(next.cells[blank], next.cells[target]);
+            std::int32_t& d = distance[PermutationRank(next)];
+            if (d >= 0) continue;
+            d = distance[PermutationRank(board)] + 1;
+            queue.push_back(next);
+        }
+    }
+    return distance;
+}
+
+std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weights) {
+    std::vector<SearchCombo> combos;
+    for (const SearchRow& row : Searches()) {
+        if (row.driver != &kBestFirstDriver) continue;
+        std::vector<const EstimateRow*> estimates{nullptr};
+        if (row.takesEstimate) {
+            estimates.clear();
+            for (const EstimateRow& estimate : kEstimates) estimates.push_back(&estimate);
+        }
+        const std::vector<SearchWeight> rowWeights =
+            row.takesWeight ? weights : std::vector<SearchWeight>{SearchWeight{}};
+        for (SearchWeight weight : rowWeights) {
+            for (const EstimateRow* estimate : estimates) {
+                std::string name(row.word);
+                if (row.takesWeight) name += "_w" + WeightName(weight);
+                if (estimate != nullptr) name += "_" + std::string(estimate->info.word);
+                combos.push_back({name, &row, estimate, weight});
+            }
+        }
+    }
+    return combos;
 }

@@ -1,12 +1,19 @@
 #pragma once
-// Helpers for the tests of the searches students compare: printing their records, checking a
-// path move by move, and a trace that keeps every expansion.
+// Helpers for the tests of the searches that order one open list: printing their records,
+// checking a path move by move, a trace that keeps every expansion and the goal, requests made
+// from the rows' words, and every pairing of a best-first row with the estimates (and weights)
+// it takes, drawn from the tables themselves.
 
-#include "search/SearchRecord.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 void PrintTo(const ScoredBoard& scored, std::ostream* os);
@@ -20,6 +27,42 @@ void PrintTo(const TracedChild& child, std::ostream* os);
 class RecordingTrace : public SearchTrace {
 public:
     void OnExpansion(const ExpansionStep& step) override { steps.push_back(step); }
+    void OnGoalTaken(const ScoredBoard& taken) override { goal = taken; }
 
     std::vector<ExpansionStep> steps;
+    std::optional<ScoredBoard> goal;
 };
+
+// The request for the search and estimate of those words ("" for none); the estimate is passed
+// only where the search takes one. An unknown word fails the test at once.
+SearchRequest Request(const char* search, const char* estimate, const Board& start,
+                      const Board& goal, SearchWeight weight = {});
+
+// One best-first row with one estimate it takes (or none) and one weight it takes.
+struct SearchCombo {
+    std::string name;  // "astar_manhattan", "wastar_w1_5_linear", "bfs"
+    const SearchRow* search = nullptr;
+    const EstimateRow* estimate = nullptr;
+    SearchWeight weight;
+
+    SearchRequest For(const Board& start, const Board& goal) const {
+        return {search, estimate, weight, start, goal};
+    }
+};
+
+// A permutation board drawn at random, with two tiles swapped where needed so that moves can
+// join it to the goal.
+Board SolvableBoard(std::mt19937& random, const Board& goal);
+
+// The board after `steps` random moves of the blank from `board`.
+Board Walk(std::mt19937& random, Board board, int steps);
+
+// The fewest moves from each permutation board (by rank) to the goal, found by a breadth-first
+// search from the goal; -1 where none.
+std::vector<std::int32_t> DistancesTo(const Board& goal);
+
+void PrintTo(const SearchCombo& combo, std::ostream* os);
+
+// Every row of Searches() that the best-first core runs, with each estimate of kEstimates where it
+// takes one and with each of `weights` where it takes a weight.
+std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weights);

@@ -1,7 +1,7 @@
 #pragma once
 // Boards written as in the tests' tables: "1 2 3/4 5 6/7 8 0".
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <ostream>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The pairs of boards that the input check is tried on, written as the advanced dialog's boxes
 // take them: the dialog and ravo-solve are both held to these rows, so they agree.
 
-#include "search/SearchOutcome.h"
+#include "search/described/SearchOutcome.h"
 
 #include <cstdint>
 #include <optional>

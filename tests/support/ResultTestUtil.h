@@ -2,7 +2,7 @@
 // Node lists for the drawing and document tests, and a drawing into an image.
 
 #include "draw/ResultDrawing.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <QImage>
 

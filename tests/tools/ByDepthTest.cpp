@@ -1,14 +1,18 @@
-// The searches by shortest length: the counting searches held against the engine's, the
-// grouping against the shortest-length table, the sums against the engine's counts, b*
-// against its equation, and the breadth-first sample against its seed.
+// The searches by shortest length: the core's counting form of every column held against its
+// solving form, the columns against the tables of searches and estimates, the grouping against
+// the shortest-length table, the sums against the solved counts, b* against its equation, and
+// the breadth-first sample against its seed.
 
-#include "search/BoardGeometry.h"
-#include "search/SearchKind.h"
+#include "search/board/BoardGeometry.h"
+#include "search/board/BoardIndex.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/analysis/ByDepth.h"
-#include "tools/analysis/CountingSearch.h"
 #include "tools/analysis/ShortestPath.h"
 #include "tools/cli/ByDepthWriter.h"
 #include "tests/support/CaseName.h"
+#include "tests/tools/SearchRequestOf.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,7 @@ namespace {
 
 constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
 constexpr Board kOtherGoal{{2, 8, 3, 1, 6, 4, 7, 0, 5}};  // blank on an edge, the other parity
+static_assert(!IsSolvable(kGoal, kOtherGoal));
 
 // Starts that can reach the goal, drawn with a fixed seed.
 std::vector<Board> SolvableSample(const Board& goal, std::size_t count, std::uint64_t seed) {
@@ -41,76 +46,152 @@ std::vector<Board> SolvableSample(const Board& goal, std::size_t count, std::uin
     return sample;
 }
 
-struct EngineCase {
-    const char* name;
-    SearchKind kind;
-    Heuristic heuristic;
+SearchRequest ColumnRequest(const DepthColumn& column, const Board& start, const Board& goal) {
+    return {column.search, column.estimate, SearchWeight{}, start, goal};
+}
+
+// "astar_manhattan", "bfs": a column in words, for a case's name.
+std::string ColumnWords(const DepthColumn& column) {
+    std::string words(column.search->word);
+    if (column.estimate) words += "_" + std::string(column.estimate->info.word);
+    return words;
+}
+
+struct CountCase {
+    std::string name;
+    DepthColumn column;
     Board goal;
-    std::size_t boards;  // breadth-first and A* with misplaced tiles are slow in the engine
+    std::size_t boards;
 };
 
-class CountingAgreesWithEngine : public ::testing::TestWithParam<EngineCase> {};
+// Every column of the table, exact and sampled, for both goals; a column without an estimate
+// nears every board from each start, so it runs on fewer.
+std::vector<CountCase> CountCases() {
+    std::vector<CountCase> cases;
+    for (const auto& [goalName, goal] :
+         {std::pair{"Goal", kGoal}, std::pair{"OtherGoal", kOtherGoal}}) {
+        for (const DepthColumn& column : ExactColumns()) {
+            cases.push_back({ColumnWords(column) + "_" + goalName, column, goal, 300});
+        }
+        for (const DepthColumn& column : SampledColumns()) {
+            cases.push_back({ColumnWords(column) + "_" + goalName, column, goal, 20});
+        }
+    }
+    return cases;
+}
 
-TEST_P(CountingAgreesWithEngine, OnEveryBoardOfASample) {
-    const EngineCase& c = GetParam();
-    CountingSearcher counting(c.goal);
-    CBoardSearcher engine;
+// Told of each expansion, which keeps the search from the narrow slots that a search without a
+// trace may take: the counts are held against a search that keeps its tables otherwise.
+class ExpansionCount final : public SearchTrace {
+public:
+    void OnExpansion(const ExpansionStep&) override { ++expansions; }
+
+    std::int32_t expansions = 0;
+};
+
+SearchCounts CountsOf(const SearchResult& result) {
+    return {result.expanded, result.generated, result.moves};
+}
+
+class CountAgreesWithSolve : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountAgreesWithSolve, OnEveryBoardOfASample) {
+    const CountCase& c = GetParam();
+    CSearcher counting;
+    CSearcher solving;
     for (const Board& start : SolvableSample(c.goal, c.boards, 27)) {
-        const SearchResult expected = RunSearch(engine, c.kind, start, c.goal, c.heuristic);
-        const std::optional<SearchCounts> got = counting.Run(c.kind, c.heuristic, start);
-        ASSERT_TRUE(got.has_value()) << ::testing::PrintToString(start.cells);
-        EXPECT_EQ(*got, (SearchCounts{expected.expanded, expected.generated, expected.moves}))
-            << ::testing::PrintToString(start.cells);
+        const std::string cells = ::testing::PrintToString(start.cells);
+        const SearchRequest request = ColumnRequest(c.column, start, c.goal);
+        ExpansionCount trace;
+        const SearchResult traced = solving.Solve(request, &trace);
+        ASSERT_EQ(traced.outcome, SearchEnd::Found) << cells;
+        EXPECT_EQ(trace.expansions, traced.expanded) << cells;
+        EXPECT_EQ(CountsOf(solving.Solve(request)), CountsOf(traced)) << cells;
+        const std::optional<SearchCounts> got = counting.Count(request);
+        ASSERT_TRUE(got.has_value()) << cells;
+        EXPECT_EQ(*got, CountsOf(traced)) << cells;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Searches, CountingAgreesWithEngine,
-    ::testing::ValuesIn(std::vector<EngineCase>{
-        {"AStarManhattan", SearchKind::AStar, Heuristic::Manhattan, kGoal, 300},
-        {"AStarMisplaced", SearchKind::AStar, Heuristic::Misplaced, kGoal, 60},
-        {"GreedyManhattan", SearchKind::Greedy, Heuristic::Manhattan, kGoal, 300},
-        {"GreedyMisplaced", SearchKind::Greedy, Heuristic::Misplaced, kGoal, 300},
-        {"BreadthFirst", SearchKind::BreadthFirst, Heuristic::Manhattan, kGoal, 20},
-        {"AStarManhattanOtherGoal", SearchKind::AStar, Heuristic::Manhattan, kOtherGoal, 300},
-        {"AStarMisplacedOtherGoal", SearchKind::AStar, Heuristic::Misplaced, kOtherGoal, 60},
-        {"GreedyManhattanOtherGoal", SearchKind::Greedy, Heuristic::Manhattan, kOtherGoal, 300},
-        {"GreedyMisplacedOtherGoal", SearchKind::Greedy, Heuristic::Misplaced, kOtherGoal, 300},
-        {"BreadthFirstOtherGoal", SearchKind::BreadthFirst, Heuristic::Manhattan, kOtherGoal,
-         20},
-    }),
-    NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Columns, CountAgreesWithSolve, ::testing::ValuesIn(CountCases()),
+                         NameOfCase());
 
 TEST(CountingSearch, TheStartThatIsTheGoalIsFoundWithoutAnExpansion) {
-    CountingSearcher counting(kGoal);
-    EXPECT_EQ(counting.Run(SearchKind::AStar, Heuristic::Manhattan, kGoal),
+    CSearcher counting;
+    EXPECT_EQ(counting.Count(RequestOf("astar", "manhattan", kGoal, kGoal)),
               (SearchCounts{0, 1, 0}));
 }
 
 TEST(CountingSearch, AStartThatCannotReachTheGoalFindsNothing) {
-    CountingSearcher counting(kGoal);
+    CSearcher counting;
     const Board swapped{{2, 1, 3, 4, 5, 6, 7, 8, 0}};
-    EXPECT_FALSE(counting.Run(SearchKind::Greedy, Heuristic::Manhattan, swapped).has_value());
+    EXPECT_FALSE(counting.Count(RequestOf("greedy", "manhattan", swapped, kGoal)).has_value());
     // The searcher is whole again for the next start.
     const Board oneMove{{1, 2, 3, 4, 5, 6, 7, 0, 8}};
-    EXPECT_EQ(counting.Run(SearchKind::AStar, Heuristic::Manhattan, oneMove),
+    EXPECT_EQ(counting.Count(RequestOf("astar", "manhattan", oneMove, kGoal)),
               (SearchCounts{1, 4, 1}));
 }
 
+// A searcher keeps its tables from one search to the next: a search after another, of any
+// column and towards another goal, counts as one on a searcher of its own.
+TEST(CountingSearch, CountsTheSameAfterAnyOtherSearch) {
+    const std::vector<Board> starts = SolvableSample(kOtherGoal, 4, 5);
+    CSearcher shared;
+    for (const DepthColumn& column : ExactColumns()) {
+        for (const Board& start : SolvableSample(kGoal, 2, 3)) {
+            ASSERT_TRUE(shared.Count(ColumnRequest(column, start, kGoal)).has_value());
+        }
+        for (const Board& start : starts) {
+            const SearchRequest request = ColumnRequest(column, start, kOtherGoal);
+            CSearcher fresh;
+            EXPECT_EQ(shared.Count(request), fresh.Count(request)) << ColumnWords(column);
+        }
+    }
+}
+
 // Each class of 9!/2 boards fills the places 0 to 9!/2 - 1 once each.
-TEST(ReachableIndex, NumbersEachClassWithoutAGapOrATwin) {
+TEST(BoardIndex, NumbersEachClassWithoutAGapOrATwin) {
     for (const Board& goal : {kGoal, kOtherGoal}) {
-        std::vector<bool> taken(kReachableCount);
+        std::vector<bool> taken(kClassSize);
         for (std::int32_t rank = 0; rank < kPermutationCount; ++rank) {
             const Board board = PermutationAt(rank);
             if (!IsSolvable(board, goal)) continue;
-            const std::int32_t index = ReachableIndex(PackBoard(board));
+            const std::int32_t index = BoardIndex(PackBoard(board));
             ASSERT_GE(index, 0);
-            ASSERT_LT(index, kReachableCount);
+            ASSERT_LT(index, kClassSize);
             ASSERT_FALSE(taken[index]) << ::testing::PrintToString(board.cells);
             taken[index] = true;
         }
     }
+}
+
+// The exact columns are every search that takes an estimate with every estimate, in the
+// tables' order; the sampled ones every other search but the program's own.
+TEST(DepthColumns, AreEverySearchOfTheTableWithEveryEstimate) {
+    std::vector<std::string> exact;
+    std::vector<std::string> sampled;
+    for (const SearchRow& search : Searches()) {
+        if (search.IsDescribed()) continue;
+        if (!search.takesEstimate) {
+            sampled.push_back(std::string(search.word));
+            continue;
+        }
+        for (const EstimateRow& estimate : kEstimates) {
+            exact.push_back(std::string(search.word) + "_" + std::string(estimate.info.word));
+        }
+    }
+    std::vector<std::string> exactGot;
+    for (const DepthColumn& column : ExactColumns()) exactGot.push_back(ColumnWords(column));
+    std::vector<std::string> sampledGot;
+    for (const DepthColumn& column : SampledColumns()) sampledGot.push_back(ColumnWords(column));
+    EXPECT_EQ(exactGot, exact);
+    EXPECT_EQ(sampledGot, sampled);
+    // The searches named in the tables today, so that a table that lost a row is seen too.
+    for (const char* word : {"greedy_manhattan", "astar_misplaced", "astar_linear",
+                             "wastar_manhattan", "wastar_linear"}) {
+        EXPECT_NE(std::find(exactGot.begin(), exactGot.end(), word), exactGot.end()) << word;
+    }
+    EXPECT_EQ(sampledGot, std::vector<std::string>{"bfs"});
 }
 
 // The number of boards at each distance from 1 2 3/4 5 6/7 8 0, as every breadth-first
@@ -133,10 +214,10 @@ TEST(GroupStartsByDepth, EveryReachableStartOnceAtItsShortestLength) {
         }
     }
     EXPECT_EQ(sizes, kBoardsAtDepth);
-    EXPECT_EQ(all.size(), static_cast<std::size_t>(kReachableCount));
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(kClassSize));
 }
 
-// A few starts of each of the first lengths, so that the engine can count them too.
+// A few starts of each of the first lengths, so that the solving searches can count them too.
 StartsByDepth FewStarts(const StartsByDepth& all, std::size_t depths, std::size_t each) {
     StartsByDepth few;
     for (std::size_t d = 0; d < depths; ++d) {
@@ -145,12 +226,12 @@ StartsByDepth FewStarts(const StartsByDepth& all, std::size_t depths, std::size_
     return few;
 }
 
-CountSums EngineSums(const std::vector<std::int32_t>& ranks, SearchKind kind,
-                     Heuristic heuristic) {
-    CBoardSearcher engine;
+// The sums of the column's counts over the starts, from the solving form of its search.
+CountSums SolvedSums(const std::vector<std::int32_t>& ranks, const DepthColumn& column) {
+    CSearcher searcher;
     CountSums sums;
     for (std::int32_t rank : ranks) {
-        const SearchResult r = RunSearch(engine, kind, PermutationAt(rank), kGoal, heuristic);
+        const SearchResult r = searcher.Solve(ColumnRequest(column, PermutationAt(rank), kGoal));
         sums = {sums.starts + 1, sums.expanded + r.expanded, sums.generated + r.generated,
                 sums.moves + r.moves};
     }
@@ -164,21 +245,23 @@ struct JobsCase {
 
 class TabulateByDepthJobs : public ::testing::TestWithParam<JobsCase> {};
 
-TEST_P(TabulateByDepthJobs, SumsTheEnginesCountsAtEachLength) {
+TEST_P(TabulateByDepthJobs, SumsTheSolvedCountsAtEachLength) {
     const StartsByDepth few = FewStarts(GroupStartsByDepth(kGoal), 14, 5);
     const StartsByDepth sample = FewStarts(few, 14, 2);
     const std::optional<DepthTable> table = TabulateByDepth(kGoal, few, sample, GetParam().jobs);
     ASSERT_TRUE(table.has_value());
     ASSERT_EQ(table->size(), few.size());
     for (std::size_t d = 0; d < few.size(); ++d) {
-        for (std::size_t i = 0; i < kExactSearches.size(); ++i) {
-            EXPECT_EQ((*table)[d].exact[i],
-                      EngineSums(few[d], kExactSearches[i].kind, kExactSearches[i].heuristic))
-                << "length " << d << ", search " << i;
+        ASSERT_EQ((*table)[d].exact.size(), ExactColumns().size());
+        for (std::size_t i = 0; i < ExactColumns().size(); ++i) {
+            EXPECT_EQ((*table)[d].exact[i], SolvedSums(few[d], ExactColumns()[i]))
+                << "length " << d << ", " << ColumnWords(ExactColumns()[i]);
         }
-        EXPECT_EQ((*table)[d].breadthFirst,
-                  EngineSums(sample[d], SearchKind::BreadthFirst, Heuristic::Manhattan))
-            << "length " << d;
+        ASSERT_EQ((*table)[d].sampled.size(), SampledColumns().size());
+        for (std::size_t i = 0; i < SampledColumns().size(); ++i) {
+            EXPECT_EQ((*table)[d].sampled[i], SolvedSums(sample[d], SampledColumns()[i]))
+                << "length " << d << ", " << ColumnWords(SampledColumns()[i]);
+        }
     }
 }
 
@@ -266,38 +349,81 @@ TEST(SampleStarts, TakesAllWhenThereAreNoMore) {
     EXPECT_EQ(SampleStarts(few, 100, draws), few);
 }
 
-TEST(ByDepthWriter, JsonGivesEachLengthItsMeansAndNoBranchingAtZero) {
+// Two rows of made-up sums: every exact column of length 1 expanded 1 and generated 4 on the
+// mean, so an A* column's b* is 4 and a greedy one's moves 1.
+DepthTable TwoRows() {
     DepthTable table(2);
     for (CountSums& sums : table[0].exact) sums = {1, 0, 1, 0};
-    table[0].breadthFirst = {1, 0, 1, 0};
+    for (CountSums& sums : table[0].sampled) sums = {1, 0, 1, 0};
     for (CountSums& sums : table[1].exact) sums = {2, 2, 8, 2};
-    table[1].breadthFirst = {2, 3, 10, 2};
+    for (CountSums& sums : table[1].sampled) sums = {2, 3, 10, 2};
+    return table;
+}
+
+TEST(ByDepthWriter, JsonGivesEachLengthItsMeansAndNoBranchingAtZero) {
     std::ostringstream out;
-    WriteByDepthJson(out, kGoal, table);
+    WriteByDepthJson(out, kGoal, TwoRows());
     const std::string json = out.str();
     for (const char* piece :
          {"{\"goal\":\"1 2 3/4 5 6/7 8 0\",\"breadth_first_sample\":100,",
-          "\"depths\":[{\"depth\":0,\"starts\":1,\"astar_manhattan\":{\"starts\":1,"
-          "\"expanded\":0,\"generated\":1,\"b_star\":null}",
-          "{\"depth\":1,\"starts\":2,\"astar_manhattan\":{\"starts\":2,\"expanded\":1,"
-          "\"generated\":4,\"b_star\":4}",
+          "\"depths\":[{\"depth\":0,\"starts\":1,\"greedy_manhattan\":{\"starts\":1,"
+          "\"expanded\":0,\"generated\":1,\"moves\":0}",
+          "\"astar_manhattan\":{\"starts\":1,\"expanded\":0,\"generated\":1,\"b_star\":null}",
+          "{\"depth\":1,\"starts\":2,\"greedy_manhattan\":{\"starts\":2,\"expanded\":1,"
+          "\"generated\":4,\"moves\":1}",
+          "\"astar_linear\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"b_star\":4}",
           "\"greedy_misplaced\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"moves\":1}",
+          "\"wastar_manhattan\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"moves\":1}",
           "\"breadth_first_sampled\":{\"starts\":2,\"expanded\":1.5,\"generated\":5}}]}\n"}) {
         EXPECT_NE(json.find(piece), std::string::npos) << piece << "\nin " << json;
     }
 }
 
-TEST(ByDepthWriter, TextMarksTheMissingBranchingAndTheSample) {
-    DepthTable table(2);
-    for (CountSums& sums : table[0].exact) sums = {1, 0, 1, 0};
-    for (CountSums& sums : table[1].exact) sums = {2, 2, 8, 2};
+// Each exact column once in each row, named by its search's and its estimate's words, with b*
+// where its search's path is a shortest one and the mean moves otherwise.
+TEST(ByDepthWriter, JsonNamesEveryColumnOfTheTables) {
     std::ostringstream out;
-    WriteByDepthText(out, kGoal, table);
+    WriteByDepthJson(out, kGoal, TwoRows());
+    const std::string json = out.str();
+    const std::string lastRow = json.substr(json.find("{\"depth\":1,"));
+    for (const DepthColumn& column : ExactColumns()) {
+        const std::string name = "\"" + std::string(column.search->word) + "_" +
+                                 std::string(column.estimate->info.word) + "\":{";
+        const std::size_t at = lastRow.find(name);
+        ASSERT_NE(at, std::string::npos) << name << " in " << lastRow;
+        EXPECT_EQ(lastRow.find(name, at + 1), std::string::npos) << name;
+        const std::string object = lastRow.substr(at, lastRow.find('}', at) - at);
+        EXPECT_EQ(object.find(column.search->shortest ? "\"b_star\":4" : "\"moves\":1") !=
+                      std::string::npos,
+                  true)
+            << object;
+    }
+}
+
+TEST(ByDepthWriter, TextMarksTheMissingBranchingAndTheSample) {
+    std::ostringstream out;
+    WriteByDepthText(out, kGoal, TwoRows());
     const std::string text = out.str();
     EXPECT_NE(text.find("breadth-first, sampled"), std::string::npos) << text;
     EXPECT_NE(text.find("seed " + std::to_string(kBreadthFirstSeed)), std::string::npos);
     EXPECT_NE(text.find("      1.00      4.00  4.0000"), std::string::npos) << text;
     EXPECT_NE(text.find("      0.00      1.00       -"), std::string::npos) << text;
+}
+
+// The header names each exact column by its search's name in the table and its estimate's
+// word, in the order of the columns.
+TEST(ByDepthWriter, TextHeadsEveryColumnInTheirOrder) {
+    std::ostringstream out;
+    WriteByDepthText(out, kGoal, TwoRows());
+    const std::string text = out.str();
+    std::size_t after = 0;
+    for (const DepthColumn& column : ExactColumns()) {
+        const std::string name = "  " + std::string(column.search->display) + " " +
+                                 std::string(column.estimate->info.word) + " ";
+        const std::size_t at = text.find(name, after);
+        ASSERT_NE(at, std::string::npos) << name << " after " << after << " in\n" << text;
+        after = at + name.size();
+    }
 }
 
 }  // namespace

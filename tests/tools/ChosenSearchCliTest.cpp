@@ -1,13 +1,17 @@
-// ravo-solve --algorithm, --heuristic and --compare: the counts and paths of small boards worked
-// out by hand, the JSON keys, the refusals, and the described search's output left as it was.
+// ravo-solve --algorithm, --heuristic, --weight and --compare: the counts and paths of small
+// boards worked out by hand, the JSON keys, the refusals, the searches' rows and estimates as
+// the help and the comparison list them, and the described search's output left as it was.
 
 #include "tools/cli/SolveCli.h"
 
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searches.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,25 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"UnknownAlgorithm",
          {"--algorithm", "dfs", "123456780"},
-         "unknown algorithm 'dfs' (use described, greedy, astar or bfs)",
+         "unknown algorithm 'dfs' (use described, greedy, astar, wastar or bfs)",
          ""},
         {"UnknownHeuristic",
          {"--algorithm", "astar", "--heuristic=euclid", "123456780"},
-         "unknown heuristic 'euclid' (use manhattan or misplaced)",
+         "unknown heuristic 'euclid' (use manhattan, misplaced or linear)",
          ""},
         {"HeuristicWithBreadthFirst",
          {"--heuristic", "misplaced", "--algorithm", "bfs", "123456780"},
-         "--heuristic goes only with --algorithm greedy or astar (the search 'bfs' takes none)",
+         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'bfs' takes "
+         "none)",
          ""},
         {"HeuristicWithDescribed",
          {"--algorithm", "described", "--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy or astar (the search 'described' takes "
-         "none)",
+         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'described' "
+         "takes none)",
          ""},
         {"HeuristicAlone",
          {"--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy or astar (the search 'described' takes "
-         "none)",
+         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'described' "
+         "takes none)",
          ""},
         {"OptimalWithAStar",
          {"--algorithm", "astar", "--optimal", "123456780"},
@@ -277,20 +282,78 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
+// The rows of the comparison, from the tables: each search, and a search that takes an estimate
+// once with each estimate, in the tables' order.
+struct ComparedSearch {
+    const SearchRow* search;
+    const EstimateRow* estimate;  // nullptr for a search that takes none
+
+    // "A* Manhattan": the search's name in the table, then the estimate's.
+    std::string Label() const {
+        std::string label(search->display);
+        if (estimate) label += " " + std::string(estimate->info.display);
+        return label;
+    }
+};
+
+std::vector<ComparedSearch> ComparedSearches() {
+    std::vector<ComparedSearch> rows;
+    for (const SearchRow& search : Searches()) {
+        if (!search.takesEstimate) {
+            rows.push_back({&search, nullptr});
+            continue;
+        }
+        for (const EstimateRow& estimate : kEstimates) rows.push_back({&search, &estimate});
+    }
+    return rows;
+}
+
+std::size_t LabelWidth() {
+    std::size_t width = 0;
+    for (const ComparedSearch& row : ComparedSearches()) {
+        width = std::max(width, row.Label().size());
+    }
+    return width + 2;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    text.resize(std::max(width, text.size()), ' ');
+    return text;
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+// One row of the table as it is laid out: the label as wide as the longest and two blanks,
+// the outcome in 14, moves in 5, expanded in 10, generated in 11, then the shortest word.
+std::string TableRow(const std::string& label, const std::string& outcome,
+                     const std::string& moves, const std::string& expanded,
+                     const std::string& generated, const std::string& shortest) {
+    return Padded(label, LabelWidth()) + Padded(outcome, 14) + RightAligned(moves, 5) +
+           RightAligned(expanded, 10) + RightAligned(generated, 11) + "  " + shortest + "\n";
+}
+
 TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
     // The described search lists the start, its three children and two of the second board's
-    // three (the third is the start again, a duplicate): 6 nodes, 2 expansions.
+    // three (the third is the start again, a duplicate): 6 nodes, 2 expansions. Every search
+    // that orders by an estimate finds the path as worked out above (2 expanded, 5 added),
+    // and breadth-first, with none, 6 and 14.
     const CliRun r = RunCli({"--compare", kTwoMoves});
     EXPECT_EQ(r.status, kExitFound);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "search            outcome       moves  expanded  generated  shortest\n"
-              "described         Found             2         2          6  yes\n"
-              "greedy Manhattan  Found             2         2          5  yes\n"
-              "greedy misplaced  Found             2         2          5  yes\n"
-              "A* Manhattan      Found             2         2          5  yes\n"
-              "A* misplaced      Found             2         2          5  yes\n"
-              "breadth-first     Found             2         6         14  yes\n");
+    std::string expected = Padded("search", LabelWidth()) +
+                           "outcome       moves  expanded  generated  shortest\n";
+    for (const ComparedSearch& row : ComparedSearches()) {
+        if (row.search->IsDescribed()) {
+            expected += TableRow(row.Label(), "Found", "2", "2", "6", "yes");
+        } else if (row.estimate) {
+            expected += TableRow(row.Label(), "Found", "2", "2", "5", "yes");
+        } else {
+            expected += TableRow(row.Label(), "Found", "2", "6", "14", "yes");
+        }
+    }
+    EXPECT_EQ(r.out, expected);
 }
 
 TEST(Compare, JsonIsAnArrayOfOneObjectPerSearch) {
@@ -298,15 +361,21 @@ TEST(Compare, JsonIsAnArrayOfOneObjectPerSearch) {
     EXPECT_EQ(r.status, kExitFound);
     const std::string fields =
         "\"outcome\":\"Found\",\"moves\":0,\"expanded\":0,\"generated\":1,\"shortest\":true}";
-    EXPECT_EQ(r.out,
-              "[\n"
-              "{\"algorithm\":\"described\",\"heuristic\":\"manhattan\"," + fields + ",\n"
-              "{\"algorithm\":\"greedy\",\"heuristic\":\"manhattan\"," + fields + ",\n"
-              "{\"algorithm\":\"greedy\",\"heuristic\":\"misplaced\"," + fields + ",\n"
-              "{\"algorithm\":\"astar\",\"heuristic\":\"manhattan\"," + fields + ",\n"
-              "{\"algorithm\":\"astar\",\"heuristic\":\"misplaced\"," + fields + ",\n"
-              "{\"algorithm\":\"bfs\",\"heuristic\":null," + fields + "\n"
-              "]\n");
+    std::string expected = "[\n";
+    for (const ComparedSearch& row : ComparedSearches()) {
+        expected += "{\"algorithm\":\"" + std::string(row.search->word) + "\",\"heuristic\":";
+        if (row.search->IsDescribed()) {
+            expected += "\"manhattan\",";  // the h the program's own search descends by
+        } else if (row.estimate) {
+            expected += "\"" + std::string(row.estimate->info.word) + "\",";
+        } else {
+            expected += "null,";
+        }
+        if (row.search->takesWeight) expected += "\"weight\":2,";  // the default weight
+        expected += fields + ",\n";
+    }
+    expected.replace(expected.size() - 2, 2, "\n]\n");
+    EXPECT_EQ(r.out, expected);
 }
 
 // The outcome, moves and shortest columns, one row per search, on pairs the new searches cannot
@@ -318,17 +387,32 @@ struct CompareCase {
     std::vector<std::string> rows;  // "<outcome> <moves> <shortest>", in table order
 };
 
+// The columns are found by the header's words, so that the label column may be as wide as
+// its longest label.
 std::vector<std::string> OutcomeColumns(const std::string& table) {
+    const std::string header = table.substr(0, table.find('\n'));
+    const std::size_t outcome = header.find("outcome");
+    const std::size_t moves = header.find("moves");
+    const std::size_t shortest = header.find("shortest");
     std::vector<std::string> rows;
     std::size_t begin = table.find('\n') + 1;
     while (begin < table.size()) {
         const std::size_t end = table.find('\n', begin);
         const std::string line = table.substr(begin, end - begin);
-        const std::string moves = line.substr(32, 5);
-        rows.push_back(line.substr(18, line.find(' ', 18) - 18) + " " +
-                       moves.substr(moves.find_first_not_of(' ')) + " " + line.substr(60));
+        const std::string movesText = line.substr(moves, 5);
+        rows.push_back(line.substr(outcome, line.find(' ', outcome) - outcome) + " " +
+                       movesText.substr(movesText.find_first_not_of(' ')) + " " +
+                       line.substr(shortest));
         begin = end + 1;
     }
+    return rows;
+}
+
+// The described row's, then `others` for every other row of the table.
+std::vector<std::string> DescribedThenAll(const std::string& described,
+                                          const std::string& others) {
+    std::vector<std::string> rows{described};
+    rows.resize(ComparedSearches().size(), others);
     return rows;
 }
 
@@ -345,17 +429,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<CompareCase>{
         {"StartNotAnArrangement",
          {"--compare", "1 1 3/4 5 6/7 8 0"},
-         {"GaveUp - -", "StartRefused - -", "StartRefused - -", "StartRefused - -",
-          "StartRefused - -", "StartRefused - -"}},
+         DescribedThenAll("GaveUp - -", "StartRefused - -")},
         {"Unsolvable",
          {"--compare", "2 1 3/4 5 6/7 8 0"},
-         {"GaveUp - -", "Unsolvable - -", "Unsolvable - -", "Unsolvable - -", "Unsolvable - -",
-          "Unsolvable - -"}},
+         DescribedThenAll("GaveUp - -", "Unsolvable - -")},
+        // Greedy by each estimate, A* by each, weighted A* (W = 2) by each, breadth-first.
         {"GreedyLongerThanShortest",
          {"--compare", "5 0 1/7 3 2/8 6 4"},
-         {"GaveUp - -", "Found 23 no", "Found 53 no", "Found 21 yes", "Found 21 yes",
+         {"GaveUp - -", "Found 23 no", "Found 53 no", "Found 23 no", "Found 21 yes",
+          "Found 21 yes", "Found 21 yes", "Found 23 no", "Found 21 yes", "Found 23 no",
           "Found 21 yes"}},
     }),
     NameOfCase());
+
+// Every label starts a row, padded to the longest label and two blanks; the header's first
+// word too.
+TEST(Compare, LabelColumnIsAsWideAsTheLongestLabelAndTwo) {
+    const CliRun r = RunCli({"--compare", "5 0 1/7 3 2/8 6 4"});
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < r.out.size();) {
+        const std::size_t end = r.out.find('\n', begin);
+        lines.push_back(r.out.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    const std::vector<ComparedSearch> searches = ComparedSearches();
+    // Five searches today, three of which take each of three estimates.
+    EXPECT_EQ(searches.size(), 11u);
+    ASSERT_EQ(lines.size(), searches.size() + 1) << r.out;
+    EXPECT_EQ(lines[0].substr(0, LabelWidth()), Padded("search", LabelWidth()));
+    EXPECT_NE(lines[0][LabelWidth()], ' ');
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+        EXPECT_EQ(lines[i + 1].substr(0, LabelWidth()), Padded(searches[i].Label(), LabelWidth()))
+            << lines[i + 1];
+        EXPECT_NE(lines[i + 1][LabelWidth()], ' ') << lines[i + 1];
+    }
+}
 
 }  // namespace

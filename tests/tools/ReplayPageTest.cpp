@@ -4,7 +4,7 @@
 // fetches nothing.
 
 #include "draw/ResultBoards.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"

@@ -1,14 +1,16 @@
-// ravo-solve --algorithm greedy|astar|bfs --render FILE.html: the page of the search's steps is
-// written whole, byte for byte the page of the same search's steps, beside the usual output;
-// nothing is written for a pair the search refuses, and a file that cannot be written is one
-// line and status 2.
+// ravo-solve --algorithm greedy|astar|wastar|bfs --render FILE.html: the page of the search's
+// steps is written whole, byte for byte the page of the same search's steps, beside the usual
+// output; nothing is written for a pair the search refuses, and a file that cannot be written is
+// one line and status 2.
 
+#include "search/searches/Searcher.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/replay/ReplayPage.h"
 
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
+#include "tests/tools/SearchRequestOf.h"
 
 #include <QTemporaryDir>
 
@@ -24,8 +26,9 @@ constexpr const char* kGoal = "1 2 3/4 5 6/7 8 0";
 struct PageCase {
     const char* name;
     std::vector<std::string> options;
-    SearchKind kind;
-    Heuristic heuristic;
+    const char* search;    // the search the options ask for
+    const char* estimate;  // its estimate, "" for none
+    SearchWeight weight;
     const char* start;
 };
 
@@ -42,10 +45,12 @@ TEST_P(StepsPageFile, HoldsThePageOfTheSearchsSteps) {
     EXPECT_EQ(r.status, kExitFound);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.rfind("Found ", 0), 0u) << r.out;
-    CBoardSearcher searcher;
+    CSearcher searcher;
     std::string error;
     const std::optional<std::string> page = WriteSearchStepsPage(
-        RecordSearchSteps(searcher, c.kind, c.heuristic, B(c.start), B(kGoal)), &error);
+        RecordSearchSteps(searcher,
+                          RequestOf(c.search, c.estimate, B(c.start), B(kGoal), c.weight)),
+        &error);
     ASSERT_TRUE(page) << error;
     EXPECT_EQ(ReadWholeFile(path), *page);
 }
@@ -53,14 +58,18 @@ TEST_P(StepsPageFile, HoldsThePageOfTheSearchsSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Searches, StepsPageFile,
     ::testing::ValuesIn(std::vector<PageCase>{
-        {"AStarManhattan", {"--algorithm", "astar"}, SearchKind::AStar, Heuristic::Manhattan,
+        {"AStarManhattan", {"--algorithm", "astar"}, "astar", "manhattan", {},
          "1 2 3/5 7 6/4 0 8"},
-        {"GreedyMisplaced", {"--algorithm", "greedy", "--heuristic", "misplaced"},
-         SearchKind::Greedy, Heuristic::Misplaced, "1 2 3/4 6 8/7 5 0"},
-        {"BreadthFirst", {"--algorithm", "bfs"}, SearchKind::BreadthFirst, Heuristic::Manhattan,
-         "1 2 3/4 0 6/7 5 8"},
-        {"StartIsTheGoal", {"--algorithm", "astar"}, SearchKind::AStar, Heuristic::Manhattan,
-         kGoal},
+        {"GreedyMisplaced", {"--algorithm", "greedy", "--heuristic", "misplaced"}, "greedy",
+         "misplaced", {}, "1 2 3/4 6 8/7 5 0"},
+        {"AStarLinearConflict", {"--algorithm", "astar", "--heuristic", "linear"}, "astar",
+         "linear", {}, "1 2 3/5 7 6/4 0 8"},
+        {"WeightedAStarByDefaultTwo", {"--algorithm", "wastar"}, "wastar", "manhattan",
+         SearchWeight{20}, "1 2 3/5 7 6/4 0 8"},
+        {"WeightedAStarOneAndAHalf", {"--algorithm", "wastar", "--weight", "1.5"}, "wastar",
+         "manhattan", SearchWeight{15}, "5 0 1/7 3 2/8 6 4"},
+        {"BreadthFirst", {"--algorithm", "bfs"}, "bfs", "", {}, "1 2 3/4 0 6/7 5 8"},
+        {"StartIsTheGoal", {"--algorithm", "astar"}, "astar", "manhattan", {}, kGoal},
     }),
     NameOfCase());
 

@@ -1,6 +1,6 @@
 // Shortest move sequences, checked against a plain breadth-first search from the start.
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/analysis/ShortestPath.h"
 

@@ -1,6 +1,6 @@
 #include "tools/cli/SolveCli.h"
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 #include "tools/cli/BoardParser.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"

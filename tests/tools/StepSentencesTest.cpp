@@ -2,7 +2,7 @@
 // from hand-built steps; the steps read off the engine's node list; and whether the start can
 // reach the goal.
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tools/replay/DescentSteps.h"

@@ -1,4 +1,4 @@
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 #include "tools/analysis/FastSearch.h"
 #include "tools/analysis/Sweep.h"
 #include "tools/cli/SweepCli.h"

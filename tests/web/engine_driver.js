@@ -1,6 +1,6 @@
 // Runs the engine's WebAssembly module (web/RavoEngine.js) under node for the test beside it:
-// reads one JSON object from standard input, {"solve": [[start, goal, algorithm, heuristic],
-// ...], "parse": [text, ...], "bad": [[start, goal], ...], "digest": bool}, and writes one
+// reads one JSON object from standard input, {"solve": [[start, goal, algorithm, heuristic,
+// weight], ...] (the weight may be left out), "parse": [text, ...], "bad": [[start, goal], ...], "digest": bool}, and writes one
 // back: the answer of solveJson per search (with "digest", its SHA-256 and its first 200
 // characters instead: a breadth-first search answers with megabytes), of parseCell per text,
 // and for each bad pair the error solveJson threw (null when it threw none); "steps" asks

@@ -1,7 +1,9 @@
 #include "tools/analysis/ByDepth.h"
 
-#include "search/BoardGeometry.h"
-#include "tools/analysis/CountingSearch.h"
+#include "search/board/BoardGeometry.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/analysis/ShortestPath.h"
 
 #include <algorithm>
@@ -49,22 +51,39 @@ void Add(CountSums& into, const CountSums& part) {
     into.moves += part.moves;
 }
 
-// The task's searches added to its row; false when a search finds no path.
-bool Run(CountingSearcher& searcher, const Task& task, DepthRow& row) {
-    const Board start = PermutationAt(task.rank);
-    if (task.sampled) {
-        const std::optional<SearchCounts> counts =
-            searcher.Run(SearchKind::BreadthFirst, Heuristic::Manhattan, start);
-        if (counts) Add(row.breadthFirst, *counts);
-        return counts.has_value();
+std::vector<DepthColumn> ColumnsWhere(bool estimated) {
+    std::vector<DepthColumn> columns;
+    for (const SearchRow& search : Searches()) {
+        if (search.IsDescribed() || search.takesEstimate != estimated) continue;
+        if (!estimated) {
+            columns.push_back({&search, nullptr});
+            continue;
+        }
+        for (const EstimateRow& estimate : kEstimates) columns.push_back({&search, &estimate});
     }
-    for (std::size_t i = 0; i < kExactSearches.size(); ++i) {
-        const std::optional<SearchCounts> counts =
-            searcher.Run(kExactSearches[i].kind, kExactSearches[i].heuristic, start);
+    return columns;
+}
+
+// The columns' searches from the start added to their sums; false when one finds no path.
+bool RunColumns(CSearcher& searcher, std::span<const DepthColumn> columns, SearchRequest& request,
+                std::vector<CountSums>& sums) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        request.search = columns[i].search;
+        request.estimate = columns[i].estimate;
+        const std::optional<SearchCounts> counts = searcher.Count(request);
         if (!counts) return false;
-        Add(row.exact[i], *counts);
+        Add(sums[i], *counts);
     }
     return true;
+}
+
+// The task's searches added to its row; false when a search finds no path.
+bool Run(CSearcher& searcher, const Board& goal, const Task& task, DepthRow& row) {
+    SearchRequest request;
+    request.start = PermutationAt(task.rank);
+    request.goal = goal;
+    if (task.sampled) return RunColumns(searcher, SampledColumns(), request, row.sampled);
+    return RunColumns(searcher, ExactColumns(), request, row.exact);
 }
 
 struct Shared {
@@ -76,7 +95,7 @@ struct Shared {
 
 // Takes chunks of tasks until none is left.
 void Work(const Board& goal, Shared& shared, DepthTable& table) {
-    CountingSearcher searcher(goal);
+    CSearcher searcher;
     const auto count = static_cast<std::int64_t>(shared.tasks.size());
     for (;;) {
         const std::int64_t begin = shared.next.fetch_add(kChunk);
@@ -84,7 +103,7 @@ void Work(const Board& goal, Shared& shared, DepthTable& table) {
         const std::int64_t end = std::min(begin + kChunk, count);
         for (std::int64_t i = begin; i < end; ++i) {
             const Task& task = shared.tasks[static_cast<std::size_t>(i)];
-            if (!Run(searcher, task, table[static_cast<std::size_t>(task.depth)])) {
+            if (!Run(searcher, goal, task, table[static_cast<std::size_t>(task.depth)])) {
                 shared.failed = true;
             }
         }
@@ -117,6 +136,16 @@ double PowerSum(double b, std::int32_t depth) {
 }
 
 }  // namespace
+
+std::span<const DepthColumn> ExactColumns() {
+    static const std::vector<DepthColumn> columns = ColumnsWhere(true);
+    return columns;
+}
+
+std::span<const DepthColumn> SampledColumns() {
+    static const std::vector<DepthColumn> columns = ColumnsWhere(false);
+    return columns;
+}
 
 double CountSums::MeanExpanded() const {
     return Mean(expanded, starts);
@@ -193,10 +222,12 @@ std::optional<DepthTable> TabulateByDepth(const Board& goal, const StartsByDepth
     DepthTable total(depths);
     for (const DepthTable& part : parts) {
         for (std::size_t d = 0; d < depths; ++d) {
-            for (std::size_t i = 0; i < kExactSearches.size(); ++i) {
+            for (std::size_t i = 0; i < total[d].exact.size(); ++i) {
                 Add(total[d].exact[i], part[d].exact[i]);
             }
-            Add(total[d].breadthFirst, part[d].breadthFirst);
+            for (std::size_t i = 0; i < total[d].sampled.size(); ++i) {
+                Add(total[d].sampled[i], part[d].sampled[i]);
+            }
         }
     }
     return total;

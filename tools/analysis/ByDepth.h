@@ -1,13 +1,14 @@
 #pragma once
 // The searches students compare, by the shortest solution length of their start: for each
 // length d, the number of starts at d and the sums of each search's counts over them, from
-// which the means and the effective branching factor follow. A*, with either estimate, and
-// greedy best-first run from every start; breadth-first search, which nears all 9!/2 boards at
-// the larger lengths, from a sample drawn with a fixed seed.
+// which the means and the effective branching factor follow. Every search that takes an
+// estimate runs with each estimate from every start; a search that takes none (breadth-first,
+// which nears all 9!/2 boards at the larger lengths) from a sample drawn with a fixed seed. The
+// searches are the core's (search/searches/), counting only.
 
-#include "search/Board.h"
-#include "search/SearchRecord.h"
-#include "search/SearchKind.h"
+#include "search/board/Board.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
 
 #include <array>
 #include <cstdint>
@@ -17,22 +18,23 @@
 #include <span>
 #include <vector>
 
-// The breadth-first sample: up to this many starts of each length, drawn by std::mt19937_64
+// The sample: up to this many starts of each length, drawn by std::mt19937_64
 // seeded with kBreadthFirstSeed (see SampleStarts).
 inline constexpr std::size_t kBreadthFirstSample = 100;
 inline constexpr std::uint64_t kBreadthFirstSeed = 20240607;
 
-// A search that runs from every start, in the order of the table's columns.
-struct ExactSearch {
-    SearchKind kind;
-    Heuristic heuristic;
+// A column of the table: a search with its estimate (nullptr for one that takes none), its
+// weight the default.
+struct DepthColumn {
+    const SearchRow* search = nullptr;
+    const EstimateRow* estimate = nullptr;
 };
-inline constexpr std::array<ExactSearch, 4> kExactSearches{{
-    {SearchKind::AStar, Heuristic::Manhattan},
-    {SearchKind::AStar, Heuristic::Misplaced},
-    {SearchKind::Greedy, Heuristic::Manhattan},
-    {SearchKind::Greedy, Heuristic::Misplaced},
-}};
+
+// The searches that run from every start: each that takes an estimate, with each estimate, in
+// the order of the tables.
+std::span<const DepthColumn> ExactColumns();
+// The searches that run from the sample: each that takes no estimate.
+std::span<const DepthColumn> SampledColumns();
 
 // The sums of one search's counts over some starts.
 struct CountSums {
@@ -48,17 +50,17 @@ struct CountSums {
 };
 
 struct DepthRow {
-    std::array<CountSums, kExactSearches.size()> exact;  // every start at this length
-    CountSums breadthFirst;                               // the sample
+    std::vector<CountSums> exact = std::vector<CountSums>(ExactColumns().size());  // every start
+    std::vector<CountSums> sampled = std::vector<CountSums>(SampledColumns().size());
 
-    std::int64_t Starts() const { return exact[0].starts; }
+    std::int64_t Starts() const { return exact.front().starts; }
     friend bool operator==(const DepthRow&, const DepthRow&) = default;
 };
 
 // Rows by shortest length, from 0 to the largest.
 using DepthTable = std::vector<DepthRow>;
 
-// The ranks (search/BoardGeometry.h) of the starts at each shortest length, ascending: starts
+// The ranks (search/board/BoardGeometry.h) of the starts at each shortest length, ascending: starts
 // [d] holds those d moves from the goal.
 using StartsByDepth = std::vector<std::vector<std::int32_t>>;
 

@@ -1,7 +1,7 @@
 #include "tools/analysis/FastSearch.h"
 
-#include "search/BoardGeometry.h"
-#include "search/PuzzleSolver.h"
+#include "search/board/BoardGeometry.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // heuristic updated by the one tile that moves. It gives every board the same outcome, node
 // count and path length as CPuzzleSolver (the sweep's tests compare both on every board).
 
-#include "search/Board.h"
-#include "search/SearchOutcome.h"
+#include "search/board/Board.h"
+#include "search/described/SearchOutcome.h"
 
 #include <array>
 #include <cstdint>

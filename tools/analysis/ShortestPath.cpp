@@ -1,6 +1,6 @@
 #include "tools/analysis/ShortestPath.h"
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 
 #include <utility>
 

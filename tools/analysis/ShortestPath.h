@@ -2,9 +2,9 @@
 // Shortest move sequences for boards that are permutations of 0 to 8, from one breadth-first
 // search that starts at the goal and reaches each of the 9!/2 = 181,440 boards that can get
 // there. Boards are indexed by their rank among the 9! permutations (PermutationRank in
-// search/BoardGeometry.h).
+// search/board/BoardGeometry.h).
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <cstdint>
 #include <optional>

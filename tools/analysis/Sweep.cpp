@@ -1,6 +1,6 @@
 #include "tools/analysis/Sweep.h"
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 #include "tools/analysis/FastSearch.h"
 #include "tools/analysis/ShortestPath.h"
 

@@ -2,7 +2,7 @@
 // The whole-puzzle sweep: one search from every start board that is a permutation of 0 to 8
 // (9! = 362,880 of them) towards one goal, summarised as counts and histograms.
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <cstdint>
 #include <functional>

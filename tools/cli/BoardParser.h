@@ -3,7 +3,7 @@
 // separated by blanks, commas or slashes ("1 2 3/4 5 6/7 8 0"), or nine digits written
 // together ("123456780").
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <optional>
 #include <string>

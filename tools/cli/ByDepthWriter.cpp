@@ -5,29 +5,55 @@
 #include <iomanip>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace {
 
-// The exact searches' names, in the order of kExactSearches.
-constexpr std::string_view kTextNames[] = {"A* manhattan", "A* misplaced", "greedy manhattan",
-                                           "greedy misplaced"};
-constexpr std::string_view kJsonNames[] = {"astar_manhattan", "astar_misplaced",
-                                           "greedy_manhattan", "greedy_misplaced"};
-static_assert(std::size(kTextNames) == kExactSearches.size());
-static_assert(std::size(kJsonNames) == kExactSearches.size());
+// "A* manhattan" in the text, "astar_manhattan" in JSON; a search without an estimate is
+// "breadth-first, sampled" and "breadth_first_sampled".
+std::string TextName(const DepthColumn& column) {
+    std::string name(column.search->display);
+    if (column.estimate) return name + " " + std::string(column.estimate->info.word);
+    return name + ", sampled";
+}
+
+}  // namespace
+
+std::string DepthJsonName(const DepthColumn& column) {
+    if (column.estimate) {
+        return std::string(column.search->word) + "_" + std::string(column.estimate->info.word);
+    }
+    std::string name(column.search->display);
+    for (char& c : name) {
+        if (c == '-' || c == ' ') c = '_';
+    }
+    return name + "_sampled";
+}
+
+namespace {
+
+// The weight the weighted searches run with, where a column takes one: the default.
+std::optional<std::string> WeightOfTheTable() {
+    for (const DepthColumn& column : ExactColumns()) {
+        if (column.search->takesWeight) return FormatWeight(SearchWeight{});
+    }
+    return std::nullopt;
+}
 
 constexpr int kCount = 10;   // a mean count, two decimals
 constexpr int kFactor = 8;   // b*, four decimals
 constexpr int kStarts = 7;
 
-bool IsAStar(std::size_t search) {
-    return kExactSearches[search].kind == SearchKind::AStar;
+// A search whose path is a shortest one shows b*, another the mean path length: the third
+// column of each search.
+bool ShowsBranching(std::size_t column) {
+    return ExactColumns()[column].search->shortest;
 }
 
-// A* shows b*, greedy the mean path length: the third column of each search.
 constexpr int kThirdWidth = kFactor;
 constexpr int kSearchWidth = 2 * kCount + kThirdWidth;
+constexpr int kSampleWidth = kStarts + 2 * kCount;
 
 std::optional<double> BranchingOf(const CountSums& sums, std::size_t depth) {
     return EffectiveBranching(sums.MeanGenerated(), static_cast<std::int32_t>(depth));
@@ -35,24 +61,31 @@ std::optional<double> BranchingOf(const CountSums& sums, std::size_t depth) {
 
 void WriteHeader(std::ostream& out) {
     out << std::setw(3 + kStarts) << "";
-    for (std::string_view name : kTextNames) out << "  " << std::left << std::setw(kSearchWidth) << name;
-    out << "  breadth-first, sampled\n" << std::right << std::setw(3) << "d" << std::setw(kStarts)
-        << "starts";
-    for (std::size_t i = 0; i < kExactSearches.size(); ++i) {
-        out << "  " << std::setw(kCount) << "expanded" << std::setw(kCount) << "generated"
-            << std::setw(kThirdWidth) << (IsAStar(i) ? "b*" : "moves");
+    for (const DepthColumn& column : ExactColumns()) {
+        out << "  " << std::left << std::setw(kSearchWidth) << TextName(column);
     }
-    out << "  " << std::setw(kStarts) << "starts" << std::setw(kCount) << "expanded"
-        << std::setw(kCount) << "generated" << '\n';
+    for (const DepthColumn& column : SampledColumns()) {
+        out << "  " << std::left << std::setw(kSampleWidth) << TextName(column);
+    }
+    out << '\n' << std::right << std::setw(3) << "d" << std::setw(kStarts) << "starts";
+    for (std::size_t i = 0; i < ExactColumns().size(); ++i) {
+        out << "  " << std::setw(kCount) << "expanded" << std::setw(kCount) << "generated"
+            << std::setw(kThirdWidth) << (ShowsBranching(i) ? "b*" : "moves");
+    }
+    for (std::size_t i = 0; i < SampledColumns().size(); ++i) {
+        out << "  " << std::setw(kStarts) << "starts" << std::setw(kCount) << "expanded"
+            << std::setw(kCount) << "generated";
+    }
+    out << '\n';
 }
 
 void WriteRowText(std::ostream& out, std::size_t depth, const DepthRow& row) {
     out << std::setw(3) << depth << std::setw(kStarts) << row.Starts();
-    for (std::size_t i = 0; i < kExactSearches.size(); ++i) {
+    for (std::size_t i = 0; i < row.exact.size(); ++i) {
         const CountSums& sums = row.exact[i];
         out << "  " << std::setprecision(2) << std::setw(kCount) << sums.MeanExpanded()
             << std::setw(kCount) << sums.MeanGenerated();
-        if (!IsAStar(i)) {
+        if (!ShowsBranching(i)) {
             out << std::setw(kThirdWidth) << sums.MeanMoves();
         } else if (const std::optional<double> b = BranchingOf(sums, depth)) {
             out << std::setprecision(4) << std::setw(kThirdWidth) << *b;
@@ -60,10 +93,12 @@ void WriteRowText(std::ostream& out, std::size_t depth, const DepthRow& row) {
             out << std::setw(kThirdWidth) << "-";
         }
     }
-    const CountSums& sample = row.breadthFirst;
-    out << "  " << std::setw(kStarts) << sample.starts << std::setprecision(2)
-        << std::setw(kCount) << sample.MeanExpanded() << std::setw(kCount)
-        << sample.MeanGenerated() << '\n';
+    for (const CountSums& sample : row.sampled) {
+        out << "  " << std::setw(kStarts) << sample.starts << std::setprecision(2)
+            << std::setw(kCount) << sample.MeanExpanded() << std::setw(kCount)
+            << sample.MeanGenerated();
+    }
+    out << '\n';
 }
 
 void WriteSumsJson(std::ostream& out, const CountSums& sums) {
@@ -73,10 +108,10 @@ void WriteSumsJson(std::ostream& out, const CountSums& sums) {
 
 void WriteRowJson(std::ostream& out, std::size_t depth, const DepthRow& row) {
     out << "{\"depth\":" << depth << ",\"starts\":" << row.Starts();
-    for (std::size_t i = 0; i < kExactSearches.size(); ++i) {
-        out << ",\"" << kJsonNames[i] << "\":{";
+    for (std::size_t i = 0; i < row.exact.size(); ++i) {
+        out << ",\"" << DepthJsonName(ExactColumns()[i]) << "\":{";
         WriteSumsJson(out, row.exact[i]);
-        if (!IsAStar(i)) {
+        if (!ShowsBranching(i)) {
             out << ",\"moves\":" << row.exact[i].MeanMoves() << '}';
         } else if (const std::optional<double> b = BranchingOf(row.exact[i], depth)) {
             out << ",\"b_star\":" << *b << '}';
@@ -84,9 +119,12 @@ void WriteRowJson(std::ostream& out, std::size_t depth, const DepthRow& row) {
             out << ",\"b_star\":null}";
         }
     }
-    out << ",\"breadth_first_sampled\":{";
-    WriteSumsJson(out, row.breadthFirst);
-    out << "}}";
+    for (std::size_t i = 0; i < row.sampled.size(); ++i) {
+        out << ",\"" << DepthJsonName(SampledColumns()[i]) << "\":{";
+        WriteSumsJson(out, row.sampled[i]);
+        out << '}';
+    }
+    out << '}';
 }
 
 }  // namespace
@@ -97,6 +135,7 @@ void WriteByDepthText(std::ostream& out, const Board& goal, const DepthTable& ta
            "+ b^d\nfor the mean generated N (- at d = 0); breadth-first over up to "
         << kBreadthFirstSample << " starts a length, drawn with seed " << kBreadthFirstSeed
         << '\n';
+    if (WeightOfTheTable()) out << "weighted searches with W = " << *WeightOfTheTable() << '\n';
     WriteHeader(out);
     out << std::fixed;
     for (std::size_t d = 0; d < table.size(); ++d) WriteRowText(out, d, table[d]);
@@ -106,6 +145,7 @@ void WriteByDepthText(std::ostream& out, const Board& goal, const DepthTable& ta
 void WriteByDepthJson(std::ostream& out, const Board& goal, const DepthTable& table) {
     out << "{\"goal\":\"" << FormatBoard(goal) << "\",\"breadth_first_sample\":"
         << kBreadthFirstSample << ",\"breadth_first_seed\":" << kBreadthFirstSeed
+        << (WeightOfTheTable() ? ",\"weight\":" + *WeightOfTheTable() : std::string())
         << ",\"depths\":[" << std::setprecision(10);
     for (std::size_t d = 0; d < table.size(); ++d) {
         if (d > 0) out << ',';

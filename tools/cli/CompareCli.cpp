@@ -1,7 +1,9 @@
 #include "tools/cli/CompareCli.h"
 
-#include "search/PuzzleSolver.h"
-#include "search/SearchChoice.h"
+#include "search/described/PuzzleSolver.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "tools/analysis/ShortestPath.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/cli/OptionTable.h"
@@ -35,8 +37,10 @@ SearchSummary DescribedSummary(const Board& start, const Board& goal) {
         deepest = std::max(deepest, node->GetDepth());
         onPath += node->IsOnPath() ? 1 : 0;
     }
-    const SearchChoiceRow& choice = SearchChoiceOf(std::nullopt);
-    SearchSummary summary{choice.word, Heuristic::Manhattan, OutcomeName(outcome), std::nullopt};
+    SearchSummary summary;
+    summary.algorithm = DescribedSearch().word;
+    summary.heuristic = CManhattan::kInfo.word;  // the h it descends by
+    summary.outcome = OutcomeName(outcome);
     if (outcome == SearchOutcome::Found) summary.moves = onPath - 1;
     summary.expanded = deepest;
     summary.generated = static_cast<std::int32_t>(nodes.size());
@@ -50,34 +54,38 @@ std::optional<std::int32_t> ShortestLength(const Board& start, const Board& goal
     return static_cast<std::int32_t>(path->size()) - 1;
 }
 
-std::string Label(const SearchChoiceRow& choice, std::optional<Heuristic> heuristic) {
-    std::string label(choice.display);
-    if (heuristic) label += " " + std::string(HeuristicRowOf(*heuristic).display);
+std::string Label(const SearchRequest& request) {
+    std::string label(request.search->display);
+    if (request.estimate) label += " " + std::string(request.estimate->info.display);
     return label;
+}
+
+// Every search, and a search that takes an estimate with each estimate in turn.
+std::vector<SearchRequest> Requests(const Board& start, const Board& goal) {
+    std::vector<SearchRequest> requests;
+    for (const SearchRow& search : Searches()) {
+        if (!search.takesEstimate) {
+            requests.push_back({&search, nullptr, SearchWeight{}, start, goal});
+            continue;
+        }
+        for (const EstimateRow& estimate : kEstimates) {
+            requests.push_back({&search, &estimate, SearchWeight{}, start, goal});
+        }
+    }
+    return requests;
 }
 
 std::vector<ComparisonRow> Compare(const Board& start, const Board& goal) {
     const std::optional<std::int32_t> shortest = ShortestLength(start, goal);
     std::vector<ComparisonRow> rows;
-    CBoardSearcher searcher;
-    const auto add = [&](const SearchChoiceRow& choice, std::optional<Heuristic> heuristic) {
-        ComparisonRow row{Label(choice, heuristic), {}, std::nullopt};
-        if (choice.kind) {
-            const SearchResult result = RunSearch(searcher, *choice.kind, start, goal,
-                                                  heuristic.value_or(Heuristic::Manhattan));
-            row.summary = SummaryOf(result, choice.word, heuristic);
-        } else {
-            row.summary = DescribedSummary(start, goal);
-        }
+    CSearcher searcher;
+    for (const SearchRequest& request : Requests(start, goal)) {
+        ComparisonRow row{Label(request), {}, std::nullopt};
+        row.summary = request.search->IsDescribed()
+                          ? DescribedSummary(start, goal)
+                          : SummaryOf(searcher.Solve(request), request);
         if (row.summary.moves && shortest) row.shortest = *row.summary.moves == *shortest;
         rows.push_back(std::move(row));
-    };
-    for (const SearchChoiceRow& choice : kSearchChoices) {
-        if (!choice.takesHeuristic) {
-            add(choice, std::nullopt);
-            continue;
-        }
-        for (const HeuristicRow& heuristic : kHeuristics) add(choice, heuristic.heuristic);
     }
     return rows;
 }
@@ -92,12 +100,15 @@ std::string MovesText(std::optional<std::int32_t> moves) {
 }
 
 void WriteTable(std::ostream& out, const std::vector<ComparisonRow>& rows) {
-    out << std::left << std::setw(18) << "search" << std::setw(14) << "outcome" << std::right
+    std::size_t width = 0;
+    for (const ComparisonRow& row : rows) width = std::max(width, row.label.size());
+    const int labels = static_cast<int>(width + 2);
+    out << std::left << std::setw(labels) << "search" << std::setw(14) << "outcome" << std::right
         << std::setw(5) << "moves" << std::setw(10) << "expanded" << std::setw(11)
         << "generated" << "  shortest\n";
     for (const ComparisonRow& row : rows) {
         const SearchSummary& s = row.summary;
-        out << std::left << std::setw(18) << row.label << std::setw(14) << s.outcome
+        out << std::left << std::setw(labels) << row.label << std::setw(14) << s.outcome
             << std::right << std::setw(5) << MovesText(s.moves) << std::setw(10) << s.expanded
             << std::setw(11) << s.generated << "  " << ShortestWord(row.shortest) << '\n';
     }

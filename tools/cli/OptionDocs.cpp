@@ -2,7 +2,9 @@
 
 #include "tools/analysis/ByDepth.h"
 #include "tools/cli/OptionTable.h"
+#include "tools/cli/ByDepthWriter.h"
 #include "tools/cli/ProgramName.h"
+#include "tools/cli/SearchWords.h"
 #include "tools/render/RenderFormats.h"
 
 #include <algorithm>
@@ -47,8 +49,8 @@ Replay page (--render FILE.html):
   An input panel above the replay solves a typed start and goal with any
   search in the page itself (the engine is inside) and replays it the same
   way; FILE.html#start=1,2,3,4,0,6,7,5,8&algorithm=astar&step=end opens it
-  solved (goal= and heuristic= may follow; they default as GOAL and
-  --heuristic do).
+  solved (goal=, heuristic= and weight= may follow; they default as GOAL,
+  --heuristic and --weight do).
 
 Examples:
   ravo-solve --render replay.html "1 2 3/5 7 6/4 0 8"      # the replay page
@@ -129,6 +131,7 @@ std::string HelpEntry(const OptionRow& row) {
     const std::string label = "  " + row.Label();
     Values values{{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}};
     for (auto& value : SampleValues("{sample}", "{seed}")) values.push_back(std::move(value));
+    for (auto& value : SearchDocValues(false)) values.push_back(std::move(value));
     const std::string lines = Indented(Filled(row.help, values), kHelpColumn);
     if (label.size() + 2 > kHelpColumn) return label + '\n' + lines;
     return label + lines.substr(label.size());
@@ -170,9 +173,9 @@ std::string ManualLabel(const OptionRow& row) {
 std::string ManualOptions() {
     std::string roff;
     for (const OptionRow& row : Options()) {
-        roff += ".TP\n" + ManualLabel(row) + '\n' +
-                Filled(row.manual, {{"{formats}", ManualFormats()},
-                                    {"{goal}", std::string(kDefaultGoal)}});
+        Values values{{"{formats}", ManualFormats()}, {"{goal}", std::string(kDefaultGoal)}};
+        for (auto& value : SearchDocValues(true)) values.push_back(std::move(value));
+        roff += ".TP\n" + ManualLabel(row) + '\n' + Filled(row.manual, values);
         if (&row != &Options().back()) roff += '\n';
     }
     return roff;
@@ -205,6 +208,42 @@ std::string CompletionWords() {
     return words;
 }
 
+std::string SearchWord(const DepthColumn& column) {
+    return std::string(column.search->word);
+}
+
+std::string EstimateWord(const DepthColumn& column) {
+    return std::string(column.estimate->info.word);
+}
+
+// The distinct words of the columns, for .RB: bold, apart by roman commas.
+std::string DepthWords(std::span<const DepthColumn> columns,
+                       std::string (*word)(const DepthColumn&)) {
+    std::vector<std::string> words;
+    for (const DepthColumn& column : columns) {
+        const std::string one = word(column);
+        if (std::find(words.begin(), words.end(), one) == words.end()) words.push_back(one);
+    }
+    std::string roff;
+    for (const std::string& one : words) roff += (roff.empty() ? "" : " \", \" ") + one;
+    return roff;
+}
+
+// The JSON names of the by-depth table's searches, as one parenthesised list in bold.
+std::string ManualDepthColumns() {
+    std::vector<std::string> names;
+    for (const DepthColumn& column : ExactColumns()) names.push_back(DepthJsonName(column));
+    for (const DepthColumn& column : SampledColumns()) names.push_back(DepthJsonName(column));
+    std::string roff;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i + 1 == names.size();
+        roff += std::string(first ? ".RB ( " : ".BR ") + names[i] + (last ? " )" : " ,");
+        if (!last) roff += '\n';
+    }
+    return roff;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -217,6 +256,10 @@ std::string HelpText() {
 
 std::string FillOptionDocument(std::string_view text) {
     Values values{{"{{options}}", ManualOptions()},
+                  {"{{depth_columns}}", ManualDepthColumns()},
+                  {"{{estimating}}", DepthWords(ExactColumns(), &SearchWord)},
+                  {"{{estimates}}", DepthWords(ExactColumns(), &EstimateWord)},
+                  {"{{sampled}}", DepthWords(SampledColumns(), &SearchWord)},
                   {"{{goal}}", std::string(kDefaultGoal)},
                   {"{{value_cases}}", CompletionCases()},
                   {"{{option_words}}", CompletionWords()}};

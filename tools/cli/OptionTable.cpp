@@ -1,6 +1,5 @@
 #include "tools/cli/OptionTable.h"
 
-#include "search/SearchChoice.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/cli/SearchWords.h"
 #include "tools/render/RenderFormats.h"
@@ -67,20 +66,31 @@ std::optional<std::string> ReadPaper(std::string_view value, CommandLine& line) 
 }
 
 std::optional<std::string> ReadAlgorithm(std::string_view value, CommandLine& line) {
-    const SearchChoiceRow* row = FindSearchChoice(value);
+    const SearchRow* row = FindSearch(value);
     if (row == nullptr) {
         return "unknown algorithm " + Quote(value) + " (use " + ListOf(AlgorithmWords()) + ")";
     }
-    line.algorithm = row->kind;
+    line.search = row;
     return std::nullopt;
 }
 
 std::optional<std::string> ReadHeuristic(std::string_view value, CommandLine& line) {
-    const HeuristicRow* row = FindHeuristic(value);
+    const EstimateRow* row = FindEstimate(value);
     if (row == nullptr) {
         return "unknown heuristic " + Quote(value) + " (use " + ListOf(HeuristicWords()) + ")";
     }
-    line.heuristic = row->heuristic;
+    line.estimate = row;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWeight(std::string_view value, CommandLine& line) {
+    const std::optional<SearchWeight> weight = ParseWeight(value);
+    if (!weight) {
+        return "--weight takes a number from " + FormatWeight(kLeastWeight) + " to " +
+               FormatWeight(kMostWeight) + " with at most one digit after the point, not " +
+               Quote(value);
+    }
+    line.weight = *weight;
     return std::nullopt;
 }
 
@@ -162,17 +172,22 @@ with its mean and maximum, and for the Found starts the
 histogram of extra moves (path length minus shortest length)
 with its mean and maximum. JSON keys: optimal_hist,
 optimal_mean, optimal_max, excess_hist, excess_mean,
-excess_max. --jobs N uses N threads (default: every core).)";
+excess_max. --jobs N uses N threads (default: one per processor
+it may run on).)";
 
 constexpr std::string_view kByDepthHelp = R"(with --sweep: instead of the summary, a table with a row for
 each shortest solution length d: the number of starts d moves
 from GOAL and, over every one of them, the mean expanded and
-generated boards of A* and of greedy best-first, each with the
-Manhattan and the misplaced-tiles estimate, the mean path length
-of greedy, and b* of A* (the b with N + 1 = 1 + b + ... + b^d
-for the mean generated N; "-" at d = 0). Breadth-first search
-runs on a sample: up to {sample} starts a length, drawn with
-std::mt19937_64 seeded with {seed}. JSON: "depths", a row each.)";
+generated boards of each search that takes an estimate
+({estimating}),
+with each estimate in turn (a weight at its default, {weight}),
+the mean path length where a path may be longer than a shortest
+one, and b* where it is a shortest one (the b with
+N + 1 = 1 + b + ... + b^d for the mean generated N; "-" at
+d = 0). A search without an
+estimate runs on a sample: up to {sample} starts a length, drawn
+with std::mt19937_64 seeded with {seed}. JSON: "depths", a row
+each.)";
 
 const std::array kOptions = std::to_array<OptionRow>({
     {.name = "--json",
@@ -314,6 +329,11 @@ The exit status stays that of the search.)"},
      .read = &ReadHeuristic,
      .help = kHeuristicHelp,
      .manual = kHeuristicManual},
+    {.name = "--weight",
+     .valueWord = "W",
+     .read = &ReadWeight,
+     .help = kWeightHelp,
+     .manual = kWeightManual},
     {.name = "--compare",
      .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
          line.compare = true;
@@ -343,7 +363,7 @@ board.)"},
 .BR \-\-sweep :
 use
 .I N
-threads, a whole number from 1 to 256 (default: one per processor).)"},
+threads, a whole number from 1 to 256 (default: one per processor the program may run on).)"},
     {.name = "--goal",
      .valueWord = "BOARD",
      .read = [](std::string_view value, CommandLine& line) -> std::optional<std::string> {

@@ -4,7 +4,8 @@
 // (CommandLine.h), the --help text, the manual page's option list and the bash completion
 // (OptionDocs.h) all come from these rows.
 
-#include "search/SearchKind.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searches.h"
 #include "tools/render/RenderOptions.h"
 
 #include <optional>
@@ -21,11 +22,12 @@ inline constexpr std::string_view kPageOption = "--page";
 struct CommandLine {
     bool json = false;
     bool optimal = false;
-    std::optional<SearchKind> algorithm;  // none: the described search
-    Heuristic heuristic = Heuristic::Manhattan;
+    const SearchRow* search = &DescribedSearch();
+    const EstimateRow* estimate = &kDefaultEstimate;
+    SearchWeight weight;
     bool compare = false;  // every search, one table
     RenderOptions render;
-    unsigned jobs = 0;                     // the sweep's threads; 0: one per core
+    unsigned jobs = 0;                     // the sweep's threads; 0: one per processor it may use
     bool byDepth = false;                  // the sweep's searches by shortest length
     std::string_view goal = kDefaultGoal;  // the sweep's
     std::vector<std::string_view> boards;

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the result of one search as text lines or as one JSON object.
 
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <iosfwd>
 #include <optional>

@@ -1,6 +1,8 @@
 #include "tools/cli/SearchCli.h"
 
-#include "search/SearchChoice.h"
+#include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
+#include "search/searches/StepRecorder.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/cli/OptionTable.h"
@@ -32,22 +34,29 @@ void WriteSearchText(std::ostream& out, const SearchResult& result) {
     for (const Board& board : result.path) WriteBoardLine(out, board);
 }
 
+SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine& options) {
+    SearchRequest request;
+    request.search = options.search;
+    if (options.search->takesEstimate) request.estimate = options.estimate;
+    request.weight = options.weight;
+    request.start = start;
+    request.goal = goal;
+    return request;
+}
+
 int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& options,
                     std::ostream& out, std::ostream& err) {
-    const SearchChoiceRow& choice = SearchChoiceOf(options.algorithm);
-    const std::optional<Heuristic> heuristic =
-        choice.takesHeuristic ? std::optional(options.heuristic) : std::nullopt;
-    CBoardSearcher searcher;
+    const SearchRequest request = RequestOf(start, goal, options);
+    CSearcher searcher;
     CStepRecorder recorder;
     SearchTrace* const trace = options.render.path ? &recorder : nullptr;
-    const SearchResult result =
-        RunSearch(searcher, *options.algorithm, start, goal, options.heuristic, trace);
+    const SearchResult result = searcher.Solve(request, trace);
     const std::optional<std::string> refusal =
-        SearchRefusal(result, start, goal, "--algorithm " + std::string(choice.word));
+        SearchRefusal(result, start, goal, "--algorithm " + std::string(request.search->word));
     // An unsolvable pair is an answer a JSON reader may want as well; a refused board is not.
     if (options.json && result.outcome != SearchEnd::StartRefused &&
         result.outcome != SearchEnd::GoalRefused) {
-        WriteSearchJson(out, result, choice.word, heuristic);
+        WriteSearchJson(out, result, request);
         out << '\n';
     } else if (!refusal) {
         WriteSearchText(out, result);
@@ -58,8 +67,7 @@ int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& op
         return kExitUsage;
     }
     if (!options.render.path) return kExitFound;
-    const SearchSteps steps = MakeSearchSteps(*options.algorithm, options.heuristic, start, goal,
-                                              result, recorder.Take());
+    const SearchSteps steps = MakeSearchSteps(request, result, recorder.Take(), recorder.Goal());
     std::string problem;
     if (WriteSearchStepsFile(std::string(*options.render.path), steps, out, &problem)) {
         return kExitFound;

@@ -1,6 +1,5 @@
 #pragma once
-// ravo-solve --algorithm greedy|astar|bfs: one of the searches students compare with the
-// program's own, its outcome, counts and path as lines or as one JSON object (SearchJson.h).
+// ravo-solve --algorithm WORD: one of the searches students compare with the program's own, its outcome, counts and path as lines or as one JSON object (SearchJson.h).
 
 #include <iosfwd>
 #include <optional>
@@ -8,7 +7,11 @@
 
 struct Board;
 struct CommandLine;
+struct SearchRequest;
 struct SearchResult;
+
+// The search, estimate and weight the command line chooses, with the boards.
+SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine& options);
 
 // Runs the search the command line chooses (not the described one) and writes its result;
 // the exit status. A board that is not a permutation of 0 to 8, or a pair that no sequence of

@@ -1,6 +1,7 @@
 #include "tools/cli/SearchJson.h"
 
-#include "search/SearchChoice.h"
+#include "search/estimates/EstimateRow.h"
+#include "search/searches/Searches.h"
 
 #include <ostream>
 
@@ -41,9 +42,12 @@ void WriteJsonBoardList(std::ostream& out, const std::vector<Board>& boards) {
     out << ']';
 }
 
-SearchSummary SummaryOf(const SearchResult& result, std::string_view algorithm,
-                        std::optional<Heuristic> heuristic) {
-    SearchSummary summary{algorithm, heuristic, SearchEndName(result.outcome), std::nullopt};
+SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request) {
+    SearchSummary summary;
+    summary.algorithm = request.search->word;
+    if (request.search->takesEstimate) summary.heuristic = request.estimate->info.word;
+    if (request.search->takesWeight) summary.weight = FormatWeight(request.weight);
+    summary.outcome = SearchEndName(result.outcome);
     if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
     summary.expanded = result.expanded;
     summary.generated = result.generated;
@@ -52,18 +56,18 @@ SearchSummary SummaryOf(const SearchResult& result, std::string_view algorithm,
 
 void WriteSummaryFields(std::ostream& out, const SearchSummary& summary) {
     out << "\"algorithm\":\"" << summary.algorithm << "\",\"heuristic\":";
-    if (summary.heuristic) out << '"' << HeuristicRowOf(*summary.heuristic).word << '"';
+    if (!summary.heuristic.empty()) out << '"' << summary.heuristic << '"';
     else out << "null";
+    if (summary.weight) out << ",\"weight\":" << *summary.weight;
     out << ",\"outcome\":\"" << summary.outcome << "\",\"moves\":";
     if (summary.moves) out << *summary.moves;
     else out << "null";
     out << ",\"expanded\":" << summary.expanded << ",\"generated\":" << summary.generated;
 }
 
-void WriteSearchJson(std::ostream& out, const SearchResult& result, std::string_view algorithm,
-                     std::optional<Heuristic> heuristic) {
+void WriteSearchJson(std::ostream& out, const SearchResult& result, const SearchRequest& request) {
     out << '{';
-    WriteSummaryFields(out, SummaryOf(result, algorithm, heuristic));
+    WriteSummaryFields(out, SummaryOf(result, request));
     out << ",\"path\":";
     WriteJsonBoardList(out, result.path);
     out << ",\"order\":";

@@ -1,35 +1,38 @@
 #pragma once
-// One search of greedy, A* or breadth-first as one JSON object, on one line:
+// One search of the table of searches as one JSON object, on one line:
 // {"algorithm":"astar","heuristic":"manhattan","outcome":"Found","moves":M,"expanded":E,
 //  "generated":G,"path":[boards],"order":[{"board":B,"g":G,"h":H},...]}
 // A board is written as its three rows, [[c00,c01,c02],[c10,c11,c12],[c20,c21,c22]].
-// "heuristic" is null for a search without one; "moves" is null unless the outcome is Found.
+// "heuristic" is null for a search without one; a search that takes a weight has
+// "weight":W after it; "moves" is null unless the outcome is Found.
 // No line break follows the object.
 // Standard library only, so that the page's engine can write the same object.
 
-#include "search/SearchRecord.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-void WriteSearchJson(std::ostream& out, const SearchResult& result, std::string_view algorithm,
-                     std::optional<Heuristic> heuristic);
+// The search, its estimate and its weight are those of the request; its boards are not written.
+void WriteSearchJson(std::ostream& out, const SearchResult& result, const SearchRequest& request);
 
 // What every search's object begins with, from "algorithm" to "generated".
 struct SearchSummary {
     std::string_view algorithm;
-    std::optional<Heuristic> heuristic;
+    std::string_view heuristic;        // empty for none
+    std::optional<std::string> weight;  // for a search that takes one
     std::string_view outcome;
     std::optional<std::int32_t> moves;  // none without a path
     std::int32_t expanded = 0;
     std::int32_t generated = 0;
 };
 
-SearchSummary SummaryOf(const SearchResult& result, std::string_view algorithm,
-                        std::optional<Heuristic> heuristic);
+SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request);
 
 // "algorithm":...,"generated":G, without braces around them.
 void WriteSummaryFields(std::ostream& out, const SearchSummary& summary);

@@ -1,36 +1,34 @@
 #include "tools/cli/SearchOptions.h"
 
-#include "search/SearchChoice.h"
+#include "tools/cli/SearchWords.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/render/RenderFormats.h"
 
-#include <vector>
 
 namespace {
 
 constexpr std::string_view kAlgorithm = "--algorithm";
 constexpr std::string_view kHeuristic = "--heuristic";
-
-// The words of the searches that take a heuristic: "greedy or astar".
-std::string SearchesTakingHeuristic() {
-    std::vector<std::string> words;
-    for (const SearchChoiceRow& row : kSearchChoices) {
-        if (row.takesHeuristic) words.emplace_back(row.word);
-    }
-    return ListOf(words);
-}
+constexpr std::string_view kWeight = "--weight";
 
 std::optional<std::string> CheckHeuristic(const CommandLine& line, const WasGiven& given) {
-    if (!given(kHeuristic) || line.compare) return std::nullopt;
-    if (SearchChoiceOf(line.algorithm).takesHeuristic) return std::nullopt;
-    return "--heuristic goes only with --algorithm " + SearchesTakingHeuristic() +
-           " (the search " + Quote(SearchChoiceOf(line.algorithm).word) + " takes none)";
+    if (!given(kHeuristic) || line.compare || line.search->takesEstimate) return std::nullopt;
+    const auto estimating = [](const SearchRow& row) { return row.takesEstimate; };
+    return "--heuristic goes only with --algorithm " + ListOf(SearchWordsWhere(estimating)) +
+           " (the search " + Quote(line.search->word) + " takes none)";
+}
+
+std::optional<std::string> CheckWeight(const CommandLine& line, const WasGiven& given) {
+    if (!given(kWeight) || line.compare || line.search->takesWeight) return std::nullopt;
+    const auto weighted = [](const SearchRow& row) { return row.takesWeight; };
+    return "--weight goes only with --algorithm " + ListOf(SearchWordsWhere(weighted)) +
+           " (the search " + Quote(line.search->word) + " takes none)";
 }
 
 // --compare runs every search, beside the shortest path, and prints only its table.
 std::optional<std::string> CheckCompare(const CommandLine& line, const WasGiven& given) {
     if (!line.compare) return std::nullopt;
-    for (std::string_view other : {kAlgorithm, kHeuristic, std::string_view("--optimal"),
+    for (std::string_view other : {kAlgorithm, kHeuristic, kWeight, std::string_view("--optimal"),
                                    std::string_view("--render")}) {
         if (given(other)) {
             return "--compare runs every search and prints only its table; it takes no " +
@@ -43,8 +41,8 @@ std::optional<std::string> CheckCompare(const CommandLine& line, const WasGiven&
 // What only the described search gives: the shortest path after it, and its tree in a
 // picture or a view mode. The other searches replay on a page (--render FILE.html).
 std::optional<std::string> CheckDescribedOnly(const CommandLine& line, const WasGiven& given) {
-    if (!line.algorithm) return std::nullopt;
-    const std::string word = Quote(SearchChoiceOf(line.algorithm).word);
+    if (line.search->IsDescribed()) return std::nullopt;
+    const std::string word = Quote(line.search->word);
     for (std::string_view other : {std::string_view("--optimal"), std::string_view("--mode")}) {
         if (given(other)) {
             return std::string(other) + " goes only with --algorithm described, not with " + word;
@@ -62,5 +60,6 @@ std::optional<std::string> CheckDescribedOnly(const CommandLine& line, const Was
 std::optional<std::string> CheckSearchChoice(const CommandLine& line, const WasGiven& given) {
     if (auto failure = CheckCompare(line, given)) return failure;
     if (auto failure = CheckHeuristic(line, given)) return failure;
+    if (auto failure = CheckWeight(line, given)) return failure;
     return CheckDescribedOnly(line, given);
 }

@@ -1,56 +1,148 @@
 #include "tools/cli/SearchWords.h"
 
-#include "search/SearchChoice.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searches.h"
+
+#include <algorithm>
+
+namespace {
+
+// The help's lines stand from its column 14 to 79.
+constexpr std::size_t kHelpWidth = 79 - 14;
+
+// The text broken at blanks into lines of at most `width` characters, each line after the
+// first starting with `indent`.
+std::string Wrapped(std::string_view text, std::size_t width, const std::string& indent) {
+    std::string lines;
+    std::size_t column = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        if (column > 0 && column + 1 + word.size() > width) {
+            lines += '\n' + indent;
+            column = 0;
+        } else if (column > 0) {
+            lines += ' ';
+            ++column;
+        }
+        lines += word;
+        column += word.size();
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+// "  word   says" for each row, the sayings one column apart from the longest word and
+// wrapped beside the words.
+template <class Rows, class Word, class Says>
+std::string HelpList(const Rows& rows, Word word, Says says) {
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, word(row).size());
+    const std::string indent(width + 4, ' ');
+    std::string lines;
+    for (const auto& row : rows) {
+        if (!lines.empty()) lines += '\n';
+        lines += "  " + std::string(word(row)) + std::string(width + 2 - word(row).size(), ' ') +
+                 Wrapped(says(row), kHelpWidth - indent.size(), indent);
+    }
+    return lines;
+}
+
+// An indented list in roff inside an option's paragraph: ".TP" then the word in bold, then
+// what it says; the option's paragraph goes on after it at its own indent.
+template <class Rows, class Word, class Says>
+std::string ManualList(const Rows& rows, Word word, Says says) {
+    std::string roff = ".RS\n";
+    for (const auto& row : rows) {
+        roff += ".TP\n.B " + std::string(word(row)) + '\n' + std::string(says(row)) + ".\n";
+    }
+    return roff + ".RE\n.IP";
+}
+
+// "a, b or c".
+std::string ListOfWords(const std::vector<std::string>& words) {
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
+        list += words[i];
+    }
+    return list;
+}
+
+constexpr auto kSearchWord = [](const SearchRow& row) { return row.word; };
+constexpr auto kSearchSays = [](const SearchRow& row) { return row.says; };
+constexpr auto kEstimateWord = [](const EstimateRow& row) { return row.info.word; };
+constexpr auto kEstimateSays = [](const EstimateRow& row) { return row.info.says; };
+
+}  // namespace
 
 std::vector<std::string> AlgorithmWords() {
     std::vector<std::string> words;
-    for (const SearchChoiceRow& row : kSearchChoices) words.emplace_back(row.word);
+    for (const SearchRow& row : Searches()) words.emplace_back(row.word);
     return words;
 }
 
 std::vector<std::string> HeuristicWords() {
     std::vector<std::string> words;
-    for (const HeuristicRow& row : kHeuristics) words.emplace_back(row.word);
+    for (const EstimateRow& row : kEstimates) words.emplace_back(row.info.word);
     return words;
 }
 
-const std::string_view kAlgorithmHelp = R"(the search to run. described (the default) is the one above,
-its output unchanged. The others take only boards that hold
-each of 0 to 8 once: greedy takes off the board of least h,
-astar (A*) the one of least f = g + h (each move costs 1),
-then of least h; bfs (breadth-first) the oldest. Equal keys go
-by the order boards were added. They print "<Outcome> <moves>",
-"expanded E" (boards taken off and expanded before the goal),
-"generated G" (boards added to the open list, START included),
-then the path's boards from START to GOAL, one per line
-("c00 c01 ... c22"). With --json: one object with "algorithm",
-"heuristic" (null for bfs), "outcome", "moves", "expanded",
-"generated", "path" and "order" (each board expanded, in the
-order taken off, as {"board":...,"g":G,"h":H}). A pair whose
-tiles 1 to 8 differ in inversion parity is refused at once with
-status 2, nothing searched; with --json the object, with
-"outcome":"Unsolvable", is printed as well. --optimal and
---mode go only with described. --render FILE.html replays the
-search: a step per expansion (the board taken off, its
-children with g, h and f, the open list's first entries, the
-counts so far), the path at the end; other pictures are refused.
+std::vector<std::string> SearchWordsWhere(bool (*holds)(const SearchRow&)) {
+    std::vector<std::string> words;
+    for (const SearchRow& row : Searches()) {
+        if (holds(row)) words.emplace_back(row.word);
+    }
+    return words;
+}
+
+std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manual) {
+    const auto estimating = [](const SearchRow& row) { return row.takesEstimate; };
+    const auto weighted = [](const SearchRow& row) { return row.takesWeight; };
+    return {
+        {"{searches}", manual ? ManualList(Searches(), kSearchWord, kSearchSays)
+                              : HelpList(Searches(), kSearchWord, kSearchSays)},
+        {"{estimates}", manual ? ManualList(kEstimates, kEstimateWord, kEstimateSays)
+                               : HelpList(kEstimates, kEstimateWord, kEstimateSays)},
+        {"{estimating}", ListOfWords(SearchWordsWhere(estimating))},
+        {"{weighted}", ListOfWords(SearchWordsWhere(weighted))},
+        {"{least}", FormatWeight(kLeastWeight)},
+        {"{most}", FormatWeight(kMostWeight)},
+        {"{weight}", FormatWeight(SearchWeight{})},
+    };
+}
+
+const std::string_view kAlgorithmHelp = R"(the search to run (described, the default, is the one above):
+{searches}
+All but described take only boards that hold each of 0 to 8
+once, and equal keys go by the order boards were added. They
+print "<Outcome> <moves>", "expanded E" (boards taken off and
+expanded before the goal), "generated G" (boards added to the
+open list, START included), then the path's boards from START
+to GOAL, one per line ("c00 c01 ... c22"). With --json: one
+object with "algorithm", "heuristic" (null for a search that
+takes none), "weight" (for a search that takes one), "outcome",
+"moves", "expanded", "generated", "path" and "order" (each
+board expanded, in the order taken off, as
+{"board":...,"g":G,"h":H}). A pair whose tiles 1 to 8 differ
+in inversion parity is refused at once with status 2, nothing
+searched; with --json the object, with "outcome":"Unsolvable",
+is printed as well. --optimal and --mode go only with
+described. --render FILE.html replays the search: a step per
+expansion (the board taken off, its children with g, h and the
+key, the open list's first entries, the counts so far), the
+path at the end; other pictures are refused.
 e.g. --algorithm astar "1 2 3/4 5 6/0 7 8"
      --algorithm astar --render astar.html 123456708)";
 
 const std::string_view kAlgorithmManual = R"(The search to run.
 .B described
-(the default) is the program's own search, its output unchanged.
-The others search only boards that hold each of 0 to 8 once, from one open list:
-.B greedy
-takes off the board of least
-.IR h ,
-.B astar
-(A*) the board of least
-.IR f " = " g " + " h
-(each move costs 1) and then of least
-.IR h ,
-.B bfs
-(breadth\-first) the board added first; equal keys go by the order the boards were added.
+(the default) is the program's own search, its output unchanged:
+{searches}
+All but
+.B described
+search only boards that hold each of 0 to 8 once, from one open list; equal keys go by the
+order the boards were added.
 Children are made in the order Up, Right, Down, Left; a child is added unless it is
 expanded already or was added with a
 .I g
@@ -70,8 +162,9 @@ With
 one object with
 .BR algorithm ,
 .B heuristic
-(null for
-.BR bfs ),
+(null for a search that takes none),
+.B weight
+(for a search that takes one),
 .BR outcome ,
 .BR moves ,
 .BR expanded ,
@@ -99,59 +192,57 @@ go only with
 replays the search on one page, a step per expansion: the board taken off, its children with
 .IR g ,
 .I h
-and
-.I f
+and the key the search orders them by (\fIf\fR for A* and weighted A*)
 and what became of each, the first entries of the open list in order and the counts so far;
 at the end the path. A PNG, SVG or PDF of these searches is refused.)";
 
-const std::string_view kHeuristicHelp = R"(with --algorithm greedy or astar: h, the estimate of the moves
-left: the sum of the tiles' Manhattan distances to their goal
-cells (default), or the number of tiles not on their goal
-cells (the blank not counted). Refused with bfs and described.
+const std::string_view kHeuristicHelp = R"(with a search that takes an estimate ({estimating}):
+h, the estimate of the moves left (the first is the default):
+{estimates}
+Refused with a search that takes none.
 e.g. --algorithm greedy --heuristic misplaced 123405786)";
 
-const std::string_view kHeuristicManual = R"(With
-.B \-\-algorithm greedy
-or
-.BR astar :
+const std::string_view kHeuristicManual = R"(With a search that takes one ({estimating}):
 the estimate
 .I h
-of the moves left:
-.B manhattan
-(the default), the sum of the Manhattan distances of the tiles to their goal cells, or
-.BR misplaced ,
-the number of tiles that are not on their goal cells, the blank not counted.
-With
-.B bfs
-or
-.B described
-it is a usage error.)";
+of the moves left, the first being the default:
+{estimates}
+With a search that takes none it is a usage error.)";
+
+const std::string_view kWeightHelp = R"(with --algorithm {weighted}: W in f = g + W * h, a number from
+{least} to {most} with at most one digit after the point (default {weight}).
+e.g. --algorithm wastar --weight 1.5 "5 0 1/7 3 2/8 6 4")";
+
+const std::string_view kWeightManual = R"(With
+.BR "\-\-algorithm {weighted}" :
+the weight
+.I W
+in
+.IR f " = " g " + " W " \(mu " h ,
+a number from {least} to {most} with at most one digit after the point (default {weight}).
+With any other search it is a usage error.)";
 
 const std::string_view kCompareHelp = R"(run every search from START to GOAL and print one table, a row
-per search: described; greedy and A* with each heuristic;
-breadth-first. Columns: outcome, moves, expanded, generated,
-and whether the path is a shortest one ("yes", "no", or "-"
-without a path). For described, expanded is the number of its
-expansions and generated the nodes of its list (the N of its
-first line), duplicates included. A start that is not a
-permutation of 0 to 8 leaves the others StartRefused, a pair of
-unlike parity Unsolvable; the described row runs all the same.
-With --json: an array of objects with "algorithm", "heuristic",
-"outcome", "moves", "expanded", "generated" and "shortest"
-(true, false or null). Exit status 0 once the table is written.
+per search, and for a search that takes an estimate a row per
+estimate (a weight takes its default). Columns: outcome, moves,
+expanded, generated, and whether the path is a shortest one
+("yes", "no", or "-" without a path). For described, expanded is
+the number of its expansions and generated the nodes of its list
+(the N of its first line), duplicates included. A start that is
+not a permutation of 0 to 8 leaves the others StartRefused, a
+pair of unlike parity Unsolvable; the described row runs all the
+same. With --json: an array of objects with "algorithm",
+"heuristic", "weight" (for a search that takes one), "outcome",
+"moves", "expanded", "generated" and "shortest" (true, false or
+null). Exit status 0 once the table is written.
 e.g. --compare "8 6 7/2 5 4/3 0 1")";
 
 const std::string_view kCompareManual = R"(Run every search from
 .I START
 to
 .I GOAL
-and print one table instead, a row per search:
-.BR described ;
-.B greedy
-and
-.B astar
-with each heuristic;
-.BR bfs .
+and print one table instead, a row per search, and for a search that takes an estimate a row
+per estimate (a weight takes its default).
 The columns are the outcome, the moves, the boards expanded and generated (as for
 .BR \-\-algorithm ),
 and whether the path is a shortest one
@@ -178,6 +269,8 @@ With
 an array of objects with
 .BR algorithm ,
 .BR heuristic ,
+.B weight
+(for a search that takes one),
 .BR outcome ,
 .BR moves ,
 .BR expanded ,

@@ -1,9 +1,9 @@
 #include "tools/cli/SolveCli.h"
 
 #include "res/Version.h"
-#include "search/BoardGeometry.h"
-#include "search/InputCheck.h"
-#include "search/PuzzleSolver.h"
+#include "search/board/BoardGeometry.h"
+#include "search/described/InputCheck.h"
+#include "search/described/PuzzleSolver.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/CompareCli.h"
@@ -120,7 +120,7 @@ int RunSolveCli(std::span<const std::string_view> args, std::ostream& out, std::
     const std::string_view goalText = options.boards.size() > 1 ? options.boards[1] : kDefaultGoal;
     const std::optional<Board> goal = ReadBoard(goalText, "goal", err);
     if (!goal) return kExitUsage;
-    if (options.algorithm) return RunChosenSearch(*start, *goal, options, out, err);
+    if (!options.search->IsDescribed()) return RunChosenSearch(*start, *goal, options, out, err);
     // --optimal's own rule is the stricter one: permutation boards always pass the input check.
     if (options.optimal && !OptimalApplies(*start, *goal, err)) return kExitUsage;
     if (const std::optional<InputRefusal> refusal = CheckInput(*start, *goal)) {

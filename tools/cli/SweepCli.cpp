@@ -1,6 +1,6 @@
 #include "tools/cli/SweepCli.h"
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/cli/CommandLine.h"
@@ -10,12 +10,27 @@
 #include "tools/analysis/ByDepth.h"
 #include "tools/cli/ByDepthWriter.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 
+#include <sched.h>
+
 namespace {
+
+// The processors this process may run on (a CPU set, as taskset gives it), else every one the
+// machine has.
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 void DrawProgress(std::ostream& err, std::int64_t done, std::int64_t total) {
     constexpr int kWidth = 40;
@@ -68,7 +83,7 @@ int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::
         Complain(err, "goal board: " + goal.error);
         return kExitUsage;
     }
-    const unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = options.jobs ? options.jobs : UsableProcessors();
     if (options.byDepth) return RunByDepthCli(options, *goal.board, jobs, out, err, errIsTerminal);
     SweepProgress progress;
     if (errIsTerminal) {

@@ -1,7 +1,7 @@
 #pragma once
 // The sweep's summary as ravo-solve prints it: plain text or one JSON object.
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 #include "tools/analysis/Sweep.h"
 
 #include <iosfwd>

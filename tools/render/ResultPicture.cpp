@@ -6,7 +6,7 @@
 #include "tools/render/Picture.h"
 #include "tools/render/PictureFonts.h"
 #include "res/ReplayTexts.h"
-#include "search/Board.h"
+#include "search/board/Board.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // the path's boards get a heavy frame, which the caption explains.
 
 #include "draw/ResultLayout.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // about itself, and for the page what the caller knows of a shortest path.
 
 #include "draw/SearchFacts.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 #include "tools/replay/ReplayContent.h"
 
 struct SearchPicture {

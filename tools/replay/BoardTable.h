@@ -2,7 +2,7 @@
 // A board written as a 3 × 3 table, read out as one picture by its name: the pages' small
 // boards and the steps' boards alike.
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 #include "tools/replay/HtmlWriter.h"
 
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "res/ReplayTexts.h"
 #include "tools/replay/DescentSteps.h"
 #include "tools/replay/JsonText.h"
-#include "tools/replay/SearchNames.h"
+#include "search/searches/Searches.h"
 #include "tools/replay/StepSentences.h"
 
 #include <optional>
@@ -167,7 +167,7 @@ std::string DescentDataJson(const ReplayContent& content) {
 }
 
 std::string DescentTitle(ViewMode mode) {
-    std::string name(SearchName(std::nullopt));
+    std::string name(DescribedSearch().name);
     name += kNameGap;
     name += RowOf(mode).spokenName;
     return Labelled(kReplayTitle, name);

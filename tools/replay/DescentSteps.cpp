@@ -1,6 +1,6 @@
 #include "tools/replay/DescentSteps.h"
 
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
 
 #include <algorithm>
 

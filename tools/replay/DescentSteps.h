@@ -3,9 +3,9 @@
 // board expanded and its children in the order the engine made them, with what became of each.
 // Plain C++ on the engine's types, for any front end that replays a search.
 
-#include "search/Board.h"
-#include "search/PuzzleSolver.h"
-#include "search/SearchOutcome.h"
+#include "search/board/Board.h"
+#include "search/described/PuzzleSolver.h"
+#include "search/described/SearchOutcome.h"
 
 #include <cstddef>
 #include <cstdint>

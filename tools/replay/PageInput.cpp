@@ -6,9 +6,10 @@
 #include "res/CellNames.h"
 #include "res/PageInputTexts.h"
 #include "res/ReplayTexts.h"
+#include "search/estimates/Estimates.h"
+#include "search/searches/Searches.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayEngine.h"
-#include "tools/replay/SearchNames.h"
 
 #include <array>
 #include <cstddef>
@@ -35,21 +36,49 @@ void WriteBoardFields(CHtmlWriter& html, std::string_view id, std::string_view w
     html.End();
 }
 
-// A labelled list of the rows' words, each shown by its name, the chosen one selected.
-template <typename Row, std::size_t N, typename NameOf>
-void WriteChoice(CHtmlWriter& html, std::string_view id, std::string_view word,
-                 const std::array<Row, N>& rows, NameOf nameOf, std::string_view chosen) {
+void WriteLabel(CHtmlWriter& html, std::string_view id, std::string_view word) {
     html.Start("label", {{"for", id}});
     html.Text(word);
     html.End();
-    html.Start("select", {{"id", id}});
-    for (const Row& row : rows) {
+}
+
+// The searches, each shown by its name, the chosen one selected; each says what it takes and
+// which replay shows it, for the panel's script.
+void WriteSearchChoice(CHtmlWriter& html, const SearchRow& chosen) {
+    WriteLabel(html, "algorithm", kSearchChoiceWord);
+    html.Start("select", {{"id", "algorithm"}});
+    for (const SearchRow& row : Searches()) {
         html.Start("option", {{"value", row.word}});
-        if (row.word == chosen) html.Attribute("selected", "selected");
-        html.Text(nameOf(row));
+        if (&row == &chosen) html.Attribute("selected", "selected");
+        if (row.takesEstimate) html.Attribute("data-estimate", "1");
+        if (row.takesWeight) html.Attribute("data-weight", "1");
+        html.Attribute("data-replay", row.IsDescribed() ? "descent" : "steps");
+        html.Text(row.name);
         html.End();
     }
     html.End();
+}
+
+void WriteEstimateChoice(CHtmlWriter& html, const EstimateRow& chosen) {
+    WriteLabel(html, "heuristic", kEstimateChoiceWord);
+    html.Start("select", {{"id", "heuristic"}});
+    for (const EstimateRow& row : kEstimates) {
+        html.Start("option", {{"value", row.info.word}});
+        if (&row == &chosen) html.Attribute("selected", "selected");
+        html.Text(row.info.name);
+        html.End();
+    }
+    html.End();
+}
+
+void WriteWeightChoice(CHtmlWriter& html, SearchWeight chosen) {
+    WriteLabel(html, "weight", kWeightChoiceWord);
+    html.Empty("input", {{"type", "text"},
+                         {"id", "weight"},
+                         {"inputmode", "decimal"},
+                         {"autocomplete", "off"},
+                         {"size", "4"},
+                         {"value", FormatWeight(chosen)}});
 }
 
 // ravo-solve's goal where none is given: 1 to 8 in order, the blank last.
@@ -57,15 +86,6 @@ Board DefaultGoal() {
     Board goal;
     for (int i = 0; i < kBoardCells; ++i) goal.cells[i] = (i + 1) % kBoardCells;
     return goal;
-}
-
-std::string_view ChosenSearch(const PanelChoice* shown) {
-    return SearchChoiceOf(shown ? shown->kind : std::nullopt).word;
-}
-
-std::string_view ChosenEstimate(const PanelChoice* shown) {
-    const bool estimated = shown && shown->heuristic;
-    return HeuristicRowOf(estimated ? *shown->heuristic : Heuristic::Manhattan).word;
 }
 
 }  // namespace
@@ -76,6 +96,7 @@ void WriteInputWords(CHtmlWriter& html, ViewMode mode) {
     html.Attribute("data-mismatch", OutcomeBoxText(SearchOutcome::Mismatch));
     html.Attribute("data-unsolvable", OutcomeBoxText(SearchOutcome::Exhausted));
     html.Attribute("data-not-permutation", kNotPermutationLine);
+    html.Attribute("data-bad-weight", kBadWeightLine);
     html.Attribute("data-title", kReplayTitle);
     html.Attribute("data-start-word", kStartBoardWord);
     html.Attribute("data-goal-word", kGoalBoardWord);
@@ -86,6 +107,9 @@ void WriteInputWords(CHtmlWriter& html, ViewMode mode) {
     }
     html.Attribute("data-default-goal", goal);
     html.Attribute("data-mode", RowOf(mode).word);
+    html.Attribute("data-default-search", DescribedSearch().word);
+    html.Attribute("data-default-estimate", kDefaultEstimate.info.word);
+    html.Attribute("data-default-weight", FormatWeight(SearchWeight{}));
 }
 
 void WriteInputPanel(CHtmlWriter& html, const PanelChoice* shown) {
@@ -100,13 +124,9 @@ void WriteInputPanel(CHtmlWriter& html, const PanelChoice* shown) {
     WriteBoardFields(html, "goal", kGoalBoardWord, shown ? &shown->goal : &defaultGoal);
     html.End();
     html.Start("div", {{"id", "input-choices"}});
-    WriteChoice(
-        html, "algorithm", kSearchChoiceWord, kSearchChoices,
-        [](const SearchChoiceRow& row) { return SearchName(row.kind); }, ChosenSearch(shown));
-    WriteChoice(
-        html, "heuristic", kEstimateChoiceWord, kHeuristics,
-        [](const HeuristicRow& row) { return EstimateName(row.heuristic); },
-        ChosenEstimate(shown));
+    WriteSearchChoice(html, shown && shown->search ? *shown->search : DescribedSearch());
+    WriteEstimateChoice(html, shown && shown->estimate ? *shown->estimate : kDefaultEstimate);
+    WriteWeightChoice(html, shown ? shown->weight : SearchWeight{});
     html.Start("button", {{"type", "submit"}, {"id", "solve"}});
     if (!EngineEmbedded()) html.Attribute("disabled", "disabled");
     html.Text(kSolveButton);

@@ -1,13 +1,13 @@
 #pragma once
-// The replay page's input panel: a start and a goal typed as nine integers each, the search
-// and its estimate, and a button that solves them in the page with the engine built to
+// The replay page's input panel: a start and a goal typed as nine integers each, the search,
+// its estimate and its weight, and a button that solves them in the page with the engine built to
 // WebAssembly (ReplayEngine.h); the page's script (PageInput.js) then shows the answer in the
 // replay of that search, drawn by the same script as a written page's. Without the engine the
 // panel says so.
 
 #include "draw/ViewMode.h"
-#include "search/Board.h"
-#include "search/SearchChoice.h"
+#include "search/board/Board.h"
+#include "search/searches/SearchRow.h"
 
 #include <optional>
 
@@ -17,8 +17,9 @@ class CHtmlWriter;
 struct PanelChoice {
     Board start;
     Board goal;
-    std::optional<SearchKind> kind;      // none: the program's own search
-    std::optional<Heuristic> heuristic;  // none: the default estimate
+    const SearchRow* search = nullptr;      // nullptr: the program's own search
+    const EstimateRow* estimate = nullptr;  // nullptr: the default estimate
+    SearchWeight weight;
 };
 
 // The words the panel's script says, as attributes of the <body> just started, and the view

@@ -6,7 +6,8 @@
 // check, both in the engine; a refusal is said in the panel, announced, and the bad field
 // takes the focus. The address holds what was solved:
 // "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0&algorithm=astar&heuristic=manhattan&step=end"
-// (goal, algorithm and heuristic default as ravo-solve's do);
+// (goal, algorithm, heuristic and weight default as ravo-solve's do; the page names the
+// defaults and what each search takes);
 // opening such an address solves it at once.
 (function () {
   'use strict';
@@ -73,9 +74,16 @@
     return select.options[select.selectedIndex].textContent;
   }
 
+  // The option of the search chosen, which says what it takes and which replay shows it.
+  function chosenSearch() {
+    var select = byId('algorithm');
+    return select.options[select.selectedIndex];
+  }
+
   function title(answer) {
     var name = chosenName(byId('algorithm'));
     if (answer.heuristic) name += words('sep') + chosenName(byId('heuristic'));
+    if (answer.weight) name += words('sep') + 'W=' + answer.weight;
     return labelled(words('title'), name);
   }
 
@@ -97,26 +105,29 @@
     document.title = title(answer);
     var path = byId('path');
     path.textContent = '';
+    var keys = answer.pathKeys ? answer.pathKeys.split(' ').map(Number) : [];
     answer.path.split(' ').forEach(function (cells, g) {
-      path.appendChild(replays.steps.item('li', {board: replays.steps.find(cells), g: g}));
+      path.appendChild(replays.steps.item('li', {board: replays.steps.find(cells), g: g,
+                                                 key: keys[g]}));
     });
     byId('moves').textContent = labelled(words('moves-word'), answer.moves);
   }
 
   function load(answer) {
     var data = byId('data');
-    ['boards', 'h', 'names', 'steps', 'goal', 'final'].forEach(function (name) {
+    ['boards', 'h', 'names', 'steps', 'goal', 'final', 'key', 'scale'].forEach(function (name) {
       data.setAttribute('data-' + name, answer[name]);
     });
     if (answer.heuristic) body.setAttribute('data-estimated', '1');
     else body.removeAttribute('data-estimated');
   }
 
-  // "start=...&goal=...&algorithm=...[&heuristic=...]" of what the panel holds.
+  // "start=...&goal=...&algorithm=...[&heuristic=...][&weight=...]" of what the panel holds.
   function panelAddress(start, goal) {
     var parts = ['start=' + start.join(','), 'goal=' + goal.join(','),
                  'algorithm=' + byId('algorithm').value];
     if (!byId('heuristic').disabled) parts.push('heuristic=' + byId('heuristic').value);
+    if (!byId('weight').disabled) parts.push('weight=' + byId('weight').value.trim());
     return parts.join('&');
   }
 
@@ -127,10 +138,15 @@
 
   // The engine's answer for the search chosen: the replay's data, or a refusal.
   function ask(start, goal) {
-    var algorithm = byId('algorithm').value;
-    if (algorithm === 'described') return engine.descentJson(start, goal, words('mode'));
-    var heuristic = algorithm === 'bfs' ? '' : byId('heuristic').value;
-    return engine.stepsJson(start, goal, algorithm, heuristic);
+    var search = chosenSearch();
+    if (search.getAttribute('data-replay') === 'descent') {
+      return engine.descentJson(start, goal, words('mode'));
+    }
+    var heuristic = search.hasAttribute('data-estimate') ? byId('heuristic').value : '';
+    var weight = search.hasAttribute('data-weight') ? byId('weight').value.trim() : '';
+    // An emptied field is no weight: the engine would take its default.
+    if (search.hasAttribute('data-weight') && !weight) return '{"refused":"BadWeight"}';
+    return engine.stepsJson(start, goal, search.value, heuristic, weight);
   }
 
   // Puts a replay of the kind, still to be filled, in the page's replay place, unless one
@@ -152,13 +168,17 @@
     if (!start) return false;
     var text = ask(start, goal);
     var answer = JSON.parse(text);
+    if (answer.refused === 'BadWeight') {
+      refuse(words('bad-weight'), byId('weight'));
+      return false;
+    }
     if (answer.refused) {
       refuse(words(refusalWords[answer.refused]), badField(answer, start));
       return false;
     }
     clearError();
     remember(panelAddress(start, goal), step);
-    if (byId('algorithm').value === 'described') {
+    if (chosenSearch().getAttribute('data-replay') === 'descent') {
       place('descent');
       byId('data').setAttribute('data-descent', text);
       replays.descent.replay();
@@ -200,9 +220,10 @@
     if (values.start === undefined) return;
     fillBoard('start', values.start);
     fillBoard('goal', values.goal === undefined ? words('default-goal') : values.goal);
-    choose(byId('algorithm'), values.algorithm || 'described');
-    syncEstimate();
-    choose(byId('heuristic'), values.heuristic || 'manhattan');
+    choose(byId('algorithm'), values.algorithm || words('default-search'));
+    syncChoices();
+    choose(byId('heuristic'), values.heuristic || words('default-estimate'));
+    byId('weight').value = values.weight || words('default-weight');
     var step = /^(\d+|end)$/.test(values.step || '') ? values.step : '1';
     var address = window.location.hash.replace(/^#/, '').replace(/&?step=[^&]*/, '');
     if (address !== solved) solve(step);
@@ -212,13 +233,14 @@
     event.preventDefault();
     if (engine) solve('1');
   });
-  // The searches without an estimate: breadth-first and the program's own.
-  function syncEstimate() {
-    var algorithm = byId('algorithm').value;
-    byId('heuristic').disabled = algorithm === 'bfs' || algorithm === 'described';
+  // An estimate and a weight only for a search that takes them.
+  function syncChoices() {
+    var search = chosenSearch();
+    byId('heuristic').disabled = !search.hasAttribute('data-estimate');
+    byId('weight').disabled = !search.hasAttribute('data-weight');
   }
-  byId('algorithm').addEventListener('change', syncEstimate);
-  syncEstimate();
+  byId('algorithm').addEventListener('change', syncChoices);
+  syncChoices();
   if (typeof window.RavoEngine !== 'function') return;
   window.RavoEngine().then(function (ready) {
     engine = ready;

@@ -3,7 +3,7 @@
 // search says about itself, the h of every node, and what the caller knows of a shortest path.
 
 #include "draw/ViewMode.h"
-#include "search/PuzzleSolver.h"
+#include "search/described/PuzzleSolver.h"
 #include "draw/SearchFacts.h"
 
 #include <cstdint>

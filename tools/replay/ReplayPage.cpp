@@ -133,7 +133,7 @@ std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::st
     shown.title = DescentTitle(content.mode);
     shown.mode = content.mode;
     shown.scale = content.scale;
-    shown.panel = PanelChoice{content.facts.start, content.facts.goal, std::nullopt, std::nullopt};
+    shown.panel = PanelChoice{content.facts.start, content.facts.goal, nullptr, nullptr, {}};
     shown.descentData = DescentDataJson(content);
     return WritePage(shown, error);
 }
@@ -144,7 +144,7 @@ std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::s
     PageShown shown;
     shown.kind = ReplayKind::Steps;
     shown.title = StepsTitle(steps);
-    shown.panel = PanelChoice{steps.start, steps.goal, steps.kind, steps.heuristic};
+    shown.panel = PanelChoice{steps.start, steps.goal, steps.search, steps.estimate, steps.weight};
     shown.steps = &steps;
     shown.stepsData = std::move(*data);
     return WritePage(shown, error);

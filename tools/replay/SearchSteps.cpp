@@ -1,19 +1,24 @@
 #include "tools/replay/SearchSteps.h"
 
+#include "search/searches/Searcher.h"
+#include "search/searches/StepRecorder.h"
+
 #include <utility>
 
 namespace {
 
-// The h each path board had when it was taken off; the goal is never expanded and has h 0.
+// Each path board as it was taken off: by its expansion, and the goal as the search ended.
 std::vector<ScoredBoard> ScoredPath(const std::vector<Board>& path,
-                                    const std::vector<ExpansionStep>& steps) {
+                                    const std::vector<ExpansionStep>& steps,
+                                    const std::optional<ScoredBoard>& goalTaken) {
     std::vector<ScoredBoard> scored;
     scored.reserve(path.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
-        ScoredBoard board{path[i], static_cast<std::int32_t>(i), 0};
+        ScoredBoard board{path[i], static_cast<std::int32_t>(i), 0, 0};
+        if (i + 1 == path.size() && goalTaken) board = *goalTaken;
         for (const ExpansionStep& step : steps) {
             if (step.taken.board != path[i]) continue;
-            board.h = step.taken.h;
+            board = step.taken;
             break;
         }
         scored.push_back(board);
@@ -23,34 +28,26 @@ std::vector<ScoredBoard> ScoredPath(const std::vector<Board>& path,
 
 }  // namespace
 
-void CStepRecorder::OnExpansion(const ExpansionStep& step) {
-    m_steps.push_back(step);
-}
-
-std::vector<ExpansionStep> CStepRecorder::Take() {
-    return std::exchange(m_steps, {});
-}
-
-SearchSteps MakeSearchSteps(SearchKind kind, Heuristic heuristic, const Board& start,
-                            const Board& goal, const SearchResult& result,
-                            std::vector<ExpansionStep> recorded) {
+SearchSteps MakeSearchSteps(const SearchRequest& request, const SearchResult& result,
+                            std::vector<ExpansionStep> recorded,
+                            const std::optional<ScoredBoard>& goalTaken) {
     SearchSteps steps;
-    steps.kind = kind;
-    if (kind != SearchKind::BreadthFirst) steps.heuristic = heuristic;
-    steps.start = start;
-    steps.goal = goal;
+    steps.search = request.search;
+    if (request.search->takesEstimate) steps.estimate = request.estimate;
+    steps.weight = request.weight;
+    steps.start = request.start;
+    steps.goal = request.goal;
     steps.outcome = result.outcome;
     steps.moves = result.moves;
     steps.expanded = result.expanded;
     steps.generated = result.generated;
-    steps.path = ScoredPath(result.path, recorded);
+    steps.path = ScoredPath(result.path, recorded, goalTaken);
     steps.steps = std::move(recorded);
     return steps;
 }
 
-SearchSteps RecordSearchSteps(CBoardSearcher& searcher, SearchKind kind, Heuristic heuristic,
-                              const Board& start, const Board& goal) {
+SearchSteps RecordSearchSteps(CSearcher& searcher, const SearchRequest& request) {
     CStepRecorder recorder;
-    const SearchResult result = RunSearch(searcher, kind, start, goal, heuristic, &recorder);
-    return MakeSearchSteps(kind, heuristic, start, goal, result, recorder.Take());
+    const SearchResult result = searcher.Solve(request, &recorder);
+    return MakeSearchSteps(request, result, recorder.Take(), recorder.Goal());
 }

@@ -1,30 +1,23 @@
 #pragma once
-// The steps of a replay of greedy best-first, A* or breadth-first search (SearchKind.h): one
+// The steps of a replay of one of the searches of the table (search/searches/Searches.h): one
 // step for each expansion, with the board taken off, its children and what became of each,
 // the first entries of the open list and the counts so far; and the path at the end, each
-// board with its g and h. Plain C++ on the engine alone, so that it can be built wherever the
-// engine is.
+// board with its g, h and key as the search computed them. Plain C++ on the engine alone, so
+// that it can be built wherever the engine is.
 
-#include "search/SearchKind.h"
-#include "search/SearchRecord.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// Keeps a copy of every expansion it is told of.
-class CStepRecorder final : public SearchTrace {
-public:
-    void OnExpansion(const ExpansionStep& step) override;
-    std::vector<ExpansionStep> Take();
-
-private:
-    std::vector<ExpansionStep> m_steps;
-};
+class CSearcher;
 
 struct SearchSteps {
-    SearchKind kind = SearchKind::AStar;
-    std::optional<Heuristic> heuristic;  // none for breadth-first search
+    const SearchRow* search = nullptr;
+    const EstimateRow* estimate = nullptr;  // none for a search that takes none
+    SearchWeight weight;
     Board start;
     Board goal;
     SearchEnd outcome = SearchEnd::Found;
@@ -37,12 +30,11 @@ struct SearchSteps {
     friend bool operator==(const SearchSteps&, const SearchSteps&) = default;
 };
 
-// The steps of a search that ended with `result`, from the expansions recorded while it ran.
-// The path's boards take their h from their expansions; the goal's is 0.
-SearchSteps MakeSearchSteps(SearchKind kind, Heuristic heuristic, const Board& start,
-                            const Board& goal, const SearchResult& result,
-                            std::vector<ExpansionStep> recorded);
+// The steps of a search that ended with `result`, from the expansions recorded while it ran
+// and the goal as it was taken off. The path's boards are scored as they were expanded.
+SearchSteps MakeSearchSteps(const SearchRequest& request, const SearchResult& result,
+                            std::vector<ExpansionStep> recorded,
+                            const std::optional<ScoredBoard>& goalTaken);
 
 // Runs the search with a recorder and makes its steps.
-SearchSteps RecordSearchSteps(CBoardSearcher& searcher, SearchKind kind, Heuristic heuristic,
-                              const Board& start, const Board& goal);
+SearchSteps RecordSearchSteps(CSearcher& searcher, const SearchRequest& request);

@@ -1,8 +1,8 @@
 #include "tools/replay/StepSentences.h"
 
 #include "res/ReplayTexts.h"
-#include "search/BoardGeometry.h"
-#include "search/PuzzleSolver.h"
+#include "search/board/BoardGeometry.h"
+#include "search/described/PuzzleSolver.h"
 
 #include <initializer_list>
 #include <string_view>

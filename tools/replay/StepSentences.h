@@ -2,7 +2,7 @@
 // The sentence that says what each step of a replayed search did and why, in the words of
 // res/ReplayTexts.h. Plain C++: no toolkit.
 
-#include "search/Board.h"
+#include "search/board/Board.h"
 #include "tools/replay/DescentSteps.h"
 
 #include <cstdint>

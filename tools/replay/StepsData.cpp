@@ -1,7 +1,8 @@
 #include "tools/replay/StepsData.h"
 
 #include "draw/ResultBoards.h"
-#include "search/BoardGeometry.h"
+#include "search/board/BoardGeometry.h"
+#include "search/searches/SearchRow.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -71,14 +72,21 @@ std::string Joined(std::initializer_list<std::int32_t> numbers) {
     return text;
 }
 
-// "board.g", or nothing for a board that is not a permutation.
-std::optional<std::string> Entry(CBoardNumbers& numbers, const ScoredBoard& scored) {
-    const std::optional<int> number = numbers.Of(scored);
+// The numbers of the boards, and whether an entry carries its key.
+struct Entries {
+    CBoardNumbers numbers;
+    bool keyed = false;
+};
+
+// "board.g" or "board.g.key", or nothing for a board that is not a permutation.
+std::optional<std::string> Entry(Entries& entries, const ScoredBoard& scored) {
+    const std::optional<int> number = entries.numbers.Of(scored);
     if (!number) return std::nullopt;
+    if (entries.keyed) return Joined({*number, scored.g, scored.key});
     return Joined({*number, scored.g});
 }
 
-bool AppendStep(CBoardNumbers& numbers, const ExpansionStep& step, std::string& out) {
+bool AppendStep(Entries& numbers, const ExpansionStep& step, std::string& out) {
     const std::optional<std::string> taken = Entry(numbers, step.taken);
     if (!taken) return false;
     out += *taken + '/';
@@ -101,7 +109,7 @@ bool AppendStep(CBoardNumbers& numbers, const ExpansionStep& step, std::string& 
 
 std::optional<StepsData> EncodeSteps(const SearchSteps& steps) {
     StepsData data;
-    CBoardNumbers numbers(data);
+    Entries numbers{CBoardNumbers(data), !steps.search->keyName.empty()};
     for (const ExpansionStep& step : steps.steps) {
         if (!data.steps.empty()) data.steps += ' ';
         if (!AppendStep(numbers, step, data.steps)) return std::nullopt;
@@ -112,5 +120,7 @@ std::optional<StepsData> EncodeSteps(const SearchSteps& steps) {
         data.goal = *goal;
     }
     data.final = Joined({steps.expanded, steps.generated});
+    data.key = std::string(steps.search->keyName);
+    data.scale = std::to_string(steps.search->key(steps.weight).scale);
     return data;
 }

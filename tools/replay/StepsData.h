@@ -7,11 +7,16 @@
 //   h       each board's h, apart by spaces
 //   names   each board read out (BoardText), apart by "|"
 //   steps   apart by spaces, each "taken/children/open/counts", its numbers in base 36 (0-9
-//           then a-z): taken "board.g"; children "board.g.fate" apart by "," (fate: 0 added,
-//           1 added again, 2 closed, 3 already added); open "board.g" apart by ",";
+//           then a-z): taken an entry; children "entry.fate" apart by "," (fate: 0 added,
+//           1 added again, 2 closed, 3 already added); open entries apart by ",";
 //           counts "expanded.generated.open"
-//   goal    "board.g" (base 36) of the goal taken off at the end
+//   goal    the entry of the goal taken off at the end
 //   final   "expanded.generated" (base 36) at the end
+//   key     the name of the key the search orders by, where it is neither g nor h alone
+//           ("f"); empty otherwise
+//   scale   the key's scale: a key is shown as key / scale
+// An entry is "board.g", or "board.g.key" for a search with a key of its own name: the key as
+// the search computed it.
 
 #include "tools/replay/SearchSteps.h"
 
@@ -25,6 +30,8 @@ struct StepsData {
     std::string steps;
     std::string goal;
     std::string final;
+    std::string key;
+    std::string scale;
 };
 
 // Nothing when a board holds a value that is not a digit 0 to 8.

@@ -5,18 +5,31 @@
 #include "tools/replay/BoardTable.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayControls.h"
-#include "tools/replay/SearchNames.h"
+#include "search/estimates/EstimateRow.h"
+#include "search/searches/SearchRow.h"
 
 #include <string_view>
 #include <utility>
 
 namespace {
 
-// "g=2，h=3，f=5"; breadth-first search has no estimate, so g alone.
-std::string ScoreText(const ScoredBoard& scored, bool estimated) {
+// The key as the search shows it, key / scale: "5", "6.5".
+std::string KeyText(std::int32_t key, std::int32_t scale) {
+    const std::int32_t tenths = key * (10 / scale);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += '.' + std::to_string(tenths % 10);
+    return text;
+}
+
+// "g=2，h=3，f=5": g, h where the search takes an estimate, and the key where it has a name of
+// its own; breadth-first search shows g alone.
+std::string ScoreText(const ScoredBoard& scored, const SearchSteps& steps) {
     std::string text = "g=" + std::to_string(scored.g);
-    if (!estimated) return text;
-    return text + "，h=" + std::to_string(scored.h) + "，f=" + std::to_string(scored.f());
+    if (!steps.estimate) return text;
+    text += "，h=" + std::to_string(scored.h);
+    if (steps.search->keyName.empty()) return text;
+    return text + "，" + std::string(steps.search->keyName) + "=" +
+           KeyText(scored.key, steps.search->key(steps.weight).scale);
 }
 
 void WriteNamedBoard(CHtmlWriter& html, std::string_view word, const Board& board) {
@@ -78,7 +91,7 @@ void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
     html.Element("h3", kPathWord);
     html.Start("ol", {{"id", "path"}, {"class", "boards"}});
     for (const ScoredBoard& board : steps.path) {
-        const std::string score = ScoreText(board, steps.heuristic.has_value());
+        const std::string score = ScoreText(board, steps);
         html.Start("li");
         WriteBoardTable(html, board.board, "board", BoardText(board.board) + "，" + score);
         html.Start("p", {{"class", "score"}});
@@ -98,7 +111,9 @@ void WriteData(CHtmlWriter& html, const StepsData& data) {
                        {"data-names", data.names},
                        {"data-steps", data.steps},
                        {"data-goal", data.goal},
-                       {"data-final", data.final}});
+                       {"data-final", data.final},
+                       {"data-key", data.key},
+                       {"data-scale", data.scale}});
     html.End();
 }
 
@@ -131,7 +146,7 @@ void WriteStepsWords(CHtmlWriter& html, const SearchSteps* shown) {
         {"data-sep", kNameGap},
         {"data-end", kSentenceEnd}};
     for (const auto& [name, text] : words) html.Attribute(name, text);
-    if (shown && shown->heuristic) html.Attribute("data-estimated", "1");
+    if (shown && shown->estimate) html.Attribute("data-estimated", "1");
 }
 
 void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown, const StepsData& data) {
@@ -154,10 +169,14 @@ std::optional<StepsData> ReplayableSteps(const SearchSteps& steps, std::string* 
 }
 
 std::string StepsTitle(const SearchSteps& steps) {
-    std::string name(SearchName(steps.kind));
-    if (steps.heuristic) {
+    std::string name(steps.search ? steps.search->name : std::string_view());
+    if (steps.estimate) {
         name += kNameGap;
-        name += EstimateName(*steps.heuristic);
+        name += steps.estimate->info.name;
+    }
+    if (steps.search && steps.search->takesWeight) {
+        name += kNameGap;
+        name += "W=" + FormatWeight(steps.weight);
     }
     return Labelled(kReplayTitle, name);
 }

@@ -1,4 +1,4 @@
-// The replay of a greedy, A* or breadth-first search. Step k of n (k < n) shows the k-th
+// The replay of a search of the table of searches (greedy, A*, weighted A*, breadth-first). Step k of n (k < n) shows the k-th
 // expansion: the board taken off, its children and what became of each, the first entries of
 // the open list in the order the search takes them, and the counts so far. Step n shows the
 // end: the goal taken off and the path. The steps are read from #data (the format is written
@@ -24,7 +24,7 @@
     return word + body.getAttribute('data-label') + text;
   }
 
-  var cells, heights, names, steps, goal, finalCounts;
+  var cells, heights, names, steps, goal, finalCounts, keyName, keyScale;
   var count = 0;
   var step = 1;
   var fates = split(body.getAttribute('data-fates'), '|');
@@ -34,10 +34,14 @@
     return split(text, '.').map(function (digits) { return parseInt(digits, 36); });
   }
 
-  // "board.g" or "board.g.fate".
+  // "board.g", then the key where the search has one of its own name, then the fate of a
+  // child.
   function entry(text) {
     var parts = numbers(text);
-    return {board: parts[0], g: parts[1], fate: parts[2]};
+    var shown = {board: parts[0], g: parts[1]};
+    if (keyName) shown.key = parts.splice(2, 1)[0];
+    shown.fate = parts[2];
+    return shown;
   }
 
   function load() {
@@ -46,6 +50,8 @@
     heights = split(data.getAttribute('data-h'), ' ').map(Number);
     names = split(data.getAttribute('data-names'), '|');
     estimated = body.hasAttribute('data-estimated');
+    keyName = data.getAttribute('data-key') || '';
+    keyScale = Number(data.getAttribute('data-scale') || '1');
     steps = split(data.getAttribute('data-steps'), ' ').map(function (text) {
       var parts = text.split('/');
       return {
@@ -61,11 +67,20 @@
     byId('n').textContent = String(count);
   }
 
-  // "g=2，h=3，f=5"; g alone without an estimate.
+  // The key as the search computed it, shown as key / scale: "5", "6.5".
+  function keyText(key) {
+    var tenths = key * (10 / keyScale);
+    var text = String(Math.floor(tenths / 10));
+    return tenths % 10 ? text + '.' + (tenths % 10) : text;
+  }
+
+  // "g=2，h=3，f=5": g, h with an estimate, and the key where it has a name of its own; g
+  // alone without an estimate.
   function scoreText(shown) {
     if (!estimated) return 'g=' + shown.g;
-    var h = heights[shown.board];
-    return ['g=' + shown.g, 'h=' + h, 'f=' + (shown.g + h)].join(sep);
+    var parts = ['g=' + shown.g, 'h=' + heights[shown.board]];
+    if (keyName) parts.push(keyName + '=' + keyText(shown.key));
+    return parts.join(sep);
   }
 
   function paragraph(className, text) {

@@ -1,0 +1,209 @@
+#pragma once
+// The one best-first search behind every row that orders one open list (greedy best-first, A*,
+// weighted A*, breadth-first), templated on its estimate, the width of its slots and what it
+// records: the whole result (path, order, and each step for a trace) or the counts alone.
+//
+// The rule, the same for every search, so that every count can be worked out by hand:
+// - The start is added to the open list with g = 0.
+// - A board is taken off the open list by its row's key (KeyRule in SearchRow.h): the least key,
+//   then where the row says so the least h, then the board added first. An entry that was
+//   dropped (see below), or whose board is closed, is skipped when taken off and not counted.
+// - The goal test is made when a board is taken off: the goal ends the search and is not
+//   expanded. Any other board taken off is closed and expanded.
+// - An expansion makes the children in the move order Up, Right, Down, Left, each with g one
+//   more. A child is added unless it is closed or was already added with a g that is not
+//   larger. Added again with a smaller g, it takes its new place in the order (it counts as
+//   added once more) and its older entry is dropped.
+// - expanded counts the boards expanded before the goal was taken off; generated counts the
+//   boards added, the start included. `order` lists the expanded boards as they were taken
+//   off; the goal is not in it. A path runs back from the goal through the board that added
+//   each board last.
+// The counts alone leave out the move back to the board that added the one expanded: that
+// board is closed, so the child would not be added, and nothing counts it.
+
+#include "search/board/BoardIndex.h"
+#include "search/searches/Searcher.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace best_first_detail {
+
+// An entry's gh: g from bit 13, the cell of the blank in the board that added it in bits 8 to
+// 12 (kNoFrom for the start), h in bits 0 to 7.
+inline constexpr int kFromShift = 8;
+inline constexpr int kGShift = 13;
+inline constexpr std::uint32_t kEstimateMask = 0xFF;
+inline constexpr std::uint32_t kFromMask = 0x1F;
+inline constexpr std::uint32_t kNoFrom = kFromMask;
+static_assert(kBoardCells < static_cast<int>(kNoFrom));
+
+constexpr std::uint32_t PackGh(std::uint32_t g, std::uint32_t from, std::uint32_t h) {
+    return g << kGShift | from << kFromShift | h;
+}
+constexpr std::int32_t GOf(std::uint32_t gh) {
+    return static_cast<std::int32_t>(gh >> kGShift);
+}
+constexpr std::int32_t HOf(std::uint32_t gh) {
+    return static_cast<std::int32_t>(gh & kEstimateMask);
+}
+constexpr int FromOf(std::uint32_t gh) {
+    return static_cast<int>((gh >> kFromShift) & kFromMask);
+}
+
+template <class Slot>
+inline constexpr Slot kClosed = static_cast<Slot>(Slot{1} << (8 * sizeof(Slot) - 1));
+
+// The largest g + 1 a slot holds beside its closed bit.
+template <class Slot>
+inline constexpr std::uint32_t kMostSlotG = static_cast<std::uint32_t>(kClosed<Slot>) - 1;
+
+}  // namespace best_first_detail
+
+// kFull: the result with its path and order, and the steps for a trace; else the counts alone.
+template <class Estimate, class Slot, bool kFull>
+class CBestFirstCore {
+public:
+    static_assert(Estimate::kMost <= static_cast<std::int32_t>(best_first_detail::kEstimateMask));
+
+    enum class End { Found, Exhausted, SlotsTooNarrow };
+
+    CBestFirstCore(SearchTables& tables, const KeyRule& rule, const Board& goal,
+                   SearchTrace* trace)
+        : m_tables(tables), m_slots(tables.Slots<Slot>()), m_rule(rule), m_estimate(goal),
+          m_goal(PackBoard(goal)), m_trace(kFull ? trace : nullptr) {}
+
+    End Run(const Board& start) {
+        using namespace best_first_detail;
+        m_tables.Reset();
+        const BoardCode code = PackBoard(start);
+        const auto h = static_cast<std::uint32_t>(m_estimate.Value(code));
+        Add({code, static_cast<std::uint32_t>(BoardIndex(code)), PackGh(0, kNoFrom, h)});
+        while (!m_tables.open.Empty()) {
+            const OpenEntry entry = m_tables.open.Pop();
+            const std::uint32_t g = entry.gh >> kGShift;
+            Slot& slot = m_slots[entry.index];
+            if (slot != g + 1) continue;  // closed, or added again with a smaller g
+            --m_live;
+            if (entry.code == m_goal) {
+                m_moves = static_cast<std::int32_t>(g);
+                if (m_trace) m_trace->OnGoalTaken(Scored(entry.code, entry.gh));
+                return End::Found;
+            }
+            if (g + 2 > kMostSlotG<Slot>) return End::SlotsTooNarrow;
+            slot |= kClosed<Slot>;
+            ++m_expanded;
+            if constexpr (kFull) m_order.push_back(Scored(entry.code, entry.gh));
+            Expand(entry);
+        }
+        return End::Exhausted;
+    }
+
+    SearchCounts Counts() const { return {m_expanded, m_generated, m_moves}; }
+
+    // The boards from the start to the goal, after Found.
+    std::vector<Board> Path() const {
+        using namespace best_first_detail;
+        std::vector<Board> path;
+        BoardCode code = m_goal;
+        for (;;) {
+            path.push_back(UnpackBoard(code));
+            const std::uint8_t from = m_tables.from[static_cast<std::size_t>(BoardIndex(code))];
+            if (from == kNoFrom) break;
+            code = SlideBlank(code, from);
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+    std::vector<ScoredBoard>& Order() { return m_order; }
+
+private:
+    std::int32_t KeyOf(std::uint32_t gh) const {
+        using namespace best_first_detail;
+        return m_rule.KeyOf(GOf(gh), HOf(gh));
+    }
+
+    ScoredBoard Scored(BoardCode code, std::uint32_t gh) const {
+        using namespace best_first_detail;
+        return {UnpackBoard(code), GOf(gh), HOf(gh), KeyOf(gh)};
+    }
+
+    void Add(const OpenEntry& entry) {
+        using namespace best_first_detail;
+        Slot& slot = m_slots[entry.index];
+        if (slot == 0) {
+            m_tables.touched.push_back(entry.index);
+            ++m_live;
+        }
+        slot = static_cast<Slot>(GOf(entry.gh) + 1);
+        if constexpr (kFull) m_tables.from[entry.index] = static_cast<std::uint8_t>(FromOf(entry.gh));
+        const auto key = static_cast<std::size_t>(KeyOf(entry.gh));
+        const auto h = static_cast<std::size_t>(HOf(entry.gh));
+        m_tables.open.Push(m_rule.thenEstimate ? key * (Estimate::kMost + 1) + h : key, entry);
+        ++m_generated;
+    }
+
+    void Expand(const OpenEntry& entry) {
+        using namespace best_first_detail;
+        const int blank = CodeBlankCell(entry.code);
+        const int from = FromOf(entry.gh);
+        const std::uint32_t g = (entry.gh >> kGShift) + 1;
+        const std::int32_t h = HOf(entry.gh);
+        if (m_trace) m_tables.step.children.clear();
+        for (int target : kNeighbours[blank]) {
+            if (target == kNoCell) continue;
+            if (!kFull && target == from) continue;
+            const BoardCode child = SlideBlank(entry.code, target);
+            const auto index = static_cast<std::uint32_t>(
+                IndexAfterMove(static_cast<std::int32_t>(entry.index), entry.code, target, child));
+            const auto childH = static_cast<std::uint32_t>(m_estimate.AfterMove(entry.code, target, h));
+            const std::uint32_t gh = PackGh(g, static_cast<std::uint32_t>(blank), childH);
+            const ChildFate fate = Offer({child, index, gh});
+            if (m_trace) m_tables.step.children.push_back({Scored(child, gh), fate});
+        }
+        if (m_trace) Report(entry);
+    }
+
+    ChildFate Offer(const OpenEntry& child) {
+        using namespace best_first_detail;
+        const Slot slot = m_slots[child.index];
+        if ((slot & kClosed<Slot>) != 0) return ChildFate::Closed;
+        const std::uint32_t g = child.gh >> kGShift;
+        if (slot != 0 && slot <= g + 1) return ChildFate::AlreadyAdded;
+        const ChildFate fate = slot == 0 ? ChildFate::Added : ChildFate::AddedAgain;
+        Add(child);
+        return fate;
+    }
+
+    bool IsLive(const OpenEntry& entry) const {
+        return m_slots[entry.index] == (entry.gh >> best_first_detail::kGShift) + 1;
+    }
+
+    void Report(const OpenEntry& entry) {
+        ExpansionStep& step = m_tables.step;
+        step.taken = Scored(entry.code, entry.gh);
+        step.openFront.clear();
+        m_tables.open.Visit([&](const OpenEntry& e) {
+            if (IsLive(e)) step.openFront.push_back(Scored(e.code, e.gh));
+            return step.openFront.size() < kTracedOpenEntries;
+        });
+        step.expanded = m_expanded;
+        step.generated = m_generated;
+        step.open = m_live;
+        m_trace->OnExpansion(step);
+    }
+
+    SearchTables& m_tables;
+    std::vector<Slot>& m_slots;
+    KeyRule m_rule;
+    Estimate m_estimate;
+    BoardCode m_goal;
+    SearchTrace* m_trace;
+    std::int32_t m_expanded = 0;
+    std::int32_t m_generated = 0;
+    std::int32_t m_moves = 0;
+    std::int32_t m_live = 0;  // entries on the open list that are not dropped
+    std::vector<ScoredBoard> m_order;
+};

@@ -1,0 +1,78 @@
+#include "search/searches/BestFirstDriver.h"
+
+#include "search/estimates/Estimates.h"
+#include "search/searches/BestFirstCore.h"
+
+#include <utility>
+
+namespace {
+
+// A search that takes no estimate orders by none, whatever the request holds.
+const EstimateRow* EstimateOf(const SearchRequest& request) {
+    return request.search->takesEstimate ? request.estimate : nullptr;
+}
+
+// Bytes serve a search that adds no board beyond the shortest length plus one.
+bool NarrowSlots(const SearchRequest& request) {
+    const EstimateRow* estimate = EstimateOf(request);
+    return request.search->shortest && (estimate == nullptr || estimate->info.admissible);
+}
+
+template <class Estimate, class Slot>
+std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& request,
+                                      SearchTrace* trace) {
+    using Core = CBestFirstCore<Estimate, Slot, true>;
+    Core core(searcher.Tables(), request.search->key(request.weight), request.goal, trace);
+    const typename Core::End end = core.Run(request.start);
+    if (end == Core::End::SlotsTooNarrow) return std::nullopt;
+    SearchResult result;
+    const SearchCounts counts = core.Counts();
+    result.expanded = counts.expanded;
+    result.generated = counts.generated;
+    result.order = std::move(core.Order());
+    // Parity promised a path; an open list that runs dry has proved there is none.
+    result.outcome = end == Core::End::Found ? SearchEnd::Found : SearchEnd::Unsolvable;
+    if (end == Core::End::Found) {
+        result.moves = counts.moves;
+        result.path = core.Path();
+    }
+    return result;
+}
+
+template <class Estimate, class Slot>
+std::optional<std::optional<SearchCounts>> CountWith(CSearcher& searcher,
+                                                     const SearchRequest& request) {
+    using Core = CBestFirstCore<Estimate, Slot, false>;
+    Core core(searcher.Tables(), request.search->key(request.weight), request.goal, nullptr);
+    switch (core.Run(request.start)) {
+        case Core::End::Found: return std::optional(core.Counts());
+        case Core::End::Exhausted: return std::optional<SearchCounts>();
+        case Core::End::SlotsTooNarrow: break;
+    }
+    return std::nullopt;
+}
+
+SearchResult Solve(CSearcher& searcher, const SearchRequest& request, SearchTrace* trace) {
+    return WithEstimate(EstimateOf(request), [&]<class Estimate>() {
+        // A trace is told of each step at once: no search may start over under it.
+        if (trace == nullptr && NarrowSlots(request)) {
+            if (auto result = SolveWith<Estimate, std::uint8_t>(searcher, request, trace)) {
+                return std::move(*result);
+            }
+        }
+        return *SolveWith<Estimate, std::uint32_t>(searcher, request, trace);
+    });
+}
+
+std::optional<SearchCounts> Count(CSearcher& searcher, const SearchRequest& request) {
+    return WithEstimate(EstimateOf(request), [&]<class Estimate>() {
+        if (NarrowSlots(request)) {
+            if (auto counts = CountWith<Estimate, std::uint8_t>(searcher, request)) return *counts;
+        }
+        return *CountWith<Estimate, std::uint32_t>(searcher, request);
+    });
+}
+
+}  // namespace
+
+constexpr SearchDriver kBestFirstDriver{&Solve, &Count};

@@ -1,0 +1,7 @@
+#pragma once
+// The driver of every row that orders one open list by its key: the best-first core
+// (BestFirstCore.h) with the row's key rule and the request's estimate.
+
+#include "search/searches/SearchRow.h"
+
+extern const SearchDriver kBestFirstDriver;

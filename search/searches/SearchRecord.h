@@ -1,0 +1,92 @@
+#pragma once
+// What the searches that students compare give back: the end of a search with its counts, the
+// path and the boards in the order they were expanded; only the counts, for the tables that run
+// hundreds of thousands of searches; and, when asked for, one record per expansion for a
+// step-by-step replay, the same record for every search whatever its driver. The rule that
+// makes every count of a best-first search reproducible is written in BestFirstCore.h.
+
+#include "search/board/Board.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum class SearchEnd {
+    Found,
+    Unsolvable,    // the tiles' inversion parities differ: reported at once, nothing searched
+    StartRefused,  // the start does not hold each of 0 to 8 exactly once
+    GoalRefused,   // the goal does not hold each of 0 to 8 exactly once
+};
+
+// A board with its moves from the start (g), its estimate (h; 0 in a search that uses none)
+// and the key its search orders it by, as the search computed it (SearchRow.h's KeyRule: shown
+// as key / scale).
+struct ScoredBoard {
+    Board board;
+    std::int32_t g = 0;
+    std::int32_t h = 0;
+    std::int32_t key = 0;
+
+    friend constexpr bool operator==(const ScoredBoard&, const ScoredBoard&) = default;
+};
+
+struct SearchResult {
+    SearchEnd outcome = SearchEnd::Found;
+    std::int32_t moves = 0;          // the path's length, with Found
+    std::int32_t expanded = 0;       // boards taken off and expanded before the goal was taken off
+    std::int32_t generated = 0;      // boards added to the open list, the start included
+    std::vector<Board> path;         // start to goal, both included, with Found
+    std::vector<ScoredBoard> order;  // the expanded boards in the order taken off; not the goal
+
+    friend bool operator==(const SearchResult&, const SearchResult&) = default;
+};
+
+// Only the counts of a search that found its goal.
+struct SearchCounts {
+    std::int32_t expanded = 0;
+    std::int32_t generated = 0;
+    std::int32_t moves = 0;
+
+    friend bool operator==(const SearchCounts&, const SearchCounts&) = default;
+};
+
+// What became of one child of an expanded board.
+enum class ChildFate {
+    Added,         // new to the open list
+    AddedAgain,    // on it already with a larger g: the older entry is dropped
+    Closed,        // expanded already: not added
+    AlreadyAdded,  // on it already with a g that is not larger: not added
+};
+
+struct TracedChild {
+    ScoredBoard child;
+    ChildFate fate = ChildFate::Added;
+
+    friend constexpr bool operator==(const TracedChild&, const TracedChild&) = default;
+};
+
+// How many of the first entries of the frontier one step records.
+inline constexpr std::size_t kTracedOpenEntries = 8;
+
+// One expansion, as a replay shows it.
+struct ExpansionStep {
+    ScoredBoard taken;                   // the board taken off and expanded
+    std::vector<TracedChild> children;   // in the move order Up, Right, Down, Left
+    std::vector<ScoredBoard> openFront;  // the frontier's first entries after the expansion, in
+                                         // the order the search takes them
+    std::int32_t expanded = 0;           // counts so far, this expansion included
+    std::int32_t generated = 0;
+    std::int32_t open = 0;               // boards on the open list, dropped entries not counted
+
+    friend bool operator==(const ExpansionStep&, const ExpansionStep&) = default;
+};
+
+// Told of every expansion of a search it is given to, and of its end. The step is valid only
+// during the call.
+class SearchTrace {
+public:
+    virtual ~SearchTrace() = default;
+    virtual void OnExpansion(const ExpansionStep& step) = 0;
+    // The goal as it was taken off, which ends the search.
+    virtual void OnGoalTaken(const ScoredBoard& /*goal*/) {}
+};

@@ -1,0 +1,58 @@
+#pragma once
+// What runs the searches of the table (Searches.h): the tables they keep by board index (one
+// slot for each board of the start's class), which a searcher keeps from one search to the
+// next, so that many searches cost one allocation. It holds no state shared with any other
+// object: threads may search at once, each with a searcher of its own.
+
+#include "search/searches/BucketQueue.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The tables, for the drivers. Slots hold 0 for a board not added, else its g + 1, with the
+// top bit set once it is closed: a byte where the search adds no board beyond the shortest
+// length plus one, which keeps the table in the cache, else four bytes.
+struct SearchTables {
+    SearchTables();
+
+    std::vector<std::uint8_t> narrow;
+    std::vector<std::uint32_t> wide;
+    std::vector<std::uint8_t> from;  // the blank's cell in the board that added it last
+    std::vector<std::uint32_t> touched;
+    CBucketQueue open;
+    ExpansionStep step;
+
+    // Clears every slot the search before changed.
+    void Reset();
+    template <class Slot>
+    std::vector<Slot>& Slots();
+};
+
+template <>
+inline std::vector<std::uint8_t>& SearchTables::Slots<std::uint8_t>() {
+    return narrow;
+}
+template <>
+inline std::vector<std::uint32_t>& SearchTables::Slots<std::uint32_t>() {
+    return wide;
+}
+
+class CSearcher {
+public:
+    // Any pair of boards: one that is no arrangement of 0 to 8 is refused, a pair whose tiles'
+    // inversion parities differ is Unsolvable at once, nothing searched. With a trace, every
+    // expansion is also reported to it while the search runs. The row must not be the
+    // described search's.
+    SearchResult Solve(const SearchRequest& request, SearchTrace* trace = nullptr);
+
+    // The counts alone, for permutation boards that moves can join; nothing otherwise.
+    std::optional<SearchCounts> Count(const SearchRequest& request);
+
+    SearchTables& Tables() { return m_tables; }
+
+private:
+    SearchTables m_tables;
+};

@@ -1,0 +1,125 @@
+#include "search/searches/Searches.h"
+
+#include "search/searches/BestFirstDriver.h"
+
+#include <array>
+#include <numeric>
+
+namespace {
+
+constexpr std::int32_t kTenths = 10;
+
+constexpr KeyRule ByEstimate(SearchWeight) {
+    return {.gWeight = 0, .hWeight = 1};
+}
+
+KeyRule ByTotalThenEstimate(SearchWeight) {
+    return {.gWeight = 1, .hWeight = 1, .thenEstimate = true};
+}
+
+// f = g + W * h counted in the smallest part of a move that W needs: 10 * g + tenths * h over
+// their greatest common divisor.
+KeyRule ByWeightedTotalThenEstimate(SearchWeight weight) {
+    const std::int32_t common = std::gcd(kTenths, weight.tenths);
+    return {.gWeight = kTenths / common,
+            .hWeight = weight.tenths / common,
+            .thenEstimate = true,
+            .scale = kTenths / common};
+}
+
+KeyRule ByOrderAdded(SearchWeight) {
+    return {};
+}
+
+constexpr std::array<SearchRow, 5> kSearches{{
+    {.word = "described",
+     .display = "described",
+     .name = "本程序的搜索",
+     .says = "the program's own search, its output unchanged"},
+    {.word = "greedy",
+     .display = "greedy",
+     .name = "贪婪最佳优先搜索",
+     .says = "greedy best-first: takes off the board of least h",
+     .driver = &kBestFirstDriver,
+     .key = &ByEstimate,
+     .takesEstimate = true},
+    {.word = "astar",
+     .display = "A*",
+     .name = "A* 搜索",
+     .says = "A*: takes off the board of least f = g + h (each move costs 1), then of least h",
+     .driver = &kBestFirstDriver,
+     .key = &ByTotalThenEstimate,
+     .keyName = "f",
+     .takesEstimate = true,
+     .shortest = true},
+    {.word = "wastar",
+     .display = "weighted A*",
+     .name = "加权 A* 搜索",
+     .says = "weighted A*: takes off the board of least f = g + W * h (--weight W), then of "
+             "least h; its path may be longer than a shortest one",
+     .driver = &kBestFirstDriver,
+     .key = &ByWeightedTotalThenEstimate,
+     .keyName = "f",
+     .takesEstimate = true,
+     .takesWeight = true},
+    {.word = "bfs",
+     .display = "breadth-first",
+     .name = "广度优先搜索",
+     .says = "breadth-first: takes off the board added first",
+     .driver = &kBestFirstDriver,
+     .key = &ByOrderAdded,
+     .shortest = true},
+}};
+
+}  // namespace
+
+std::span<const SearchRow> Searches() {
+    return kSearches;
+}
+
+const SearchRow* FindSearch(std::string_view word) {
+    for (const SearchRow& row : kSearches) {
+        if (row.word == word) return &row;
+    }
+    return nullptr;
+}
+
+const SearchRow& DescribedSearch() {
+    return kSearches.front();
+}
+
+std::string_view SearchEndName(SearchEnd end) {
+    switch (end) {
+        case SearchEnd::Found: return "Found";
+        case SearchEnd::Unsolvable: return "Unsolvable";
+        case SearchEnd::StartRefused: return "StartRefused";
+        case SearchEnd::GoalRefused: return "GoalRefused";
+    }
+    return "Unknown";
+}
+
+std::optional<SearchWeight> ParseWeight(std::string_view text) {
+    std::int32_t tenths = 0;
+    std::size_t at = 0;
+    int whole = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        if (++whole > 2) return std::nullopt;
+        tenths = tenths * 10 + (text[at] - '0');
+    }
+    if (whole == 0) return std::nullopt;
+    tenths *= kTenths;
+    if (at < text.size()) {
+        if (text[at] != '.' || at + 2 != text.size() || text[at + 1] < '0' || text[at + 1] > '9') {
+            return std::nullopt;
+        }
+        tenths += text[at + 1] - '0';
+    }
+    if (tenths < kLeastWeight.tenths || tenths > kMostWeight.tenths) return std::nullopt;
+    return SearchWeight{tenths};
+}
+
+std::string FormatWeight(SearchWeight weight) {
+    std::string text = std::to_string(weight.tenths / kTenths);
+    if (weight.tenths % kTenths != 0) text += '.' + std::to_string(weight.tenths % kTenths);
+    return text;
+}

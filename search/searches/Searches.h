@@ -1,0 +1,21 @@
+#pragma once
+// The searches a user can choose, one row each (SearchRow.h), in the order every list shows
+// them (options, help, comparison, tables, the page's choices): the program's own search first,
+// then those that order one open list. A new search is a row here, with its key rule or a
+// driver of its own.
+
+#include "search/searches/SearchRow.h"
+
+#include <span>
+#include <string_view>
+
+std::span<const SearchRow> Searches();
+
+// The row of the word, or nullptr.
+const SearchRow* FindSearch(std::string_view word);
+
+// The program's own search: the row taken where none is named.
+const SearchRow& DescribedSearch();
+
+// "Found", "Unsolvable", "StartRefused", "GoalRefused".
+std::string_view SearchEndName(SearchEnd end);
