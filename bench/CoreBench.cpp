@@ -4,8 +4,10 @@
 //   <case>/Minimal    the minimal search, counts only
 //   <case>/CoreSolve  CSearcher::Solve, the full result (path and order)
 //   <case>/CoreCount  CSearcher::Count, the counts only
-// Before a case is timed, each board's expanded, generated and moves are checked to be the same
-// all three ways; a case where they differ is not timed and reports the board that differs.
+// Before anything is timed, each board's expanded, generated and moves are checked to be the
+// same all three ways in every case (so that every run starts from the same state of the
+// allocator, whatever the filter); a case where they differ is not timed and reports the board
+// that differs.
 // After the table, the time of each core run over the minimal one's (medians where there are
 // repetitions, else means), e.g. with --benchmark_repetitions=5
 // --benchmark_report_aggregates_only=true.

@@ -14,6 +14,7 @@ mkdir -m 700 "$scratch/runtime"
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 
 build/bench/engine_bench
+build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build/bench/sweep_bench
 build/bench/replay_page_bench
 build/bench/settings_bench

@@ -18,8 +18,9 @@
 //   boards added, the start included. `order` lists the expanded boards as they were taken
 //   off; the goal is not in it. A path runs back from the goal through the board that added
 //   each board last.
-// The counts alone leave out the move back to the board that added the one expanded: that
-// board is closed, so the child would not be added, and nothing counts it.
+// Without a trace the move back to the board that added the one expanded is left out: that
+// board is closed, so the child would not be added, and nothing counts it; a trace is told of
+// it as a closed child.
 
 #include "search/board/BoardIndex.h"
 #include "search/searches/Searcher.h"
@@ -62,7 +63,8 @@ inline constexpr std::uint32_t kMostSlotG = static_cast<std::uint32_t>(kClosed<S
 }  // namespace best_first_detail
 
 // kFull: the result with its path and order, and the steps for a trace; else the counts alone.
-template <class Estimate, class Slot, bool kFull>
+// Queue: CBucketQueue, or CFifoQueue where the key rule gives every board the same key.
+template <class Estimate, class Slot, bool kFull, class Queue>
 class CBestFirstCore {
 public:
     static_assert(Estimate::kMost <= static_cast<std::int32_t>(best_first_detail::kEstimateMask));
@@ -71,20 +73,28 @@ public:
 
     CBestFirstCore(SearchTables& tables, const KeyRule& rule, const Board& goal,
                    SearchTrace* trace)
-        : m_tables(tables), m_slots(tables.Slots<Slot>()), m_rule(rule), m_estimate(goal),
+        : m_tables(tables), m_table(tables.Slots<Slot>()), m_slots(m_table.slots),
+          m_open(tables.Open<Queue>()), m_rule(rule), m_estimate(goal),
           m_goal(PackBoard(goal)), m_trace(kFull ? trace : nullptr) {}
 
     End Run(const Board& start) {
         using namespace best_first_detail;
-        m_tables.Reset();
+        m_table.Reset();
+        m_open.Clear();
+        m_tables.order.clear();
         const BoardCode code = PackBoard(start);
         const auto h = static_cast<std::uint32_t>(m_estimate.Value(code));
         Add({code, static_cast<std::uint32_t>(BoardIndex(code)), PackGh(0, kNoFrom, h)});
-        while (!m_tables.open.Empty()) {
-            const OpenEntry entry = m_tables.open.Pop();
+        while (!m_open.Empty()) {
+            const OpenEntry entry = m_open.Pop();
             const std::uint32_t g = entry.gh >> kGShift;
-            Slot& slot = m_slots[entry.index];
-            if (slot != g + 1) continue;  // closed, or added again with a smaller g
+            // In the order added the boards come by g, so none is added again and a board
+            // added is never offered again with a g that is smaller: the counts need no check
+            // on the way off and no mark of closed boards.
+            constexpr bool kEveryEntryLive = !kFull && Queue::kFirstInFirstOut;
+            if constexpr (!kEveryEntryLive) {
+                if (m_slots[entry.index] != g + 1) continue;  // closed, or added again smaller
+            }
             --m_live;
             if (entry.code == m_goal) {
                 m_moves = static_cast<std::int32_t>(g);
@@ -92,9 +102,9 @@ public:
                 return End::Found;
             }
             if (g + 2 > kMostSlotG<Slot>) return End::SlotsTooNarrow;
-            slot |= kClosed<Slot>;
+            if constexpr (!kEveryEntryLive) m_slots[entry.index] |= kClosed<Slot>;
             ++m_expanded;
-            if constexpr (kFull) m_order.push_back(Scored(entry.code, entry.gh));
+            if constexpr (kFull) m_tables.order.push_back(entry);
             Expand(entry);
         }
         return End::Exhausted;
@@ -117,7 +127,16 @@ public:
         return path;
     }
 
-    std::vector<ScoredBoard>& Order() { return m_order; }
+    // The boards expanded, in the order taken off.
+    std::vector<TakenBoard> Order() const {
+        using namespace best_first_detail;
+        std::vector<TakenBoard> order(m_tables.order.size());
+        TakenBoard* to = order.data();
+        for (const OpenEntry& entry : m_tables.order) {
+            *to++ = {entry.code, GOf(entry.gh), HOf(entry.gh), KeyOf(entry.gh)};
+        }
+        return order;
+    }
 
 private:
     std::int32_t KeyOf(std::uint32_t gh) const {
@@ -130,22 +149,22 @@ private:
         return {UnpackBoard(code), GOf(gh), HOf(gh), KeyOf(gh)};
     }
 
-    void Add(const OpenEntry& entry) {
+    [[gnu::always_inline]] void Add(const OpenEntry& entry) {
         using namespace best_first_detail;
         Slot& slot = m_slots[entry.index];
         if (slot == 0) {
-            m_tables.touched.push_back(entry.index);
+            m_table.touched.push_back(entry.index);
             ++m_live;
         }
         slot = static_cast<Slot>(GOf(entry.gh) + 1);
         if constexpr (kFull) m_tables.from[entry.index] = static_cast<std::uint8_t>(FromOf(entry.gh));
         const auto key = static_cast<std::size_t>(KeyOf(entry.gh));
         const auto h = static_cast<std::size_t>(HOf(entry.gh));
-        m_tables.open.Push(m_rule.thenEstimate ? key * (Estimate::kMost + 1) + h : key, entry);
+        m_open.Push(m_rule.thenEstimate ? key * (Estimate::kMost + 1) + h : key, entry);
         ++m_generated;
     }
 
-    void Expand(const OpenEntry& entry) {
+    [[gnu::always_inline]] void Expand(const OpenEntry& entry) {
         using namespace best_first_detail;
         const int blank = CodeBlankCell(entry.code);
         const int from = FromOf(entry.gh);
@@ -154,7 +173,7 @@ private:
         if (m_trace) m_tables.step.children.clear();
         for (int target : kNeighbours[blank]) {
             if (target == kNoCell) continue;
-            if (!kFull && target == from) continue;
+            if ((!kFull || m_trace == nullptr) && target == from) continue;
             const BoardCode child = SlideBlank(entry.code, target);
             const auto index = static_cast<std::uint32_t>(
                 IndexAfterMove(static_cast<std::int32_t>(entry.index), entry.code, target, child));
@@ -166,7 +185,7 @@ private:
         if (m_trace) Report(entry);
     }
 
-    ChildFate Offer(const OpenEntry& child) {
+    [[gnu::always_inline]] ChildFate Offer(const OpenEntry& child) {
         using namespace best_first_detail;
         const Slot slot = m_slots[child.index];
         if ((slot & kClosed<Slot>) != 0) return ChildFate::Closed;
@@ -185,7 +204,7 @@ private:
         ExpansionStep& step = m_tables.step;
         step.taken = Scored(entry.code, entry.gh);
         step.openFront.clear();
-        m_tables.open.Visit([&](const OpenEntry& e) {
+        m_open.Visit([&](const OpenEntry& e) {
             if (IsLive(e)) step.openFront.push_back(Scored(e.code, e.gh));
             return step.openFront.size() < kTracedOpenEntries;
         });
@@ -196,7 +215,9 @@ private:
     }
 
     SearchTables& m_tables;
+    SearchTables::Table<Slot>& m_table;
     std::vector<Slot>& m_slots;
+    Queue& m_open;
     KeyRule m_rule;
     Estimate m_estimate;
     BoardCode m_goal;
@@ -205,5 +226,4 @@ private:
     std::int32_t m_generated = 0;
     std::int32_t m_moves = 0;
     std::int32_t m_live = 0;  // entries on the open list that are not dropped
-    std::vector<ScoredBoard> m_order;
 };

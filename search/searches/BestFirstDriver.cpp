@@ -3,6 +3,7 @@
 #include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstCore.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -18,10 +19,23 @@ bool NarrowSlots(const SearchRequest& request) {
     return request.search->shortest && (estimate == nullptr || estimate->info.admissible);
 }
 
-template <class Estimate, class Slot>
+// The queue of the request's key rule: one in the order added where every board has the same
+// key and no estimate is asked for (breadth-first), else buckets by key.
+template <class Estimate, class Run>
+decltype(auto) WithQueue(const SearchRequest& request, Run&& run) {
+    if constexpr (std::is_same_v<Estimate, NoEstimate>) {
+        const KeyRule rule = request.search->key(request.weight);
+        if (rule.gWeight == 0 && rule.hWeight == 0 && !rule.thenEstimate) {
+            return run.template operator()<CFifoQueue>();
+        }
+    }
+    return run.template operator()<CBucketQueue>();
+}
+
+template <class Estimate, class Slot, class Queue>
 std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& request,
                                       SearchTrace* trace) {
-    using Core = CBestFirstCore<Estimate, Slot, true>;
+    using Core = CBestFirstCore<Estimate, Slot, true, Queue>;
     Core core(searcher.Tables(), request.search->key(request.weight), request.goal, trace);
     const typename Core::End end = core.Run(request.start);
     if (end == Core::End::SlotsTooNarrow) return std::nullopt;
@@ -29,7 +43,7 @@ std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& 
     const SearchCounts counts = core.Counts();
     result.expanded = counts.expanded;
     result.generated = counts.generated;
-    result.order = std::move(core.Order());
+    result.order = core.Order();
     // Parity promised a path; an open list that runs dry has proved there is none.
     result.outcome = end == Core::End::Found ? SearchEnd::Found : SearchEnd::Unsolvable;
     if (end == Core::End::Found) {
@@ -39,10 +53,10 @@ std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& 
     return result;
 }
 
-template <class Estimate, class Slot>
+template <class Estimate, class Slot, class Queue>
 std::optional<std::optional<SearchCounts>> CountWith(CSearcher& searcher,
                                                      const SearchRequest& request) {
-    using Core = CBestFirstCore<Estimate, Slot, false>;
+    using Core = CBestFirstCore<Estimate, Slot, false, Queue>;
     Core core(searcher.Tables(), request.search->key(request.weight), request.goal, nullptr);
     switch (core.Run(request.start)) {
         case Core::End::Found: return std::optional(core.Counts());
@@ -54,22 +68,29 @@ std::optional<std::optional<SearchCounts>> CountWith(CSearcher& searcher,
 
 SearchResult Solve(CSearcher& searcher, const SearchRequest& request, SearchTrace* trace) {
     return WithEstimate(EstimateOf(request), [&]<class Estimate>() {
-        // A trace is told of each step at once: no search may start over under it.
-        if (trace == nullptr && NarrowSlots(request)) {
-            if (auto result = SolveWith<Estimate, std::uint8_t>(searcher, request, trace)) {
-                return std::move(*result);
+        return WithQueue<Estimate>(request, [&]<class Queue>() {
+            // A trace is told of each step at once: no search may start over under it.
+            if (trace == nullptr && NarrowSlots(request)) {
+                if (auto result = SolveWith<Estimate, std::uint8_t, Queue>(searcher, request,
+                                                                           trace)) {
+                    return std::move(*result);
+                }
             }
-        }
-        return *SolveWith<Estimate, std::uint32_t>(searcher, request, trace);
+            return *SolveWith<Estimate, std::uint32_t, Queue>(searcher, request, trace);
+        });
     });
 }
 
 std::optional<SearchCounts> Count(CSearcher& searcher, const SearchRequest& request) {
     return WithEstimate(EstimateOf(request), [&]<class Estimate>() {
-        if (NarrowSlots(request)) {
-            if (auto counts = CountWith<Estimate, std::uint8_t>(searcher, request)) return *counts;
-        }
-        return *CountWith<Estimate, std::uint32_t>(searcher, request);
+        return WithQueue<Estimate>(request, [&]<class Queue>() {
+            if (NarrowSlots(request)) {
+                if (auto counts = CountWith<Estimate, std::uint8_t, Queue>(searcher, request)) {
+                    return *counts;
+                }
+            }
+            return *CountWith<Estimate, std::uint32_t, Queue>(searcher, request);
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The open list of the best-first core: one first-in, first-out bucket for each key, the least
+// The open lists of the best-first core. The one for any key: one first-in, first-out bucket
+// for each key, the least
 // non-empty bucket found through a bit for each bucket. Entries are never removed from the
 // middle: a search that makes an entry stale skips it when it is taken off. Buckets keep their
 // room from one search to the next.
@@ -20,6 +21,8 @@ struct OpenEntry {
 
 class CBucketQueue {
 public:
+    static constexpr bool kFirstInFirstOut = false;
+
     bool Empty() const { return m_count == 0; }
 
     void Push(std::size_t key, const OpenEntry& entry) {
@@ -90,4 +93,30 @@ private:
     std::vector<std::uint64_t> m_words;  // bit k % 64 of word k / 64: bucket k holds entries
     std::size_t m_low = 0;               // no word below holds a bit
     std::size_t m_count = 0;
+};
+
+// The open list of a search whose key is the same for every board (breadth-first): the order
+// added alone, one queue.
+class CFifoQueue {
+public:
+    static constexpr bool kFirstInFirstOut = true;
+
+    bool Empty() const { return m_head == m_entries.size(); }
+    void Push(std::size_t /*key*/, const OpenEntry& entry) { m_entries.push_back(entry); }
+    OpenEntry Pop() { return m_entries[m_head++]; }
+    void Clear() {
+        m_entries.clear();
+        m_head = 0;
+    }
+
+    template <class Visitor>
+    void Visit(Visitor&& visit) const {
+        for (std::size_t i = m_head; i < m_entries.size(); ++i) {
+            if (!visit(m_entries[i])) return;
+        }
+    }
+
+private:
+    std::vector<OpenEntry> m_entries;
+    std::size_t m_head = 0;
 };

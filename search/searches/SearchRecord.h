@@ -6,6 +6,7 @@
 // makes every count of a best-first search reproducible is written in BestFirstCore.h.
 
 #include "search/board/Board.h"
+#include "search/board/PackedBoard.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,13 +31,24 @@ struct ScoredBoard {
     friend constexpr bool operator==(const ScoredBoard&, const ScoredBoard&) = default;
 };
 
+// A board a search took off and expanded, packed as the search holds it, with its g, h and key.
+struct TakenBoard {
+    BoardCode code = 0;
+    std::int32_t g = 0;
+    std::int32_t h = 0;
+    std::int32_t key = 0;
+
+    ScoredBoard Scored() const { return {UnpackBoard(code), g, h, key}; }
+    friend constexpr bool operator==(const TakenBoard&, const TakenBoard&) = default;
+};
+
 struct SearchResult {
     SearchEnd outcome = SearchEnd::Found;
     std::int32_t moves = 0;          // the path's length, with Found
     std::int32_t expanded = 0;       // boards taken off and expanded before the goal was taken off
     std::int32_t generated = 0;      // boards added to the open list, the start included
     std::vector<Board> path;         // start to goal, both included, with Found
-    std::vector<ScoredBoard> order;  // the expanded boards in the order taken off; not the goal
+    std::vector<TakenBoard> order;   // the expanded boards in the order taken off; not the goal
 
     friend bool operator==(const SearchResult&, const SearchResult&) = default;
 };

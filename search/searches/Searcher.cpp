@@ -14,16 +14,9 @@ std::optional<SearchEnd> Refusal(const Board& start, const Board& goal) {
 
 }  // namespace
 
-SearchTables::SearchTables() : narrow(kClassSize), wide(kClassSize), from(kClassSize) {}
-
-void SearchTables::Reset() {
-    for (std::uint32_t index : touched) {
-        narrow[index] = 0;
-        wide[index] = 0;
-    }
-    touched.clear();
-    open.Clear();
-}
+SearchTables::SearchTables()
+    : narrow{std::vector<std::uint8_t>(kClassSize), {}},
+      wide{std::vector<std::uint32_t>(kClassSize), {}}, from(kClassSize) {}
 
 SearchResult CSearcher::Solve(const SearchRequest& request, SearchTrace* trace) {
     if (std::optional<SearchEnd> refusal = Refusal(request.start, request.goal)) {

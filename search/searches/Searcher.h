@@ -18,26 +18,49 @@
 struct SearchTables {
     SearchTables();
 
-    std::vector<std::uint8_t> narrow;
-    std::vector<std::uint32_t> wide;
+    // The slots of one width, and the indexes of those a search has changed.
+    template <class Slot>
+    struct Table {
+        std::vector<Slot> slots;
+        std::vector<std::uint32_t> touched;
+
+        // Clears every slot the searches before changed.
+        void Reset() {
+            for (std::uint32_t index : touched) slots[index] = 0;
+            touched.clear();
+        }
+    };
+
+    Table<std::uint8_t> narrow;
+    Table<std::uint32_t> wide;
     std::vector<std::uint8_t> from;  // the blank's cell in the board that added it last
-    std::vector<std::uint32_t> touched;
-    CBucketQueue open;
+    CBucketQueue buckets;
+    CFifoQueue fifo;
+    std::vector<OpenEntry> order;  // the boards expanded, as they were taken off
     ExpansionStep step;
 
-    // Clears every slot the search before changed.
-    void Reset();
     template <class Slot>
-    std::vector<Slot>& Slots();
+    Table<Slot>& Slots();
+    template <class Queue>
+    Queue& Open();
 };
 
 template <>
-inline std::vector<std::uint8_t>& SearchTables::Slots<std::uint8_t>() {
+inline SearchTables::Table<std::uint8_t>& SearchTables::Slots<std::uint8_t>() {
     return narrow;
 }
 template <>
-inline std::vector<std::uint32_t>& SearchTables::Slots<std::uint32_t>() {
+inline SearchTables::Table<std::uint32_t>& SearchTables::Slots<std::uint32_t>() {
     return wide;
+}
+
+template <>
+inline CBucketQueue& SearchTables::Open<CBucketQueue>() {
+    return buckets;
+}
+template <>
+inline CFifoQueue& SearchTables::Open<CFifoQueue>() {
+    return fifo;
 }
 
 class CSearcher {

@@ -65,7 +65,7 @@ public:
             if (taken.board == m_goal) return Found(taken);
             m_known[taken.board].closed = true;
             ++m_run.result.expanded;
-            m_run.result.order.push_back(taken);
+            m_run.result.order.push_back({PackBoard(taken.board), taken.g, taken.h, taken.key});
             Expand(taken);
         }
         m_run.result.outcome = SearchEnd::Unsolvable;

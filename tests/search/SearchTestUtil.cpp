@@ -55,6 +55,16 @@ void PrintTo(const ScoredBoard& scored, std::ostream* os) {
     *os << " (g " << scored.g << ", h " << scored.h << ", key " << scored.key << ")";
 }
 
+void PrintTo(const TakenBoard& taken, std::ostream* os) {
+    PrintTo(taken.Scored(), os);
+}
+
+std::vector<ScoredBoard> Unpacked(const std::vector<TakenBoard>& order) {
+    std::vector<ScoredBoard> boards;
+    for (const TakenBoard& taken : order) boards.push_back(taken.Scored());
+    return boards;
+}
+
 void PrintTo(const TracedChild& child, std::ostream* os) {
     PrintTo(child.child, os);
     *os << " " << FateName(child.fate);

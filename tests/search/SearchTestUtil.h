@@ -18,6 +18,10 @@
 
 void PrintTo(const ScoredBoard& scored, std::ostream* os);
 void PrintTo(const TracedChild& child, std::ostream* os);
+void PrintTo(const TakenBoard& taken, std::ostream* os);
+
+// The boards of a search's order, unpacked.
+std::vector<ScoredBoard> Unpacked(const std::vector<TakenBoard>& order);
 
 // Success when the path runs from start to goal and each board is one blank move from the one
 // before it.

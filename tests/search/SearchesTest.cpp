@@ -134,7 +134,7 @@ TEST(HandOrder, TieGoesToTheSmallerEstimateThenToTheBoardAddedFirst) {
     const Board start = B("1 2 3/4 6 8/7 5 0");
     const SearchResult result = searcher.Solve(Request(kAStar, kMisplaced, start, kGoal));
     // key = f = g + h
-    EXPECT_EQ(result.order, (std::vector<ScoredBoard>{{start, 0, 3, 3},
+    EXPECT_EQ(Unpacked(result.order), (std::vector<ScoredBoard>{{start, 0, 3, 3},
                                                       {B("1 2 3/4 6 0/7 5 8"), 1, 3, 4},
                                                       {B("1 2 3/4 0 6/7 5 8"), 2, 2, 4},
                                                       {B("1 2 3/4 5 6/7 0 8"), 3, 1, 4}}));
@@ -148,7 +148,7 @@ TEST(HandOrder, BreadthFirstTakesBoardsOffInTheOrderAddedWithNoEstimate) {
     const SearchResult result =
         searcher.Solve(Request(kBreadth, kNone, B("1 2 3/4 5 6/7 0 8"), kGoal));
     // Its key is the same (0) for every board: the order added alone decides.
-    EXPECT_EQ(result.order, (std::vector<ScoredBoard>{{B("1 2 3/4 5 6/7 0 8"), 0, 0, 0},
+    EXPECT_EQ(Unpacked(result.order), (std::vector<ScoredBoard>{{B("1 2 3/4 5 6/7 0 8"), 0, 0, 0},
                                                       {B("1 2 3/4 0 6/7 5 8"), 1, 0, 0}}));
 }
 

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 void PrintTo(const SearchSummary& s, std::ostream* os) {
     *os << "{outcome " << static_cast<int>(s.outcome) << ", nodes " << s.nodes << ", path "
         << s.pathLength << "}";
@@ -135,6 +137,23 @@ TEST(Sweep, DefaultGoalComparesEverySolvableStartWithItsShortestSolution) {
     EXPECT_EQ(excess.begin()->first, 0);
     for (const auto& [extra, count] : excess) EXPECT_EQ(extra % 2, 0) << extra;
     EXPECT_LE(HistMax(excess), r.MaxFoundPath());
+}
+
+// --jobs defaults to the processors this process may run on, not to all the machine has: under
+// a CPU set of one processor (as taskset -c 0 gives), one thread.
+TEST(UsableProcessors, AreThoseOfTheCpuSetNotOfTheMachine) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    const unsigned usable = UsableProcessors();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+    EXPECT_EQ(usable, 1u);
+    EXPECT_EQ(UsableProcessors(), static_cast<unsigned>(CPU_COUNT(&before)));
 }
 
 TEST(Sweep, AGoalThatIsNoPermutationIsRefusedAtOnce) {

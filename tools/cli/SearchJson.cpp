@@ -7,12 +7,12 @@
 
 namespace {
 
-void WriteOrder(std::ostream& out, const std::vector<ScoredBoard>& order) {
+void WriteOrder(std::ostream& out, const std::vector<TakenBoard>& order) {
     out << '[';
     const char* separator = "";
-    for (const ScoredBoard& scored : order) {
+    for (const TakenBoard& scored : order) {
         out << separator << "{\"board\":";
-        WriteJsonRows(out, scored.board);
+        WriteJsonRows(out, UnpackBoard(scored.code));
         out << ",\"g\":" << scored.g << ",\"h\":" << scored.h << '}';
         separator = ",";
     }

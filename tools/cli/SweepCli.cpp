@@ -20,17 +20,6 @@
 
 namespace {
 
-// The processors this process may run on (a CPU set, as taskset gives it), else every one the
-// machine has.
-unsigned UsableProcessors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-        const int count = CPU_COUNT(&set);
-        if (count > 0) return static_cast<unsigned>(count);
-    }
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 void DrawProgress(std::ostream& err, std::int64_t done, std::int64_t total) {
     constexpr int kWidth = 40;
@@ -62,6 +51,16 @@ int RunByDepthCli(const CommandLine& options, const Board& goal, unsigned jobs,
 }
 
 }  // namespace
+
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 bool WantsSweep(std::span<const std::string_view> args) {
     for (std::string_view arg : args) {
