@@ -1,9 +1,12 @@
 // The best-first core against the yardstick (MinimalSearch.h), side by side in one run: A* with
 // Manhattan distances on the two farthest boards and on 1,000 random boards, and breadth-first
-// search over the whole class from a farthest board. Each case is timed three ways:
-//   <case>/Minimal    the minimal search, counts only
-//   <case>/CoreSolve  CSearcher::Solve, the full result (path and order)
-//   <case>/CoreCount  CSearcher::Count, the counts only
+// search over the whole class from a farthest board. Each case is timed four ways:
+//   <case>/Minimal         the minimal search, counts only
+//   <case>/CoreSolve       CSearcher::Solve with its path (what --compare, --algorithm's lines
+//                          and the page ask for)
+//   <case>/CoreSolveOrder  CSearcher::Solve with its path and every board expanded in order
+//                          (what --algorithm --json asks for)
+//   <case>/CoreCount       CSearcher::Count, the counts only (the by-depth table)
 // Before anything is timed, each board's expanded, generated and moves are checked to be the
 // same all three ways in every case (so that every run starts from the same state of the
 // allocator, whatever the filter); a case where they differ is not timed and reports the board
@@ -159,10 +162,11 @@ void Minimal(benchmark::State& state, const Case& c) {
     Finish(state, c, expanded);
 }
 
-void CoreSolve(benchmark::State& state, const Case& c) {
+void CoreSolve(benchmark::State& state, const Case& c, ExpansionOrder order) {
     if (Skipped(state, c)) return;
     CSearcher searcher;
     SearchRequest request = RequestOf(c);
+    request.order = order;
     std::int64_t expanded = 0;
     for (auto _ : state) {
         for (const Board& start : c.starts) {
@@ -222,7 +226,7 @@ public:
         for (const Case& c : Cases()) {
             const auto minimal = m_times.find(c.name + "/Minimal");
             if (minimal == m_times.end()) continue;
-            for (const char* side : {"/CoreSolve", "/CoreCount"}) {
+            for (const char* side : {"/CoreSolve", "/CoreSolveOrder", "/CoreCount"}) {
                 const auto core = m_times.find(c.name + side);
                 if (core == m_times.end()) continue;
                 const double coreTime = core->second.sum / core->second.runs;
@@ -251,7 +255,12 @@ private:
 int main(int argc, char** argv) {
     for (const Case& c : Cases()) {
         benchmark::RegisterBenchmark((c.name + "/Minimal").c_str(), Minimal, c)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((c.name + "/CoreSolve").c_str(), CoreSolve, c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((c.name + "/CoreSolve").c_str(), CoreSolve, c,
+                                     ExpansionOrder::Dropped)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((c.name + "/CoreSolveOrder").c_str(), CoreSolve, c,
+                                     ExpansionOrder::Kept)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((c.name + "/CoreCount").c_str(), CoreCount, c)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -28,7 +28,8 @@ std::optional<std::int32_t> FewestMoves(const Board& start, const Board& goal) {
         if (!search.shortest || !search.takesEstimate) continue;
         for (const EstimateRow& estimate : kEstimates) {
             if (!estimate.info.admissible) continue;
-            const SearchResult shortest = searcher.Solve({&search, &estimate, {}, start, goal});
+            const SearchResult shortest = searcher.Solve(
+                {&search, &estimate, {}, start, goal, ExpansionOrder::Dropped});
             if (shortest.outcome != SearchEnd::Found) return std::nullopt;
             return shortest.moves;
         }

@@ -72,10 +72,11 @@ public:
     enum class End { Found, Exhausted, SlotsTooNarrow };
 
     CBestFirstCore(SearchTables& tables, const KeyRule& rule, const Board& goal,
-                   SearchTrace* trace)
+                   SearchTrace* trace, ExpansionOrder order = ExpansionOrder::Dropped)
         : m_tables(tables), m_table(tables.Slots<Slot>()), m_slots(m_table.slots),
           m_open(tables.Open<Queue>()), m_rule(rule), m_estimate(goal),
-          m_goal(PackBoard(goal)), m_trace(kFull ? trace : nullptr) {}
+          m_goal(PackBoard(goal)), m_trace(kFull ? trace : nullptr),
+          m_keepOrder(kFull && order == ExpansionOrder::Kept) {}
 
     End Run(const Board& start) {
         using namespace best_first_detail;
@@ -104,7 +105,7 @@ public:
             if (g + 2 > kMostSlotG<Slot>) return End::SlotsTooNarrow;
             if constexpr (!kEveryEntryLive) m_slots[entry.index] |= kClosed<Slot>;
             ++m_expanded;
-            if constexpr (kFull) m_tables.order.push_back(entry);
+            if (m_keepOrder) m_tables.order.push_back(entry);
             Expand(entry);
         }
         return End::Exhausted;
@@ -222,6 +223,7 @@ private:
     Estimate m_estimate;
     BoardCode m_goal;
     SearchTrace* m_trace;
+    bool m_keepOrder;
     std::int32_t m_expanded = 0;
     std::int32_t m_generated = 0;
     std::int32_t m_moves = 0;

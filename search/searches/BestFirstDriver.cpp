@@ -36,7 +36,8 @@ template <class Estimate, class Slot, class Queue>
 std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& request,
                                       SearchTrace* trace) {
     using Core = CBestFirstCore<Estimate, Slot, true, Queue>;
-    Core core(searcher.Tables(), request.search->key(request.weight), request.goal, trace);
+    Core core(searcher.Tables(), request.search->key(request.weight), request.goal, trace,
+              request.order);
     const typename Core::End end = core.Run(request.start);
     if (end == Core::End::SlotsTooNarrow) return std::nullopt;
     SearchResult result;

@@ -48,7 +48,8 @@ struct SearchResult {
     std::int32_t expanded = 0;       // boards taken off and expanded before the goal was taken off
     std::int32_t generated = 0;      // boards added to the open list, the start included
     std::vector<Board> path;         // start to goal, both included, with Found
-    std::vector<TakenBoard> order;   // the expanded boards in the order taken off; not the goal
+    std::vector<TakenBoard> order;   // the expanded boards in the order taken off, not the goal;
+                                     // empty where the request dropped it
 
     friend bool operator==(const SearchResult&, const SearchResult&) = default;
 };

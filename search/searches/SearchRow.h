@@ -47,14 +47,20 @@ struct KeyRule {
 struct SearchRow;
 class CSearcher;
 
+// Whether a solved search keeps the boards it expanded, in the order taken off
+// (SearchResult::order), beside its counts and its path.
+enum class ExpansionOrder { Kept, Dropped };
+
 // What one search is asked: the search, its estimate (nullptr for one that takes none), its
-// weight (from kLeastWeight to kMostWeight, as ParseWeight gives it), the boards.
+// weight (from kLeastWeight to kMostWeight, as ParseWeight gives it), the boards, and whether
+// its order of expansion is wanted.
 struct SearchRequest {
     const SearchRow* search = nullptr;
     const EstimateRow* estimate = nullptr;
     SearchWeight weight;
     Board start;
     Board goal;
+    ExpansionOrder order = ExpansionOrder::Kept;
 };
 
 // How a search runs. Both are given permutation boards that moves can join. solve tells the
@@ -74,7 +80,7 @@ struct SearchRow {
     // runs: its node list, its outcomes and its output are its own.
     const SearchDriver* driver = nullptr;
     KeyRule (*key)(SearchWeight weight) = nullptr;  // the order of a best-first search
-    std::string_view keyName;  // the key's name where it is neither g nor h alone ("f")
+    std::string_view keyName = {};  // the key's name where it is neither g nor h alone ("f")
     bool takesEstimate = false;
     bool takesWeight = false;
     // Its path is a shortest one, with an estimate that never overstates. Such a search adds no

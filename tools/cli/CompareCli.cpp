@@ -65,11 +65,13 @@ std::vector<SearchRequest> Requests(const Board& start, const Board& goal) {
     std::vector<SearchRequest> requests;
     for (const SearchRow& search : Searches()) {
         if (!search.takesEstimate) {
-            requests.push_back({&search, nullptr, SearchWeight{}, start, goal});
+            requests.push_back({&search, nullptr, SearchWeight{}, start, goal,
+                                ExpansionOrder::Dropped});
             continue;
         }
         for (const EstimateRow& estimate : kEstimates) {
-            requests.push_back({&search, &estimate, SearchWeight{}, start, goal});
+            requests.push_back({&search, &estimate, SearchWeight{}, start, goal,
+                                ExpansionOrder::Dropped});
         }
     }
     return requests;

@@ -41,6 +41,8 @@ SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine
     request.weight = options.weight;
     request.start = start;
     request.goal = goal;
+    // Only the JSON lists the boards in the order expanded.
+    request.order = options.json ? ExpansionOrder::Kept : ExpansionOrder::Dropped;
     return request;
 }
 

@@ -48,6 +48,9 @@ SearchSteps MakeSearchSteps(const SearchRequest& request, const SearchResult& re
 
 SearchSteps RecordSearchSteps(CSearcher& searcher, const SearchRequest& request) {
     CStepRecorder recorder;
-    const SearchResult result = searcher.Solve(request, &recorder);
+    // The steps hold every expansion: the order as a list of its own is not wanted.
+    SearchRequest stepped = request;
+    stepped.order = ExpansionOrder::Dropped;
+    const SearchResult result = searcher.Solve(stepped, &recorder);
     return MakeSearchSteps(request, result, recorder.Take(), recorder.Goal());
 }
