@@ -12,5 +12,8 @@ inline constexpr std::string_view kNotPermutationLine =
     "这种搜索只接受 0 到 8 各出现一次的棋盘。";
 inline constexpr std::string_view kBadWeightLine =
     "权重 W 须是 1 到 10 之间的数，小数点后至多一位。";
+// An address that names a search or an estimate the page does not offer: the word stands for
+// "%s".
+inline constexpr std::string_view kUnknownWordLine = "页面地址中的“%s”不是这里可选的一项。";
 inline constexpr std::string_view kNoEngineLine =
     "这个页面没有嵌入求解引擎：只能回放写入时的搜索。";

@@ -294,6 +294,22 @@ class PageInputTest(PageSession):
                     "[...Array(9).keys()].map(i => document.getElementById('start-' + i).value)")
                 self.assertEqual(typed, start)
 
+    def test_an_address_naming_no_offered_word_is_refused(self):
+        # name, the address's choices, the word said, the list that takes the focus
+        cases = [
+            ("UnknownSearch", "algorithm=nosuch", "nosuch", "algorithm"),
+            ("EmptySearch", "algorithm=", "", "algorithm"),
+            ("SearchInCapitals", "algorithm=AStar", "AStar", "algorithm"),
+            ("UnknownEstimate", "algorithm=astar&heuristic=euclid", "euclid", "heuristic"),
+        ]
+        for name, choices, word, field in cases:
+            with self.subTest(name):
+                self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&" + choices)
+                panel = self.browser.evaluate(PANEL)
+                self.assertEqual((panel["error"], panel["focused"], panel["invalid"]),
+                                 (f"页面地址中的“{word}”不是这里可选的一项。", field, [field]))
+                self.assertFalse(panel["replayed"])
+
     def test_an_address_without_a_search_opens_the_described_search(self):
         self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&step=end")
         self.assertEqual(self.browser.evaluate("document.getElementById('algorithm').value"),

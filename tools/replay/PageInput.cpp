@@ -97,6 +97,7 @@ void WriteInputWords(CHtmlWriter& html, ViewMode mode) {
     html.Attribute("data-unsolvable", OutcomeBoxText(SearchOutcome::Exhausted));
     html.Attribute("data-not-permutation", kNotPermutationLine);
     html.Attribute("data-bad-weight", kBadWeightLine);
+    html.Attribute("data-unknown-word", kUnknownWordLine);
     html.Attribute("data-title", kReplayTitle);
     html.Attribute("data-start-word", kStartBoardWord);
     html.Attribute("data-goal-word", kGoalBoardWord);

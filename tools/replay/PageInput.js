@@ -207,11 +207,18 @@
     }
   }
 
+  // Selects the option of the word; false, the list left as it is, for a word it lacks.
   function choose(select, word) {
     var known = Array.prototype.some.call(select.options, function (option) {
       return option.value === word;
     });
     if (known) select.value = word;
+    return known;
+  }
+
+  // The word the address gives, or the default where it gives none.
+  function named(value, fallback) {
+    return value === undefined ? words(fallback) : value;
   }
 
   // Solves the boards the address names, when they are not those shown.
@@ -220,10 +227,19 @@
     if (values.start === undefined) return;
     fillBoard('start', values.start);
     fillBoard('goal', values.goal === undefined ? words('default-goal') : values.goal);
-    choose(byId('algorithm'), values.algorithm || words('default-search'));
+    // A word the page does not offer is said, never taken for another.
+    var search = named(values.algorithm, 'default-search');
+    var estimate = named(values.heuristic, 'default-estimate');
+    if (!choose(byId('algorithm'), search)) {
+      refuse(words('unknown-word').replace('%s', search), byId('algorithm'));
+      return;
+    }
     syncChoices();
-    choose(byId('heuristic'), values.heuristic || words('default-estimate'));
-    byId('weight').value = values.weight || words('default-weight');
+    if (!choose(byId('heuristic'), estimate)) {
+      refuse(words('unknown-word').replace('%s', estimate), byId('heuristic'));
+      return;
+    }
+    byId('weight').value = named(values.weight, 'default-weight');
     var step = /^(\d+|end)$/.test(values.step || '') ? values.step : '1';
     var address = window.location.hash.replace(/^#/, '').replace(/&?step=[^&]*/, '');
     if (address !== solved) solve(step);
