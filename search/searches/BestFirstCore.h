@@ -96,7 +96,7 @@ public:
             if constexpr (!kEveryEntryLive) {
                 if (m_slots[entry.index] != g + 1) continue;  // closed, or added again smaller
             }
-            --m_live;
+            if constexpr (kFull) --m_live;
             if (entry.code == m_goal) {
                 m_moves = static_cast<std::int32_t>(g);
                 if (m_trace) m_trace->OnGoalTaken(Scored(entry.code, entry.gh));
@@ -155,7 +155,7 @@ private:
         Slot& slot = m_slots[entry.index];
         if (slot == 0) {
             m_table.touched.push_back(entry.index);
-            ++m_live;
+            if constexpr (kFull) ++m_live;
         }
         slot = static_cast<Slot>(GOf(entry.gh) + 1);
         if constexpr (kFull) m_tables.from[entry.index] = static_cast<std::uint8_t>(FromOf(entry.gh));
