@@ -1,5 +1,6 @@
 #pragma once
-// ravo-solve --algorithm WORD: one of the searches students compare with the program's own, its outcome, counts and path as lines or as one JSON object (SearchJson.h).
+// ravo-solve --algorithm WORD: one of the searches students compare with the program's own,
+// its outcome, counts and path as lines or as one JSON object (SearchJson.h).
 
 #include <iosfwd>
 #include <optional>

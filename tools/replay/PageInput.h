@@ -1,9 +1,9 @@
 #pragma once
 // The replay page's input panel: a start and a goal typed as nine integers each, the search,
-// its estimate and its weight, and a button that solves them in the page with the engine built to
-// WebAssembly (ReplayEngine.h); the page's script (PageInput.js) then shows the answer in the
-// replay of that search, drawn by the same script as a written page's. Without the engine the
-// panel says so.
+// its estimate and its weight, and a button that solves them in the page with the engine
+// built to WebAssembly (ReplayEngine.h); the page's script (PageInput.js) then shows the answer
+// in the replay of that search, drawn by the same script as a written page's. Without the
+// engine the panel says so.
 
 #include "draw/ViewMode.h"
 #include "search/board/Board.h"
