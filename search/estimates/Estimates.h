@@ -34,24 +34,19 @@ constexpr const EstimateRow* FindEstimate(std::string_view word) {
     return nullptr;
 }
 
-// Calls visit.template operator()<E>() with the type of the row, or with NoEstimate for none;
-// the row must be one of kEstimates.
+// Calls visit.template operator()<E>() with the type of the row, or with NoEstimate for none,
+// and gives back what it gives; the row must be one of kEstimates.
 template <class Visit>
-decltype(auto) WithEstimate(const EstimateRow* row, Visit&& visit) {
+auto WithEstimate(const EstimateRow* row, Visit&& visit) {
+    using Result = decltype(visit.template operator()<NoEstimate>());
     if (row == nullptr) return visit.template operator()<NoEstimate>();
     const auto at = static_cast<std::size_t>(row - kEstimates.data());
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
-        using Result = decltype(visit.template operator()<NoEstimate>());
-        if constexpr (std::is_void_v<Result>) {
-            ((at == I ? (visit.template operator()<std::tuple_element_t<I, EstimateTypes>>(), 0)
-                      : 0),
-             ...);
-        } else {
-            Result result{};
-            ((at == I ? (result = visit.template operator()<std::tuple_element_t<I, EstimateTypes>>(), 0)
-                      : 0),
-             ...);
-            return result;
-        }
+    Result result{};
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((at == I ? (result = visit.template operator()<std::tuple_element_t<I, EstimateTypes>>(),
+                     0)
+                  : 0),
+         ...);
     }(std::make_index_sequence<kEstimateCount>{});
+    return result;
 }
