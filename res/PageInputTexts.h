@@ -10,8 +10,9 @@ inline constexpr std::string_view kWeightChoiceWord = "权重 W";
 inline constexpr std::string_view kSolveButton = "求解";
 inline constexpr std::string_view kNotPermutationLine =
     "这种搜索只接受 0 到 8 各出现一次的棋盘。";
+// A weight that is none the weighted search takes: {least} and {most} stand for its range.
 inline constexpr std::string_view kBadWeightLine =
-    "权重 W 须是 1 到 10 之间的数，小数点后至多一位。";
+    "权重 W 须是 {least} 到 {most} 之间的数，小数点后至多一位。";
 // An address that names a search or an estimate the page does not offer: the word stands for
 // "%s".
 inline constexpr std::string_view kUnknownWordLine = "页面地址中的“%s”不是这里可选的一项。";

@@ -68,7 +68,7 @@ std::string RecordedJson(const SearchRequest& request) {
 std::string StepsToJson(const Board& start, const Board& goal, std::string_view algorithm,
                         std::string_view heuristic, std::string_view weight) {
     SearchRequest request{nullptr, nullptr, {}, start, goal};
-    if (algorithm.empty()) return RefusalJson("UnknownAlgorithm");
+    // An empty word names no search here: the program's own has no steps of this kind.
     if (auto refusal = ReadWords(algorithm, heuristic, weight, nullptr, request)) {
         return RefusalJson(*refusal);
     }

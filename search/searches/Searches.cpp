@@ -1,9 +1,11 @@
 #include "search/searches/Searches.h"
 
+#include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstDriver.h"
 
 #include <array>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,21 @@ const SearchRow* FindSearch(std::string_view word) {
         if (row.word == word) return &row;
     }
     return nullptr;
+}
+
+std::span<const SearchChoice> SearchChoices() {
+    static const std::vector<SearchChoice> choices = [] {
+        std::vector<SearchChoice> all;
+        for (const SearchRow& search : kSearches) {
+            if (!search.takesEstimate) {
+                all.push_back({&search, nullptr});
+                continue;
+            }
+            for (const EstimateRow& estimate : kEstimates) all.push_back({&search, &estimate});
+        }
+        return all;
+    }();
+    return choices;
 }
 
 const SearchRow& DescribedSearch() {

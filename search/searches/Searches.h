@@ -14,6 +14,16 @@ std::span<const SearchRow> Searches();
 // The row of the word, or nullptr.
 const SearchRow* FindSearch(std::string_view word);
 
+// A search with one estimate it takes, nullptr for a search that takes none.
+struct SearchChoice {
+    const SearchRow* search = nullptr;
+    const EstimateRow* estimate = nullptr;
+};
+
+// Every search in the table's order, one that takes an estimate once with each estimate in
+// theirs: the rows of a comparison and the columns of a table by depth.
+std::span<const SearchChoice> SearchChoices();
+
 // The program's own search: the row taken where none is named.
 const SearchRow& DescribedSearch();
 

@@ -1,7 +1,6 @@
 #include "tools/analysis/ByDepth.h"
 
 #include "search/board/BoardGeometry.h"
-#include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
 #include "search/searches/Searches.h"
 #include "tools/analysis/ShortestPath.h"
@@ -51,15 +50,13 @@ void Add(CountSums& into, const CountSums& part) {
     into.moves += part.moves;
 }
 
+// The choices of every search but the program's own that takes an estimate, or that takes none.
 std::vector<DepthColumn> ColumnsWhere(bool estimated) {
     std::vector<DepthColumn> columns;
-    for (const SearchRow& search : Searches()) {
-        if (search.IsDescribed() || search.takesEstimate != estimated) continue;
-        if (!estimated) {
-            columns.push_back({&search, nullptr});
-            continue;
+    for (const SearchChoice& choice : SearchChoices()) {
+        if (!choice.search->IsDescribed() && choice.search->takesEstimate == estimated) {
+            columns.push_back(choice);
         }
-        for (const EstimateRow& estimate : kEstimates) columns.push_back({&search, &estimate});
     }
     return columns;
 }

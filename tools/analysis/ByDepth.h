@@ -9,6 +9,7 @@
 #include "search/board/Board.h"
 #include "search/searches/SearchRecord.h"
 #include "search/searches/SearchRow.h"
+#include "search/searches/Searches.h"
 
 #include <array>
 #include <cstdint>
@@ -25,10 +26,7 @@ inline constexpr std::uint64_t kBreadthFirstSeed = 20240607;
 
 // A column of the table: a search with its estimate (nullptr for one that takes none), its
 // weight the default.
-struct DepthColumn {
-    const SearchRow* search = nullptr;
-    const EstimateRow* estimate = nullptr;
-};
+using DepthColumn = SearchChoice;
 
 // The searches that run from every start: each that takes an estimate, with each estimate, in
 // the order of the tables.

@@ -63,16 +63,9 @@ std::string Label(const SearchRequest& request) {
 // Every search, and a search that takes an estimate with each estimate in turn.
 std::vector<SearchRequest> Requests(const Board& start, const Board& goal) {
     std::vector<SearchRequest> requests;
-    for (const SearchRow& search : Searches()) {
-        if (!search.takesEstimate) {
-            requests.push_back({&search, nullptr, SearchWeight{}, start, goal,
-                                ExpansionOrder::Dropped});
-            continue;
-        }
-        for (const EstimateRow& estimate : kEstimates) {
-            requests.push_back({&search, &estimate, SearchWeight{}, start, goal,
-                                ExpansionOrder::Dropped});
-        }
+    for (const SearchChoice& choice : SearchChoices()) {
+        requests.push_back({choice.search, choice.estimate, SearchWeight{}, start, goal,
+                            ExpansionOrder::Dropped});
     }
     return requests;
 }

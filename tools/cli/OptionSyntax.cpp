@@ -52,3 +52,12 @@ std::string Shorten(std::string_view text) {
 std::string Quote(std::string_view text) {
     return "'" + Shorten(text) + "'";
 }
+
+std::string ListOf(const std::vector<std::string>& words, std::string_view last) {
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) list += i + 1 == words.size() ? std::string(last) : std::string(", ");
+        list += words[i];
+    }
+    return list;
+}

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whether arg is the option: "--name" or "--name=VALUE".
 bool IsOption(std::string_view arg, std::string_view name);
@@ -28,3 +29,6 @@ std::string Shorten(std::string_view text);
 
 // The shortened text in single quotes, for error messages.
 std::string Quote(std::string_view text);
+
+// "a, b or c".
+std::string ListOf(const std::vector<std::string>& words, std::string_view last = " or ");

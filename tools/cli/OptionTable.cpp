@@ -428,11 +428,3 @@ const OptionRow* FindOption(std::string_view arg) {
     return nullptr;
 }
 
-std::string ListOf(const std::vector<std::string>& words, std::string_view last) {
-    std::string list;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) list += i + 1 == words.size() ? std::string(last) : std::string(", ");
-        list += words[i];
-    }
-    return list;
-}

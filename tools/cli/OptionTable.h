@@ -6,6 +6,7 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searches.h"
+#include "tools/cli/OptionSyntax.h"
 #include "tools/render/RenderOptions.h"
 
 #include <optional>
@@ -74,5 +75,3 @@ std::span<const OptionRow> Options();
 // "--name=VALUE"; nullptr for an unknown option.
 const OptionRow* FindOption(std::string_view arg);
 
-// "a, b or c".
-std::string ListOf(const std::vector<std::string>& words, std::string_view last = " or ");

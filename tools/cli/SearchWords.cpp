@@ -2,6 +2,7 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searches.h"
+#include "tools/cli/OptionSyntax.h"
 
 #include <algorithm>
 
@@ -59,16 +60,6 @@ std::string ManualList(const Rows& rows, Word word, Says says) {
     return roff + ".RE\n.IP";
 }
 
-// "a, b or c".
-std::string ListOfWords(const std::vector<std::string>& words) {
-    std::string list;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
-        list += words[i];
-    }
-    return list;
-}
-
 constexpr auto kSearchWord = [](const SearchRow& row) { return row.word; };
 constexpr auto kSearchSays = [](const SearchRow& row) { return row.says; };
 constexpr auto kEstimateWord = [](const EstimateRow& row) { return row.info.word; };
@@ -104,8 +95,8 @@ std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manua
                               : HelpList(Searches(), kSearchWord, kSearchSays)},
         {"{estimates}", manual ? ManualList(kEstimates, kEstimateWord, kEstimateSays)
                                : HelpList(kEstimates, kEstimateWord, kEstimateSays)},
-        {"{estimating}", ListOfWords(SearchWordsWhere(estimating))},
-        {"{weighted}", ListOfWords(SearchWordsWhere(weighted))},
+        {"{estimating}", ListOf(SearchWordsWhere(estimating))},
+        {"{weighted}", ListOf(SearchWordsWhere(weighted))},
         {"{least}", FormatWeight(kLeastWeight)},
         {"{most}", FormatWeight(kMostWeight)},
         {"{weight}", FormatWeight(SearchWeight{})},

@@ -11,10 +11,9 @@
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayEngine.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -81,6 +80,16 @@ void WriteWeightChoice(CHtmlWriter& html, SearchWeight chosen) {
                          {"value", FormatWeight(chosen)}});
 }
 
+// The refusal of a weight, with the range the weights have.
+std::string BadWeightLine() {
+    std::string line(kBadWeightLine);
+    for (const auto& [key, weight] : {std::pair{std::string_view("{least}"), kLeastWeight},
+                                      std::pair{std::string_view("{most}"), kMostWeight}}) {
+        line.replace(line.find(key), key.size(), FormatWeight(weight));
+    }
+    return line;
+}
+
 // ravo-solve's goal where none is given: 1 to 8 in order, the blank last.
 Board DefaultGoal() {
     Board goal;
@@ -96,7 +105,7 @@ void WriteInputWords(CHtmlWriter& html, ViewMode mode) {
     html.Attribute("data-mismatch", OutcomeBoxText(SearchOutcome::Mismatch));
     html.Attribute("data-unsolvable", OutcomeBoxText(SearchOutcome::Exhausted));
     html.Attribute("data-not-permutation", kNotPermutationLine);
-    html.Attribute("data-bad-weight", kBadWeightLine);
+    html.Attribute("data-bad-weight", BadWeightLine());
     html.Attribute("data-unknown-word", kUnknownWordLine);
     html.Attribute("data-title", kReplayTitle);
     html.Attribute("data-start-word", kStartBoardWord);
