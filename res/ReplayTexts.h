@@ -40,7 +40,7 @@ inline constexpr std::string_view kChosenLegend = "棕色虚线框：搜索选�
 inline constexpr std::string_view kPathLegend = "红色粗体数字：到这一步已选中的路径";
 inline constexpr std::string_view kNewChildLegend = "蓝色粗体 h：这次展开生成的子节点";
 inline constexpr std::string_view kDuplicateLegend = "斜线划去的灰色数字：与已有节点重复，舍去";
-inline constexpr std::string_view kHeightLegend = "h：各格到目标位置的曼哈顿距离之和";
+inline constexpr std::string_view kHeightLegend = "h：各数字（不算空格）到目标位置的曼哈顿距离之和";
 // The pictures with a caption frame the path's boards heavily, a mark that greyscale keeps.
 inline constexpr std::string_view kPathFrameLegend = "粗框：选中的路径";
 
@@ -49,9 +49,13 @@ inline constexpr std::string_view kClauseGap = "；";
 inline constexpr std::string_view kListGap = "、";
 inline constexpr std::string_view kStartClause = "从初状态开始，h=";
 inline constexpr std::string_view kStartIsGoal = "初状态就是末状态，无需展开";
+// A start whose h is 0 though it is not the goal: its tiles (the blank not counted) all stand
+// in their goal cells, but it holds a value twice or more than one blank.
+inline constexpr std::string_view kStartAtZero =
+    "h=0，本程序的搜索就此停止，不再展开；但初状态与末状态并不相同";
 inline constexpr std::string_view kExpandBefore = "展开 h=";
 inline constexpr std::string_view kExpandAfter = " 的节点";
-inline constexpr std::string_view kChildrenWord = "新子节点：";
+inline constexpr std::string_view kChildrenWord = "子节点：";
 inline constexpr std::string_view kNoChildren = "没有可走的子节点";
 inline constexpr std::string_view kDuplicateMark = "（重复）";
 inline constexpr std::string_view kDroppedAfter = " 个与已有节点重复，舍去";
@@ -69,10 +73,36 @@ inline constexpr std::string_view kBetterDuplicateAfter = " 本会被选中，�
 inline constexpr std::string_view kAllSeen = "所有子节点都已出现过，无路可走，搜索停止";
 inline constexpr std::string_view kNothingToChoose = "没有可选的子节点，搜索停止";
 inline constexpr std::string_view kGoalReached = "h=0：到达末状态，搜索完成";
+inline constexpr std::string_view kStoppedAtZero =
+    "h=0：本程序的搜索就此停止；但这个节点与末状态并不相同";
 inline constexpr std::string_view kGoalButLimit = "这个子节点已是末状态，但搜索先查节点数";
 inline constexpr std::string_view kLimitBefore = "节点已有 ";
 inline constexpr std::string_view kLimitBetween = " 个，达到 ";
 inline constexpr std::string_view kLimitAfter = " 个的上限，搜索放弃";
+
+// The end of the program's own search: the words of its box, shown as the box's, and then
+// what is true of them.
+inline constexpr std::string_view kBoxWordsWord = "程序的提示框";
+inline constexpr std::string_view kReachedGoalMeaning = "本程序的搜索到达了末状态";
+inline constexpr std::string_view kZeroNotGoalMeaning =
+    "本程序的搜索在 h=0 的节点停止，提示框说找到了结果；但这个节点与末状态并不相同："
+    "各数字（不算空格）都已在末状态中的位置上，而盘面有重复的数字或不止一个空格";
+inline constexpr std::string_view kStuckMeaning =
+    "本程序的搜索展开一个节点时，它的子节点都已出现过，没有未访问的子节点可选，就此停止；"
+    "它并没有搜索全部可能性，能否到达见下一行";
+inline constexpr std::string_view kGaveUpAtGoalMeaning =
+    "节点数达到上限，本程序的搜索放弃；它最后选中的子节点已是末状态，但搜索先查节点数";
+inline constexpr std::string_view kGaveUpMeaning =
+    "节点数达到上限，本程序的搜索放弃；这并不说明到不了末状态，能否到达见下一行";
+inline constexpr std::string_view kMismatchMeaning = "初状态与末状态的数字不同，没有搜索";
+inline constexpr std::string_view kNoBlankMeaning = "初状态或末状态中没有空格（0），没有搜索";
+// A pair of unlike parity, which the searches students compare refuse before they search.
+inline constexpr std::string_view kParityRefusedLine =
+    "初状态与末状态的逆序数奇偶性不同，怎样移动都到不了：奇偶性检查拒绝了这一对，什么也没有搜索";
+// The fewest moves beside a path's length: "步数：47，最少 31 步", "步数：31，已是最少步数".
+inline constexpr std::string_view kFewestBefore = "，最少 ";
+inline constexpr std::string_view kFewestAfter = " 步";
+inline constexpr std::string_view kIsFewest = "，已是最少步数";
 
 // Whether the start can reach the goal, said with the outcome.
 inline constexpr std::string_view kReachWord = "能否到达";

@@ -2,39 +2,21 @@
 
 #include "draw/HeightNotes.h"
 #include "draw/ViewMode.h"
-#include "search/board/BoardGeometry.h"
 #include "search/described/InputCheck.h"
 #include "search/described/PuzzleSolver.h"
-#include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
-#include "search/searches/Searches.h"
 #include "tools/replay/DescentData.h"
+#include "tools/replay/SearchSteps.h"
 #include "web/EngineJson.h"
 
 #include <optional>
 
 namespace {
 
-// The fewest moves from the start to the goal, where the parity rule applies and says they
-// can be joined.
-std::optional<std::int32_t> FewestMoves(const Board& start, const Board& goal) {
-    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal) || !IsSolvable(start, goal)) {
-        return std::nullopt;
-    }
-    // A search whose path is a shortest one, with the first estimate that never overstates;
-    // the page asks one search at a time: one searcher keeps its tables between them.
+std::optional<std::int32_t> FewestOf(const Board& start, const Board& goal) {
+    // The page asks one search at a time: one searcher keeps its tables between them.
     static CSearcher searcher;
-    for (const SearchRow& search : Searches()) {
-        if (!search.shortest || !search.takesEstimate) continue;
-        for (const EstimateRow& estimate : kEstimates) {
-            if (!estimate.info.admissible) continue;
-            const SearchResult shortest = searcher.Solve(
-                {&search, &estimate, {}, start, goal, ExpansionOrder::Dropped});
-            if (shortest.outcome != SearchEnd::Found) return std::nullopt;
-            return shortest.moves;
-        }
-    }
-    return std::nullopt;
+    return FewestMoves(searcher, start, goal);
 }
 
 }  // namespace
@@ -50,7 +32,7 @@ std::string DescentToJson(const Board& start, const Board& goal, std::string_vie
     const SearchOutcome outcome = solver.Search();
     const NodeList& nodes = solver.Nodes();
     const SearchFacts facts{start, goal, outcome, nodes.size()};
-    const ShortestFacts shortest{FewestMoves(start, goal), {}};
+    const ShortestFacts shortest{FewestOf(start, goal), {}};
     const ReplayContent content{nodes, *viewMode, facts, ManhattanSums(nodes, goal), shortest};
     return DescentDataJson(content);
 }

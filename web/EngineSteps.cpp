@@ -45,6 +45,7 @@ std::string DataJson(const SearchSteps& steps, const StepsData& data) {
         JsonMember("path", JsonString(PathCells(steps))),
         JsonMember("pathKeys", JsonString(PathKeys(steps))),
         JsonMember("moves", std::to_string(steps.moves)),
+        JsonMember("movesLine", JsonString(data.moves)),
         JsonMember("algorithm", JsonString(steps.search->word)),
         JsonMember("heuristic", JsonString(steps.estimate ? steps.estimate->info.word : ""))};
     if (steps.search->takesWeight) {
@@ -58,7 +59,7 @@ std::string RecordedJson(const SearchRequest& request) {
     static CSearcher searcher;
     const SearchSteps steps = RecordSearchSteps(searcher, request);
     if (steps.outcome != SearchEnd::Found) return RefusalJson(SearchEndName(steps.outcome));
-    const std::optional<StepsData> data = EncodeSteps(steps);
+    const std::optional<StepsData> data = EncodeSteps(steps, FewestMoves(searcher, steps));
     if (!data) return RefusalJson(SearchEndName(SearchEnd::StartRefused));
     return DataJson(steps, *data);
 }

@@ -39,7 +39,7 @@ AXE_VERSION = ""
 SKIPPED = 77
 SEED = 2026
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
-UNSOLVABLE = "已搜索全部可能性\nSorry 本题无解."
+UNSOLVABLE = "初状态与末状态的逆序数奇偶性不同，怎样移动都到不了：奇偶性检查拒绝了这一对，什么也没有搜索"
 DATA = ["boards", "h", "names", "steps", "goal", "final"]
 # name, the panel's search and estimate, ravo-solve's options
 SEARCHES = [

@@ -192,12 +192,13 @@ class SearchStepsPageTest(PageSession):
         self.assertEqual(page["counts"], counts_text(expansion["counts"]))
         self.assertIn(board_text(expansion["taken"][0]), page["live"])
 
-    def assertShowsEnd(self, page, path, generated, expanded, kind):
+    def assertShowsEnd(self, page, path, generated, expanded, kind, fewest):
         self.assertTrue(page["end"])
         self.assertEqual(page["taken"], [name(path[-1], kind)])
         self.assertEqual((page["children"], page["open"]), ([], []))
         self.assertEqual(page["outcome"], "取出末状态，搜索结束")
-        self.assertEqual(page["moves"], f"步数：{len(path) - 1}")
+        beside = "，已是最少步数" if len(path) - 1 == fewest else f"，最少 {fewest} 步"
+        self.assertEqual(page["moves"], f"步数：{len(path) - 1}{beside}")
         self.assertEqual(page["path"], [name(p, kind) for p in path])
         self.assertEqual(page["counts"], f"已展开：{expanded}，已生成：{generated}")
         self.assertIn("取出末状态，搜索结束", page["live"])
@@ -205,6 +206,7 @@ class SearchStepsPageTest(PageSession):
     def test_each_step_shows_the_expansion_worked_out_by_the_rule(self):
         for case_name, kind, estimate, start, shown in CASES:
             steps, path, generated = search(kind, estimate, parse_board(start), parse_board(GOAL))
+            fewest = len(search("bfs", None, parse_board(start), parse_board(GOAL))[1]) - 1
             page_path = write_page(self.folder, case_name, kind, estimate, start)
             ElementTree.parse(page_path)
             count = len(steps) + 1
@@ -216,7 +218,7 @@ class SearchStepsPageTest(PageSession):
                     self.assertEqual(page["step"], f"第 {k} 步，共 {count} 步")
                     self.assertEqual(page["hash"], "#step=" + ("end" if k == count else step))
                     if k == count:
-                        self.assertShowsEnd(page, path, generated, len(steps), kind)
+                        self.assertShowsEnd(page, path, generated, len(steps), kind, fewest)
                     else:
                         self.assertShowsExpansion(page, steps[k - 1], kind)
 

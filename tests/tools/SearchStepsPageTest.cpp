@@ -36,7 +36,7 @@ SearchSteps StepsOfT() {
 }
 
 TEST(StepsData, NumbersEachBoardOnceAndListsTheStepsByNumber) {
-    const std::optional<StepsData> data = EncodeSteps(StepsOfT());
+    const std::optional<StepsData> data = EncodeSteps(StepsOfT(), std::nullopt);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->boards,
               "123468750 123460758 123468705 120463758 123406758 103426758 123456708 "
@@ -76,7 +76,8 @@ TEST_P(StepsDataKey, IsTheOneTheSearchOrdersBy) {
     const KeyCase& c = GetParam();
     CSearcher searcher;
     const std::optional<StepsData> data = EncodeSteps(RecordSearchSteps(
-        searcher, RequestOf(c.search, c.estimate, B("1 2 3/4 5 6/7 0 8"), kGoal, c.weight)));
+        searcher, RequestOf(c.search, c.estimate, B("1 2 3/4 5 6/7 0 8"), kGoal, c.weight)),
+        std::nullopt);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->steps.substr(0, data->steps.find(' ')), c.firstStep);
     EXPECT_EQ(data->goal, c.goal);

@@ -53,40 +53,40 @@ TEST_P(LastStepSentence, SaysWhatTheExpansionMadeAndWhatTheSearchDid) {
 
 const SentenceCase kSentenceCases[] = {
     {"OneSmallest", {5, {Kept(Up, 6), Chosen(Right, 4), Kept(Left, 6)}}, SearchOutcome::GaveUp, 300,
-     {"展开 h=5 的节点；新子节点：上移 h=6、右移 h=4、左移 h=6。",
+     {"展开 h=5 的节点；子节点：上移 h=6、右移 h=4、左移 h=6。",
       "选 h 最小的 4：右移；节点已有 300 个，达到 284 个的上限，搜索放弃。"}},
     {"TieGoesToTheFirstMade",
      {5, {Chosen(Up, 4), Kept(Right, 4), Dropped(Down, 6)}}, SearchOutcome::GaveUp, 290,
-     {"展开 h=5 的节点；新子节点：上移 h=4、右移 h=4、下移 h=6（重复）；1 个与已有节点重复，舍去。",
+     {"展开 h=5 的节点；子节点：上移 h=4、右移 h=4、下移 h=6（重复）；1 个与已有节点重复，舍去。",
       "选 h 最小的 4：上移（2 个并列，取先生成的）；节点已有 290 个，达到 284 个的上限，搜索放弃。"}},
     {"HRises", {3, {Chosen(Down, 4), Dropped(Left, 4)}}, SearchOutcome::GaveUp, 285,
-     {"展开 h=3 的节点；新子节点：下移 h=4、左移 h=4（重复）；1 个与已有节点重复，舍去。",
+     {"展开 h=3 的节点；子节点：下移 h=4、左移 h=4（重复）；1 个与已有节点重复，舍去。",
       "选 h 最小的 4：下移；h 由 3 升到 4：只能在这些子节点中选，不回头；节点已有 285 个，达到 284 "
       "个的上限，搜索放弃。"}},
     {"SmallerDuplicateWouldHaveBeenChosen",
      {11, {Dropped(Up, 10), Chosen(Down, 12), Kept(Left, 12)}}, SearchOutcome::GaveUp, 284,
-     {"展开 h=11 的节点；新子节点：上移 h=10（重复）、下移 h=12、左移 h=12；1 个与已有节点重复，舍去。",
+     {"展开 h=11 的节点；子节点：上移 h=10（重复）、下移 h=12、左移 h=12；1 个与已有节点重复，舍去。",
       "选 h 最小的 12：下移（2 个并列，取先生成的）；h 由 11 升到 12：只能在这些子节点中选，不回头；"
       "重复的上移 h=10 本会被选中，但它已出现过，不再考虑；节点已有 284 个，达到 284 个的上限，"
       "搜索放弃。"}},
     {"EarlierDuplicateOfTheSameHWouldHaveBeenChosen",
      {13, {Kept(Up, 14), Dropped(Right, 12), Chosen(Left, 12)}}, SearchOutcome::GaveUp, 286,
-     {"展开 h=13 的节点；新子节点：上移 h=14、右移 h=12（重复）、左移 h=12；1 个与已有节点重复，舍去。",
+     {"展开 h=13 的节点；子节点：上移 h=14、右移 h=12（重复）、左移 h=12；1 个与已有节点重复，舍去。",
       "选 h 最小的 12：左移；重复的右移 h=12 本会被选中，但它已出现过，不再考虑；节点已有 286 个，"
       "达到 284 个的上限，搜索放弃。"}},
     {"LaterDuplicateOfTheSameHWouldNot",
      {13, {Chosen(Up, 12), Dropped(Left, 12)}}, SearchOutcome::GaveUp, 286,
-     {"展开 h=13 的节点；新子节点：上移 h=12、左移 h=12（重复）；1 个与已有节点重复，舍去。",
+     {"展开 h=13 的节点；子节点：上移 h=12、左移 h=12（重复）；1 个与已有节点重复，舍去。",
       "选 h 最小的 12：上移；节点已有 286 个，达到 284 个的上限，搜索放弃。"}},
     {"GoalReached", {1, {Kept(Up, 2), Chosen(Right, 0)}}, SearchOutcome::Found, 7,
-     {"展开 h=1 的节点；新子节点：上移 h=2、右移 h=0。", "选 h 最小的 0：右移；h=0：到达末状态，搜索完成。"}},
+     {"展开 h=1 的节点；子节点：上移 h=2、右移 h=0。", "选 h 最小的 0：右移；h=0：到达末状态，搜索完成。"}},
     {"LimitCheckedBeforeTheGoal", {1, {Chosen(Down, 0)}}, SearchOutcome::GaveUp, 286,
-     {"展开 h=1 的节点；新子节点：下移 h=0。",
+     {"展开 h=1 的节点；子节点：下移 h=0。",
       "选 h 最小的 0：下移；这个子节点已是末状态，但搜索先查节点数；节点已有 286 个，达到 284 个的上限，"
       "搜索放弃。"}},
     {"EveryChildSeenBefore", {12, {Dropped(Down, 13), Dropped(Left, 13)}}, SearchOutcome::Exhausted,
      54,
-     {"展开 h=12 的节点；新子节点：下移 h=13（重复）、左移 h=13（重复）；2 个与已有节点重复，舍去。",
+     {"展开 h=12 的节点；子节点：下移 h=13（重复）、左移 h=13（重复）；2 个与已有节点重复，舍去。",
       "所有子节点都已出现过，无路可走，搜索停止。"}},
     {"NoChildAtAll", {7, {}}, SearchOutcome::Exhausted, 1,
      {"展开 h=7 的节点；没有可走的子节点。", "没有可选的子节点，搜索停止。"}},
@@ -162,6 +162,90 @@ const StepsCase kStepsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EngineSteps, ::testing::ValuesIn(kStepsCases), NameOfCase());
+
+// How the engine's own search ended, said as it is: the box's words are the box's, and a board
+// with h = 0 is not taken for the goal when it differs from it.
+struct EndCase {
+    std::string name;
+    std::string start;
+    SearchOutcome outcome;
+    bool endsOnGoal;
+    std::string meaning;
+    std::string lastSaid;  // the last step's choice, or the start's where nothing was expanded
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SearchEndSaid : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(SearchEndSaid, AsItIs) {
+    const EndCase& c = GetParam();
+    const Board goal = B("1 2 3/4 5 6/7 8 0");
+    CPuzzleSolver solver;
+    solver.CreateRoot(B(c.start), goal);
+    ASSERT_EQ(solver.Search(), c.outcome);
+    const DescentSteps steps = StepsOfDescent(solver.Nodes(), goal, c.outcome);
+    EXPECT_EQ(steps.endsOnGoal, c.endsOnGoal);
+    EXPECT_EQ(OutcomeMeaning(steps), c.meaning);
+    const std::vector<StepSentence> sentences = SentencesOfSearch(steps);
+    const std::string& last = sentences.back().choice;
+    EXPECT_NE(last.find(c.lastSaid), std::string::npos) << last;
+}
+
+const EndCase kEndCases[] = {
+    {"GoalReached", "1 2 3/4 0 6/7 5 8", SearchOutcome::Found, true, "本程序的搜索到达了末状态",
+     "h=0：到达末状态，搜索完成。"},
+    {"StartIsTheGoal", "1 2 3/4 5 6/7 8 0", SearchOutcome::Found, true, "本程序的搜索到达了末状态",
+     "初状态就是末状态，无需展开。"},
+    // Every tile in its goal cell, three blanks more: h = 0 on a board that is not the goal.
+    {"ZeroOnABoardOfBlanks", "0 0 0/4 5 6/0 7 8", SearchOutcome::Found, false,
+     "本程序的搜索在 h=0 的节点停止，提示框说找到了结果；但这个节点与末状态并不相同："
+     "各数字（不算空格）都已在末状态中的位置上，而盘面有重复的数字或不止一个空格",
+     "h=0：本程序的搜索就此停止；但这个节点与末状态并不相同。"},
+    {"StartAtZeroNotTheGoal", "0 0 0/4 5 6/7 8 0", SearchOutcome::Found, false,
+     "本程序的搜索在 h=0 的节点停止，提示框说找到了结果；但这个节点与末状态并不相同："
+     "各数字（不算空格）都已在末状态中的位置上，而盘面有重复的数字或不止一个空格",
+     "h=0，本程序的搜索就此停止，不再展开；但初状态与末状态并不相同。"},
+    // Stuck: the box says everything was searched; the search only ran out of unseen children.
+    {"StuckIsNotExhaustive", "0 1 2/3 4 5/6 7 8", SearchOutcome::Exhausted, false,
+     "本程序的搜索展开一个节点时，它的子节点都已出现过，没有未访问的子节点可选，就此停止；"
+     "它并没有搜索全部可能性，能否到达见下一行",
+     "所有子节点都已出现过，无路可走，搜索停止。"},
+    // The node count is checked before the goal: the last choice is the goal itself.
+    {"GaveUpOnTheGoal", "5 0 1/7 3 2/8 6 4", SearchOutcome::GaveUp, true,
+     "节点数达到上限，本程序的搜索放弃；它最后选中的子节点已是末状态，但搜索先查节点数",
+     "这个子节点已是末状态，但搜索先查节点数"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchEndSaid, ::testing::ValuesIn(kEndCases), NameOfCase());
+
+struct MovesCase {
+    std::string name;
+    std::int32_t moves;
+    std::optional<std::int32_t> fewest;
+    std::string said;
+};
+
+void PrintTo(const MovesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MovesSaid : public ::testing::TestWithParam<MovesCase> {};
+
+TEST_P(MovesSaid, WithTheFewestBeside) {
+    const MovesCase& c = GetParam();
+    EXPECT_EQ(MovesLine(c.moves, c.fewest), c.said);
+}
+
+const MovesCase kMovesCases[] = {
+    {"LongerThanTheFewest", 47, 31, "步数：47，最少 31 步"},
+    {"TheFewest", 31, 31, "步数：31，已是最少步数"},
+    {"FewestUnknown", 5, std::nullopt, "步数：5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovesSaid, ::testing::ValuesIn(kMovesCases), NameOfCase());
 
 struct ReachCase {
     std::string name;

@@ -95,9 +95,7 @@ Drawing DrawingOf(const ReplayContent& content) {
     return {Pair(layout->range.cx, layout->range.cy), JsonArray(boards)};
 }
 
-std::string Sentences(const ReplayContent& content) {
-    const DescentSteps steps =
-        StepsOfDescent(content.nodes, content.facts.goal, content.facts.outcome);
+std::string Sentences(const DescentSteps& steps) {
     std::vector<std::string> sentences;
     for (const StepSentence& sentence : SentencesOfSearch(steps)) {
         sentences.push_back(JsonArray({JsonString(sentence.seen), JsonString(sentence.choice)}));
@@ -134,9 +132,10 @@ std::vector<Board> GreedyPath(const NodeList& nodes) {
 
 std::string Comparison(const ReplayContent& content) {
     if (content.shortest.path.empty()) return "[]";
-    const bool found = content.facts.outcome == SearchOutcome::Found;
-    return JsonArray({PathRow(kGreedyPathWord, GreedyPath(content.nodes),
-                              found ? "" : kGoalNotReached),
+    // Decided by the last board: a search that gave up may have made the goal its last choice.
+    const std::vector<Board> greedy = GreedyPath(content.nodes);
+    const bool reached = !greedy.empty() && greedy.back() == content.facts.goal;
+    return JsonArray({PathRow(kGreedyPathWord, greedy, reached ? "" : kGoalNotReached),
                       PathRow(kShortestPathWord, content.shortest.path)});
 }
 
@@ -145,6 +144,7 @@ std::string Comparison(const ReplayContent& content) {
 std::string DescentDataJson(const ReplayContent& content) {
     const SearchFacts& facts = content.facts;
     const Drawing drawing = DrawingOf(content);
+    const DescentSteps steps = StepsOfDescent(content.nodes, facts.goal, facts.outcome);
     const std::string reach =
         Labelled(kReachWord, ReachSentence(facts.start, facts.goal, content.shortest.moves));
     return JsonObject({
@@ -153,6 +153,7 @@ std::string DescentDataJson(const ReplayContent& content) {
         JsonMember("start", NamedBoard(kStartBoardWord, facts.start)),
         JsonMember("goal", NamedBoard(kGoalBoardWord, facts.goal)),
         JsonMember("outcome", OutcomeLines(facts.outcome)),
+        JsonMember("meaning", JsonString(Labelled(kOutcomeWord, OutcomeMeaning(steps)))),
         JsonMember("count", JsonString(Labelled(kNodeCountWord, std::to_string(facts.nodeCount)))),
         JsonMember("reach", JsonString(reach)),
         JsonMember("size", drawing.size),
@@ -161,7 +162,7 @@ std::string DescentDataJson(const ReplayContent& content) {
         JsonMember("noteFont", std::to_string(kNoteFontPixels)),
         JsonMember("other", JsonString(ColorText(kOtherColor))),
         JsonMember("boards", drawing.boards),
-        JsonMember("sentences", Sentences(content)),
+        JsonMember("sentences", Sentences(steps)),
         JsonMember("compare", Comparison(content)),
     });
 }

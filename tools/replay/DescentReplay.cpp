@@ -11,8 +11,8 @@
 namespace {
 
 // The start and the goal, their grids drawn by the script; the outcome (in the words of the
-// program's box, a line each), the node count and whether the goal can be reached, said at
-// the end.
+// program's box, a line each, then what is true of them), the node count and whether the goal
+// can be reached, said at the end.
 void WritePanel(CHtmlWriter& html) {
     html.Start("div", {{"id", "panel"}});
     for (const std::string_view word : {kStartBoardWord, kGoalBoardWord}) {
@@ -21,7 +21,8 @@ void WritePanel(CHtmlWriter& html) {
         html.End();
     }
     html.Start("div");
-    html.Element("p", {{"id", "outcome"}}, Labelled(kOutcomeWord, ""));
+    html.Element("p", {{"id", "outcome"}}, Labelled(kBoxWordsWord, ""));
+    html.Element("p", {{"id", "meaning"}}, "");
     html.Element("p", {{"id", "count"}}, "");
     html.Element("p", {{"id", "reach"}}, "");
     html.End();

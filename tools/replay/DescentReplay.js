@@ -114,7 +114,8 @@
 
   function announce(sentence) {
     var parts = [byId('step').textContent, sentence];
-    if (atEnd()) parts.push(byId('outcome').textContent, byId('count').textContent);
+    if (atEnd()) parts.push(byId('outcome').textContent, byId('meaning').textContent,
+                             byId('count').textContent);
     say(parts.join(' '));
   }
 
@@ -194,7 +195,7 @@
     byId('sentence').textContent = sentence;
     byId('k').textContent = String(step);
     byId('slider').value = String(step);
-    ['outcome', 'count', 'reach', 'compare'].forEach(function (id) {
+    ['outcome', 'meaning', 'count', 'reach', 'compare'].forEach(function (id) {
       byId(id).hidden = !atEnd() || (id === 'compare' && !byId(id).hasChildNodes());
     });
     enableSteps();

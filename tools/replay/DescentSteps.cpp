@@ -58,13 +58,16 @@ DescentSteps StepsOfDescent(const NodeList& nodes, const Board& goal, SearchOutc
     if (nodes.empty()) return steps;
     const CPuzzleNode* expanded = nodes.front().get();
     steps.startH = ManhattanSum(expanded->GetBoard(), goal);
+    const CPuzzleNode* last = expanded;
     for (std::int32_t depth = 1; expanded != nullptr; ++depth) {
         const std::vector<const CPuzzleNode*> made = NodesAtDepth(nodes, depth);
         // A search that ended stuck expanded its last board even when that made no child.
         if (made.empty() && outcome != SearchOutcome::Exhausted) break;
         steps.steps.push_back(StepFrom(*expanded, made, goal));
         expanded = ChosenOf(made);
+        if (expanded) last = expanded;
     }
+    steps.endsOnGoal = last->GetBoard() == goal;
     return steps;
 }
 

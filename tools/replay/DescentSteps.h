@@ -30,6 +30,9 @@ struct DescentSteps {
     std::vector<DescentStep> steps;  // step k (from 1) is steps[k - 1]
     SearchOutcome outcome = SearchOutcome::Found;
     std::size_t nodeCount = 0;
+    // Whether the board the search ended on, the last chosen (or the start), is the goal: a
+    // board with h = 0 need not be, where a value repeats or more than one blank is given.
+    bool endsOnGoal = true;
 };
 
 // The expansions of a search that ended with `outcome`; h is the engine's, towards `goal`.

@@ -103,14 +103,13 @@ void WriteInputWords(CHtmlWriter& html, ViewMode mode) {
     html.Attribute("data-parse-int", LoadResString(AFX_IDP_PARSE_INT).value_or(""));
     html.Attribute("data-no-blank", OutcomeBoxText(SearchOutcome::NoBlank));
     html.Attribute("data-mismatch", OutcomeBoxText(SearchOutcome::Mismatch));
-    html.Attribute("data-unsolvable", OutcomeBoxText(SearchOutcome::Exhausted));
+    html.Attribute("data-unsolvable", kParityRefusedLine);
     html.Attribute("data-not-permutation", kNotPermutationLine);
     html.Attribute("data-bad-weight", BadWeightLine());
     html.Attribute("data-unknown-word", kUnknownWordLine);
     html.Attribute("data-title", kReplayTitle);
     html.Attribute("data-start-word", kStartBoardWord);
     html.Attribute("data-goal-word", kGoalBoardWord);
-    html.Attribute("data-moves-word", kMovesWord);
     std::string goal;
     for (const std::int32_t value : DefaultGoal().cells) {
         goal += (goal.empty() ? "" : ",") + std::to_string(value);

@@ -110,7 +110,7 @@
       path.appendChild(replays.steps.item('li', {board: replays.steps.find(cells), g: g,
                                                  key: keys[g]}));
     });
-    byId('moves').textContent = labelled(words('moves-word'), answer.moves);
+    byId('moves').textContent = answer.movesLine;
   }
 
   function load(answer) {

@@ -88,6 +88,7 @@ window.ravoDescentDrawing = (function () {
       outcome.appendChild(element('span', 'line', text));
     });
     part.querySelector('#count').textContent = data.count;
+    part.querySelector('#meaning').textContent = data.meaning;
     part.querySelector('#reach').textContent = data.reach;
   }
 

@@ -1,6 +1,8 @@
 #include "tools/replay/SearchSteps.h"
 
+#include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
+#include "search/searches/Searches.h"
 #include "search/searches/StepRecorder.h"
 
 #include <utility>
@@ -53,4 +55,29 @@ SearchSteps RecordSearchSteps(CSearcher& searcher, const SearchRequest& request)
     stepped.order = ExpansionOrder::Dropped;
     const SearchResult result = searcher.Solve(stepped, &recorder);
     return MakeSearchSteps(request, result, recorder.Take(), recorder.Goal());
+}
+
+std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const Board& start,
+                                        const Board& goal) {
+    for (const SearchRow& search : Searches()) {
+        if (!search.shortest || !search.takesEstimate) continue;
+        for (const EstimateRow& estimate : kEstimates) {
+            if (!estimate.info.admissible) continue;
+            const SearchResult shortest = searcher.Solve(
+                {&search, &estimate, {}, start, goal, ExpansionOrder::Dropped});
+            if (shortest.outcome != SearchEnd::Found) return std::nullopt;
+            return shortest.moves;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const SearchSteps& steps) {
+    if (steps.search->shortest && steps.outcome == SearchEnd::Found) return steps.moves;
+    return FewestMoves(searcher, steps.start, steps.goal);
+}
+
+std::optional<std::int32_t> FewestMoves(const SearchSteps& steps) {
+    CSearcher searcher;
+    return FewestMoves(searcher, steps);
 }

@@ -38,3 +38,16 @@ SearchSteps MakeSearchSteps(const SearchRequest& request, const SearchResult& re
 
 // Runs the search with a recorder and makes its steps.
 SearchSteps RecordSearchSteps(CSearcher& searcher, const SearchRequest& request);
+
+// The fewest moves from the start to the goal, by a search whose path is a shortest one with an
+// estimate that never overstates; nothing where the boards are no arrangements of 0 to 8 or
+// cannot be joined.
+std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const Board& start,
+                                        const Board& goal);
+
+// The same for the start and goal of `steps`, read off them where their search finds a shortest
+// path.
+std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const SearchSteps& steps);
+
+// The same with a searcher of its own, for a caller that asks once.
+std::optional<std::int32_t> FewestMoves(const SearchSteps& steps);

@@ -89,7 +89,9 @@ std::string StuckClause(const DescentStep& step) {
 // checks for the goal.
 void AddEndClauses(std::vector<std::string>& clauses, const DescentSteps& steps,
                    const DescentChild& chosen) {
-    if (steps.outcome == SearchOutcome::Found) clauses.emplace_back(kGoalReached);
+    if (steps.outcome == SearchOutcome::Found) {
+        clauses.emplace_back(steps.endsOnGoal ? kGoalReached : kStoppedAtZero);
+    }
     if (steps.outcome != SearchOutcome::GaveUp) return;
     if (chosen.h == 0) clauses.emplace_back(kGoalButLimit);
     clauses.push_back(Concat({kLimitBefore, Number(steps.nodeCount), kLimitBetween,
@@ -114,8 +116,11 @@ std::string ChoiceSentence(const DescentSteps& steps, const DescentStep& step, b
 
 StepSentence StartSentence(const DescentSteps& steps) {
     const std::string start = Concat({kStartClause, Number(steps.startH)});
-    const bool startIsGoal = steps.steps.empty() && steps.outcome == SearchOutcome::Found;
-    return {Sentence({start}), startIsGoal ? Sentence({std::string(kStartIsGoal)}) : ""};
+    if (!steps.steps.empty() || steps.outcome != SearchOutcome::Found) {
+        return {Sentence({start}), ""};
+    }
+    return {Sentence({start}),
+            Sentence({std::string(steps.endsOnGoal ? kStartIsGoal : kStartAtZero)})};
 }
 
 }  // namespace
@@ -128,6 +133,26 @@ std::vector<StepSentence> SentencesOfSearch(const DescentSteps& steps) {
         sentences.push_back({SeenSentence(step), ChoiceSentence(steps, step, last)});
     }
     return sentences;
+}
+
+std::string OutcomeMeaning(const DescentSteps& steps) {
+    switch (steps.outcome) {
+        case SearchOutcome::Found:
+            return std::string(steps.endsOnGoal ? kReachedGoalMeaning : kZeroNotGoalMeaning);
+        case SearchOutcome::Exhausted: return std::string(kStuckMeaning);
+        case SearchOutcome::GaveUp:
+            return std::string(steps.endsOnGoal ? kGaveUpAtGoalMeaning : kGaveUpMeaning);
+        case SearchOutcome::Mismatch: return std::string(kMismatchMeaning);
+        case SearchOutcome::NoBlank: return std::string(kNoBlankMeaning);
+    }
+    return {};
+}
+
+std::string MovesLine(std::int32_t moves, std::optional<std::int32_t> fewestMoves) {
+    std::string line = Labelled(kMovesWord, Number(moves));
+    if (!fewestMoves) return line;
+    if (*fewestMoves == moves) return line + std::string(kIsFewest);
+    return line + Concat({kFewestBefore, Number(*fewestMoves), kFewestAfter});
 }
 
 std::string ReachSentence(const Board& start, const Board& goal,

@@ -18,6 +18,13 @@ struct StepSentence {
 // Step 0 (the start) and then one sentence for each expansion.
 std::vector<StepSentence> SentencesOfSearch(const DescentSteps& steps);
 
+// What is true of the search's end, said after the words of its box: where it stopped and
+// why, whether that board is the goal.
+std::string OutcomeMeaning(const DescentSteps& steps);
+
+// A path's length with the fewest moves beside it, where they are known: "步数：47，最少 31 步".
+std::string MovesLine(std::int32_t moves, std::optional<std::int32_t> fewestMoves);
+
 // Whether the start can reach the goal, by the parity of their inversions, and with a reach
 // the fewest moves when they are known.
 std::string ReachSentence(const Board& start, const Board& goal,

@@ -3,6 +3,7 @@
 #include "draw/ResultBoards.h"
 #include "search/board/BoardGeometry.h"
 #include "search/searches/SearchRow.h"
+#include "tools/replay/StepSentences.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -107,7 +108,8 @@ bool AppendStep(Entries& numbers, const ExpansionStep& step, std::string& out) {
 
 }  // namespace
 
-std::optional<StepsData> EncodeSteps(const SearchSteps& steps) {
+std::optional<StepsData> EncodeSteps(const SearchSteps& steps,
+                                     std::optional<std::int32_t> fewestMoves) {
     StepsData data;
     Entries numbers{CBoardNumbers(data), !steps.search->keyName.empty()};
     for (const ExpansionStep& step : steps.steps) {
@@ -122,5 +124,6 @@ std::optional<StepsData> EncodeSteps(const SearchSteps& steps) {
     data.final = Joined({steps.expanded, steps.generated});
     data.key = std::string(steps.search->keyName);
     data.scale = std::to_string(steps.search->key(steps.weight).scale);
+    data.moves = MovesLine(steps.moves, fewestMoves);
     return data;
 }

@@ -15,6 +15,7 @@
 //   key     the name of the key the search orders by, where it is neither g nor h alone
 //           ("f"); empty otherwise
 //   scale   the key's scale: a key is shown as key / scale
+//   moves   the path's length with the fewest moves beside it ("步数：47，最少 31 步")
 // An entry is "board.g", or "board.g.key" for a search with a key of its own name: the key as
 // the search computed it.
 
@@ -32,7 +33,10 @@ struct StepsData {
     std::string final;
     std::string key;
     std::string scale;
+    std::string moves;
 };
 
-// Nothing when a board holds a value that is not a digit 0 to 8.
-std::optional<StepsData> EncodeSteps(const SearchSteps& steps);
+// Nothing when a board holds a value that is not a digit 0 to 8. `fewestMoves` is what the
+// caller knows of a shortest path.
+std::optional<StepsData> EncodeSteps(const SearchSteps& steps,
+                                     std::optional<std::int32_t> fewestMoves);

@@ -77,7 +77,7 @@ void WriteStepParts(CHtmlWriter& html) {
 }
 
 // The end: the goal taken off, the moves and the path, board by board.
-void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
+void WriteEnd(CHtmlWriter& html, const SearchSteps& steps, const StepsData& data) {
     html.Start("section", {{"id", "end"}, {"aria-labelledby", "end-title"}});
     html.Start("h2", {{"id", "end-title"}});
     html.Text(kOutcomeWord);
@@ -86,7 +86,7 @@ void WriteEnd(CHtmlWriter& html, const SearchSteps& steps) {
     html.Text(kGoalTakenLine);
     html.End();
     html.Start("p", {{"id", "moves"}});
-    html.Text(Labelled(kMovesWord, std::to_string(steps.moves)));
+    html.Text(data.moves);
     html.End();
     html.Element("h3", kPathWord);
     html.Start("ol", {{"id", "path"}, {"class", "boards"}});
@@ -157,13 +157,14 @@ void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown, const StepsDa
     html.End();
     WriteLiveRegion(html);
     WriteStepParts(html);
-    WriteEnd(html, steps);
+    WriteEnd(html, steps, data);
     WriteData(html, data);
 }
 
 std::optional<StepsData> ReplayableSteps(const SearchSteps& steps, std::string* error) {
     std::optional<std::string_view> refusal = Unreplayable(steps.outcome);
-    std::optional<StepsData> data = refusal ? std::nullopt : EncodeSteps(steps);
+    std::optional<StepsData> data =
+        refusal ? std::nullopt : EncodeSteps(steps, FewestMoves(steps));
     if (!data && error) *error = std::string(refusal.value_or(kOnlyPermutations));
     return data;
 }
