@@ -146,6 +146,34 @@ inline std::string PageNumberText(int page, int pages) {
     return "第 " + std::to_string(page) + " 页，共 " + std::to_string(pages) + " 页";
 }
 
+// The sentence of each step of the searches students compare, from the search's own record.
+// "把初状态放入 OPEN 表（g=0，h=5，f=5），还没有展开任何节点。"
+inline constexpr std::string_view kStepStartBefore = "把初状态放入 OPEN 表（";
+inline constexpr std::string_view kStepStartAfter = "），还没有展开任何节点";
+// "取出 OPEN 表中 f 最小的节点（g=2，h=3，f=5）"; by the order added alone: "取出 OPEN 表中最早加入的节点（g=2）".
+inline constexpr std::string_view kTakeLeastBefore = "取出 OPEN 表中 ";
+inline constexpr std::string_view kTakeLeastAfter = " 最小的节点（";
+inline constexpr std::string_view kTakeFirstBefore = "取出 OPEN 表中最早加入的节点（";
+inline constexpr std::string_view kTakeAfter = "）";
+// "，有 3 个 f=5 的节点并列" then "，取其中 h 最小的（h=3）", "，其中 h=3 的仍有 2 个，取最早加入的"
+// or, without h to break it, "，取最早加入的".
+inline constexpr std::string_view kTiedBefore = "，有 ";
+inline constexpr std::string_view kTiedBetween = " 个 ";
+inline constexpr std::string_view kTiedAfter = " 的节点并列";
+inline constexpr std::string_view kLeastHBefore = "，取其中 h 最小的（h=";
+inline constexpr std::string_view kLeastHAfter = "）";
+inline constexpr std::string_view kStillTiedBefore = "，其中 h=";
+inline constexpr std::string_view kStillTiedBetween = " 的仍有 ";
+inline constexpr std::string_view kStillTiedAfter = " 个，取最早加入的";
+inline constexpr std::string_view kFirstAddedClause = "，取最早加入的";
+// "子节点：上移（g=3，h=4）加入 OPEN 表；右移（g=3，h=6）已展开过，不加入".
+inline constexpr std::string_view kStepChildrenBefore = "子节点：";
+inline constexpr std::string_view kChildGap = "；";
+// "取出末状态（g=31，h=0，f=31）：末状态在取出时检验，搜索结束，路径 31 步".
+inline constexpr std::string_view kStepGoalBefore = "取出末状态（";
+inline constexpr std::string_view kStepGoalBetween = "）：末状态在取出时检验，搜索结束，路径 ";
+inline constexpr std::string_view kStepGoalAfter = " 步";
+
 // The replay of the searches students compare: what each part of a step shows, and what became
 // of a child. Their names and the estimates' are their rows' (search/).
 inline constexpr std::string_view kTakenOffWord = "取出展开的节点";

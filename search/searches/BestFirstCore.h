@@ -83,6 +83,7 @@ public:
         m_table.Reset();
         m_open.Clear();
         m_tables.order.clear();
+        if (m_trace) m_tables.liveByBucket.assign(m_tables.liveByBucket.size(), 0);
         const BoardCode code = PackBoard(start);
         const auto h = static_cast<std::uint32_t>(m_estimate.Value(code));
         Add({code, static_cast<std::uint32_t>(BoardIndex(code)), PackGh(0, kNoFrom, h)});
@@ -96,7 +97,10 @@ public:
             if constexpr (!kEveryEntryLive) {
                 if (m_slots[entry.index] != g + 1) continue;  // closed, or added again smaller
             }
-            if constexpr (kFull) --m_live;
+            if constexpr (kFull) {
+                --m_live;
+                if (m_trace) NoteTies(entry.gh);
+            }
             if (entry.code == m_goal) {
                 m_moves = static_cast<std::int32_t>(g);
                 if (m_trace) m_trace->OnGoalTaken(Scored(entry.code, entry.gh));
@@ -145,6 +149,37 @@ private:
         return m_rule.KeyOf(GOf(gh), HOf(gh));
     }
 
+    // The bucket of the open list an entry goes to: by key, then by h where the rule says so.
+    std::size_t BucketOf(std::uint32_t gh) const {
+        using namespace best_first_detail;
+        const auto key = static_cast<std::size_t>(KeyOf(gh));
+        const auto h = static_cast<std::size_t>(HOf(gh));
+        return m_rule.thenEstimate ? key * (Estimate::kMost + 1) + h : key;
+    }
+
+    // Under a trace: the live entries of a bucket, one more or one fewer.
+    void CountLive(std::size_t bucket, std::int32_t change) {
+        std::vector<std::int32_t>& live = m_tables.liveByBucket;
+        if (bucket >= live.size()) live.resize(bucket + 1, 0);
+        live[bucket] += change;
+    }
+
+    // Under a trace: the ties of a live entry as it is taken off, which then leaves its bucket.
+    void NoteTies(std::uint32_t gh) {
+        const std::size_t bucket = BucketOf(gh);
+        const std::vector<std::int32_t>& live = m_tables.liveByBucket;
+        std::int32_t onKey = live[bucket];
+        if (m_rule.thenEstimate) {
+            const std::size_t first = bucket - static_cast<std::size_t>(best_first_detail::HOf(gh));
+            const std::size_t end = std::min(live.size(), first + Estimate::kMost + 1);
+            onKey = 0;
+            for (std::size_t b = first; b < end; ++b) onKey += live[b];
+        }
+        m_tables.step.tiedOnKey = onKey;
+        m_tables.step.tiedOnKeyAndEstimate = live[bucket];
+        CountLive(bucket, -1);
+    }
+
     ScoredBoard Scored(BoardCode code, std::uint32_t gh) const {
         using namespace best_first_detail;
         return {UnpackBoard(code), GOf(gh), HOf(gh), KeyOf(gh)};
@@ -159,9 +194,11 @@ private:
         }
         slot = static_cast<Slot>(GOf(entry.gh) + 1);
         if constexpr (kFull) m_tables.from[entry.index] = static_cast<std::uint8_t>(FromOf(entry.gh));
-        const auto key = static_cast<std::size_t>(KeyOf(entry.gh));
-        const auto h = static_cast<std::size_t>(HOf(entry.gh));
-        m_open.Push(m_rule.thenEstimate ? key * (Estimate::kMost + 1) + h : key, entry);
+        const std::size_t bucket = BucketOf(entry.gh);
+        m_open.Push(bucket, entry);
+        if constexpr (kFull) {
+            if (m_trace) CountLive(bucket, 1);
+        }
         ++m_generated;
     }
 
@@ -193,6 +230,13 @@ private:
         const std::uint32_t g = child.gh >> kGShift;
         if (slot != 0 && slot <= g + 1) return ChildFate::AlreadyAdded;
         const ChildFate fate = slot == 0 ? ChildFate::Added : ChildFate::AddedAgain;
+        if constexpr (kFull) {
+            // The older entry, of the same board and so the same h, is dropped.
+            if (m_trace && slot != 0) {
+                CountLive(BucketOf(PackGh(static_cast<std::uint32_t>(slot) - 1, 0, HOf(child.gh))),
+                          -1);
+            }
+        }
         Add(child);
         return fate;
     }
@@ -205,10 +249,13 @@ private:
         ExpansionStep& step = m_tables.step;
         step.taken = Scored(entry.code, entry.gh);
         step.openFront.clear();
-        m_open.Visit([&](const OpenEntry& e) {
-            if (IsLive(e)) step.openFront.push_back(Scored(e.code, e.gh));
-            return step.openFront.size() < kTracedOpenEntries;
-        });
+        const std::size_t wanted = m_trace->FrontEntries(m_expanded);
+        if (wanted > 0) {
+            m_open.Visit([&](const OpenEntry& e) {
+                if (IsLive(e)) step.openFront.push_back(Scored(e.code, e.gh));
+                return step.openFront.size() < wanted;
+            });
+        }
         step.expanded = m_expanded;
         step.generated = m_generated;
         step.open = m_live;

@@ -90,6 +90,11 @@ struct ExpansionStep {
     std::int32_t expanded = 0;           // counts so far, this expansion included
     std::int32_t generated = 0;
     std::int32_t open = 0;               // boards on the open list, dropped entries not counted
+    // The live entries on the open list, the one taken included, that had the taken one's key
+    // when it was taken off; and of those, the ones with its h too, where the key rule then
+    // orders by h (else the same number). The rest of a tie goes by the order added.
+    std::int32_t tiedOnKey = 1;
+    std::int32_t tiedOnKeyAndEstimate = 1;
 
     friend bool operator==(const ExpansionStep&, const ExpansionStep&) = default;
 };
@@ -100,6 +105,11 @@ class SearchTrace {
 public:
     virtual ~SearchTrace() = default;
     virtual void OnExpansion(const ExpansionStep& step) = 0;
+    // How many of the frontier's first entries the step with this count of expanded boards
+    // records in its openFront.
+    virtual std::size_t FrontEntries(std::int32_t /*expanded*/) const {
+        return kTracedOpenEntries;
+    }
     // The goal as it was taken off, which ends the search.
     virtual void OnGoalTaken(const ScoredBoard& /*goal*/) {}
 };

@@ -38,6 +38,9 @@ struct SearchTables {
     CFifoQueue fifo;
     std::vector<OpenEntry> order;  // the boards expanded, as they were taken off
     ExpansionStep step;
+    // Under a trace: the live entries of each bucket of the open list, for the ties a step
+    // reports.
+    std::vector<std::int32_t> liveByBucket;
 
     template <class Slot>
     Table<Slot>& Slots();

@@ -61,18 +61,35 @@ public:
         while (!m_open.empty()) {
             const auto first = std::min_element(m_open.begin(), m_open.end(), TakenOffFirst);
             const ScoredBoard taken = first->scored;
+            const Ties ties = TiesOf(first->key);
             m_open.erase(first);
             if (taken.board == m_goal) return Found(taken);
             m_known[taken.board].closed = true;
             ++m_run.result.expanded;
             m_run.result.order.push_back({PackBoard(taken.board), taken.g, taken.h, taken.key});
-            Expand(taken);
+            Expand(taken, ties);
         }
         m_run.result.outcome = SearchEnd::Unsolvable;
         return m_run;
     }
 
 private:
+    struct Ties {
+        std::int32_t onKey = 0;
+        std::int32_t onKeyAndEstimate = 0;
+    };
+
+    // The open boards whose key, and whose key and second, are the taken one's.
+    Ties TiesOf(const Key& taken) const {
+        Ties ties;
+        for (const OpenBoard& open : m_open) {
+            if (std::get<0>(open.key) != std::get<0>(taken)) continue;
+            ++ties.onKey;
+            if (std::get<1>(open.key) == std::get<1>(taken)) ++ties.onKeyAndEstimate;
+        }
+        return ties;
+    }
+
     ScoredBoard Scored(const Board& board, std::int32_t g) const {
         const std::int32_t h = m_estimate == nullptr ? 0 : m_estimate->value(board, m_goal);
         return {board, g, h, m_rule.KeyOf(g, h)};
@@ -97,9 +114,11 @@ private:
         return fate;
     }
 
-    void Expand(const ScoredBoard& taken) {
+    void Expand(const ScoredBoard& taken, const Ties& ties) {
         ExpansionStep step;
         step.taken = taken;
+        step.tiedOnKey = ties.onKey;
+        step.tiedOnKeyAndEstimate = ties.onKeyAndEstimate;
         for (const Board& child : Moves(taken.board)) {
             const ChildFate fate = Offer(child, taken.g + 1, taken.board);
             step.children.push_back({Scored(child, taken.g + 1), fate});
