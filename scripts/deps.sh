@@ -20,6 +20,8 @@ packages=(
   chromium
   # the engine built to WebAssembly for the replay page (em++), and node to test it
   emscripten nodejs
+  # the JSON library every writer of JSON text goes through (header-only; em++ uses it too)
+  nlohmann-json3-dev
 )
 
 # npm fetches the pinned accessibility checker the page tests run (axe-core); some node

@@ -1,5 +1,6 @@
 #include "web/EngineJson.h"
 
+#include "framework/base/JsonText.h"
 #include "search/described/InputCheck.h"
 #include "search/described/PuzzleSolver.h"
 #include "search/estimates/Estimates.h"
@@ -7,6 +8,8 @@
 #include "search/searches/Searches.h"
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchJson.h"
+
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <sstream>
@@ -80,10 +83,10 @@ std::string SolveToJson(const Board& start, const Board& goal, std::string_view 
 }
 
 std::string RefusalJson(std::string_view reason) {
-    return "{\"refused\":\"" + std::string(reason) + "\"}";
+    return JsonText({{"refused", reason}});
 }
 
 std::string InputRefusalJson(const InputRefusal& refusal) {
     if (refusal.code == SearchOutcome::NoBlank) return RefusalJson("NoBlank") + '\n';
-    return "{\"refused\":\"Mismatch\",\"missing\":" + std::to_string(refusal.missing) + "}\n";
+    return JsonText({{"refused", "Mismatch"}, {"missing", refusal.missing}}) + '\n';
 }

@@ -1,13 +1,15 @@
 #include "web/EngineSteps.h"
 
+#include "framework/base/JsonText.h"
 #include "search/searches/Searcher.h"
 #include "search/described/InputCheck.h"
 #include "search/estimates/EstimateRow.h"
 #include "search/searches/Searches.h"
 #include "tools/replay/SearchSteps.h"
-#include "tools/replay/JsonText.h"
 #include "tools/replay/StepsData.h"
 #include "web/EngineJson.h"
+
+#include <nlohmann/json.hpp>
 
 #include <optional>
 
@@ -33,25 +35,18 @@ std::string PathKeys(const SearchSteps& steps) {
 }
 
 std::string DataJson(const SearchSteps& steps, const StepsData& data) {
-    std::vector<std::string> members{
-        JsonMember("boards", JsonString(data.boards)),
-        JsonMember("h", JsonString(data.h)),
-        JsonMember("names", JsonString(data.names)),
-        JsonMember("steps", JsonString(data.steps)),
-        JsonMember("goal", JsonString(data.goal)),
-        JsonMember("final", JsonString(data.final)),
-        JsonMember("key", JsonString(data.key)),
-        JsonMember("scale", JsonString(data.scale)),
-        JsonMember("path", JsonString(PathCells(steps))),
-        JsonMember("pathKeys", JsonString(PathKeys(steps))),
-        JsonMember("moves", std::to_string(steps.moves)),
-        JsonMember("movesLine", JsonString(data.moves)),
-        JsonMember("algorithm", JsonString(steps.search->word)),
-        JsonMember("heuristic", JsonString(steps.estimate ? steps.estimate->info.word : ""))};
-    if (steps.search->takesWeight) {
-        members.push_back(JsonMember("weight", JsonString(FormatWeight(steps.weight))));
+    JsonValue object = JsonValue::object();
+    for (const StepsDataField& field : kStepsDataFields) {
+        object[std::string(field.name)] = data.*field.text;
     }
-    return JsonObject(members);
+    object["path"] = PathCells(steps);
+    object["pathKeys"] = PathKeys(steps);
+    object["moves"] = steps.moves;
+    object["movesLine"] = data.moves;
+    object["algorithm"] = steps.search->word;
+    object["heuristic"] = steps.estimate ? steps.estimate->info.word : "";
+    if (steps.search->takesWeight) object["weight"] = FormatWeight(steps.weight);
+    return JsonText(object);
 }
 
 std::string RecordedJson(const SearchRequest& request) {

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -130,9 +133,48 @@ INSTANTIATE_TEST_SUITE_P(
          {"--algorithm", "bfs"},
          "{\"algorithm\":\"bfs\",\"heuristic\":null,\"outcome\":\"Found\",\"moves\":5,"
          "\"expanded\":44,\"generated\":84,"
-         "\"order\":[{\"board\":[[1,2,3],[5,7,6],[4,0,8]],\"g\":0,\"h\":0"},
+         "\"order\":[{\"board\":[[1,2,3],[5,7,6],[4,0,8]],\"g\":0"},
     }),
     NameOfCase());
+
+// Each search of the table but the program's own (whose JSON has no order), a row each: an
+// expanded board has an h exactly where the search takes an estimate; breadth-first, which takes
+// none, once gave every board "h":0.
+struct OrderCase {
+    std::string_view name;
+    const SearchRow* search;
+};
+
+std::vector<OrderCase> OrderedSearches() {
+    std::vector<OrderCase> rows;
+    for (const SearchRow& search : Searches()) {
+        if (!search.IsDescribed()) rows.push_back({search.word, &search});
+    }
+    return rows;
+}
+
+class ChosenSearchOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(ChosenSearchOrder, GivesAnHOnlyWhereTheSearchTakesAnEstimate) {
+    const SearchRow& search = *GetParam().search;
+    const CliRun r = RunCli({"--json", "--algorithm", std::string(search.word), kFiveMoves});
+    ASSERT_EQ(r.status, kExitFound) << r.err;
+    const nlohmann::json read = nlohmann::json::parse(r.out);
+    EXPECT_EQ(read["heuristic"].is_null(), !search.takesEstimate);
+    const nlohmann::json& order = read["order"];
+    ASSERT_FALSE(order.empty());
+    // The start first, with its Manhattan sum (the default estimate) where it has an h.
+    nlohmann::json start{{"board", {{1, 2, 3}, {5, 7, 6}, {4, 0, 8}}}, {"g", 0}};
+    if (search.takesEstimate) start["h"] = 5;
+    EXPECT_EQ(order.front(), start);
+    for (const nlohmann::json& taken : order) {
+        EXPECT_EQ(taken.contains("h"), search.takesEstimate) << taken.dump();
+        EXPECT_EQ(taken.size(), search.takesEstimate ? 3U : 2U) << taken.dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, ChosenSearchOrder, ::testing::ValuesIn(OrderedSearches()),
+                         NameOfCase());
 
 struct RefusalCase {
     const char* name;

@@ -1,6 +1,10 @@
 #include "tools/cli/ByDepthWriter.h"
 
+#include "framework/base/JsonText.h"
 #include "tools/cli/BoardParser.h"
+#include "tools/cli/SearchJson.h"
+
+#include <nlohmann/json.hpp>
 
 #include <iomanip>
 #include <optional>
@@ -34,9 +38,9 @@ std::string DepthJsonName(const DepthColumn& column) {
 namespace {
 
 // The weight the weighted searches run with, where a column takes one: the default.
-std::optional<std::string> WeightOfTheTable() {
+std::optional<SearchWeight> WeightOfTheTable() {
     for (const DepthColumn& column : ExactColumns()) {
-        if (column.search->takesWeight) return FormatWeight(SearchWeight{});
+        if (column.search->takesWeight) return SearchWeight{};
     }
     return std::nullopt;
 }
@@ -101,30 +105,32 @@ void WriteRowText(std::ostream& out, std::size_t depth, const DepthRow& row) {
     out << '\n';
 }
 
-void WriteSumsJson(std::ostream& out, const CountSums& sums) {
-    out << "\"starts\":" << sums.starts << ",\"expanded\":" << sums.MeanExpanded()
-        << ",\"generated\":" << sums.MeanGenerated();
+// Means and b* at ten significant digits.
+constexpr int kJsonDigits = 10;
+
+JsonValue SumsJson(const CountSums& sums) {
+    return {{"starts", sums.starts},
+            {"expanded", JsonNumber(sums.MeanExpanded(), kJsonDigits)},
+            {"generated", JsonNumber(sums.MeanGenerated(), kJsonDigits)}};
 }
 
-void WriteRowJson(std::ostream& out, std::size_t depth, const DepthRow& row) {
-    out << "{\"depth\":" << depth << ",\"starts\":" << row.Starts();
+JsonValue RowJson(std::size_t depth, const DepthRow& row) {
+    JsonValue object{{"depth", depth}, {"starts", row.Starts()}};
     for (std::size_t i = 0; i < row.exact.size(); ++i) {
-        out << ",\"" << DepthJsonName(ExactColumns()[i]) << "\":{";
-        WriteSumsJson(out, row.exact[i]);
+        JsonValue sums = SumsJson(row.exact[i]);
         if (!ShowsBranching(i)) {
-            out << ",\"moves\":" << row.exact[i].MeanMoves() << '}';
+            sums["moves"] = JsonNumber(row.exact[i].MeanMoves(), kJsonDigits);
         } else if (const std::optional<double> b = BranchingOf(row.exact[i], depth)) {
-            out << ",\"b_star\":" << *b << '}';
+            sums["b_star"] = JsonNumber(*b, kJsonDigits);
         } else {
-            out << ",\"b_star\":null}";
+            sums["b_star"] = nullptr;
         }
+        object[DepthJsonName(ExactColumns()[i])] = std::move(sums);
     }
     for (std::size_t i = 0; i < row.sampled.size(); ++i) {
-        out << ",\"" << DepthJsonName(SampledColumns()[i]) << "\":{";
-        WriteSumsJson(out, row.sampled[i]);
-        out << '}';
+        object[DepthJsonName(SampledColumns()[i])] = SumsJson(row.sampled[i]);
     }
-    out << '}';
+    return object;
 }
 
 }  // namespace
@@ -135,7 +141,9 @@ void WriteByDepthText(std::ostream& out, const Board& goal, const DepthTable& ta
            "+ b^d\nfor the mean generated N (- at d = 0); breadth-first over up to "
         << kBreadthFirstSample << " starts a length, drawn with seed " << kBreadthFirstSeed
         << '\n';
-    if (WeightOfTheTable()) out << "weighted searches with W = " << *WeightOfTheTable() << '\n';
+    if (const std::optional<SearchWeight> weight = WeightOfTheTable()) {
+        out << "weighted searches with W = " << FormatWeight(*weight) << '\n';
+    }
     WriteHeader(out);
     out << std::fixed;
     for (std::size_t d = 0; d < table.size(); ++d) WriteRowText(out, d, table[d]);
@@ -143,13 +151,14 @@ void WriteByDepthText(std::ostream& out, const Board& goal, const DepthTable& ta
 }
 
 void WriteByDepthJson(std::ostream& out, const Board& goal, const DepthTable& table) {
-    out << "{\"goal\":\"" << FormatBoard(goal) << "\",\"breadth_first_sample\":"
-        << kBreadthFirstSample << ",\"breadth_first_seed\":" << kBreadthFirstSeed
-        << (WeightOfTheTable() ? ",\"weight\":" + *WeightOfTheTable() : std::string())
-        << ",\"depths\":[" << std::setprecision(10);
-    for (std::size_t d = 0; d < table.size(); ++d) {
-        if (d > 0) out << ',';
-        WriteRowJson(out, d, table[d]);
+    JsonValue object{{"goal", FormatBoard(goal)},
+                     {"breadth_first_sample", kBreadthFirstSample},
+                     {"breadth_first_seed", kBreadthFirstSeed}};
+    if (const std::optional<SearchWeight> weight = WeightOfTheTable()) {
+        object["weight"] = WeightJson(*weight);
     }
-    out << "]}\n";
+    JsonValue depths = JsonValue::array();
+    for (std::size_t d = 0; d < table.size(); ++d) depths.push_back(RowJson(d, table[d]));
+    object["depths"] = std::move(depths);
+    out << JsonText(object) << '\n';
 }

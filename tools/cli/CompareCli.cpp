@@ -10,6 +10,8 @@
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <iomanip>
 #include <ostream>
@@ -109,14 +111,13 @@ void WriteTable(std::ostream& out, const std::vector<ComparisonRow>& rows) {
     }
 }
 
+// One row's object a line, so that a reader of lines may take the rows one by one.
 void WriteArray(std::ostream& out, const std::vector<ComparisonRow>& rows) {
     out << "[\n";
     for (const ComparisonRow& row : rows) {
-        out << '{';
-        WriteSummaryFields(out, row.summary);
-        out << ",\"shortest\":"
-            << (row.shortest ? (*row.shortest ? "true" : "false") : "null") << '}'
-            << (&row == &rows.back() ? "\n" : ",\n");
+        JsonValue object = SummaryJson(row.summary);
+        object["shortest"] = row.shortest ? JsonValue(*row.shortest) : JsonValue();
+        out << JsonText(object) << (&row == &rows.back() ? "\n" : ",\n");
     }
     out << "]\n";
 }

@@ -2,6 +2,8 @@
 
 #include "tools/cli/SearchJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <ostream>
 
 const char* OutcomeName(SearchOutcome outcome) {
@@ -62,44 +64,32 @@ void WriteText(std::ostream& out, const SearchReport& report) {
 
 namespace {
 
-void WriteJsonNode(std::ostream& out, const CPuzzleNode& node) {
-    out << "{\"depth\":" << node.GetDepth() << ",\"index\":" << node.GetIndex()
-        << ",\"state\":\"" << StateName(node.GetState())
-        << "\",\"onpath\":" << (node.IsOnPath() ? "true" : "false") << ",\"board\":";
-    WriteJsonRows(out, node.GetBoard());
-    out << '}';
+JsonValue NodeJson(const CPuzzleNode& node) {
+    return {{"depth", node.GetDepth()},
+            {"index", node.GetIndex()},
+            {"state", StateName(node.GetState())},
+            {"onpath", node.IsOnPath() != 0},
+            {"board", BoardRowsJson(node.GetBoard())}};
 }
 
-void WriteOptimalJson(std::ostream& out, const OptimalAnswer& optimal) {
-    if (!optimal.path) {
-        out << ",\"optimal\":null";
-        return;
-    }
-    out << ",\"optimal\":{\"moves\":" << optimal.path->size() - 1 << ",\"path\":";
-    WriteJsonBoardList(out, *optimal.path);
-    out << '}';
+JsonValue OptimalJson(const OptimalAnswer& optimal) {
+    if (!optimal.path) return nullptr;
+    return {{"moves", optimal.path->size() - 1}, {"path", BoardListJson(*optimal.path)}};
 }
 
 }  // namespace
 
 void WriteJson(std::ostream& out, const SearchReport& report) {
-    out << "{\"outcome\":\"" << OutcomeName(report.outcome) << "\",\"count\":"
-        << report.nodes.size() << ",\"nodes\":[";
-    const char* separator = "";
+    JsonValue nodes = JsonValue::array();
+    JsonValue path = JsonValue::array();
     for (const auto& node : report.nodes) {
-        out << separator;
-        WriteJsonNode(out, *node);
-        separator = ",";
+        nodes.push_back(NodeJson(*node));
+        if (node->IsOnPath()) path.push_back(BoardRowsJson(node->GetBoard()));
     }
-    out << "],\"path\":[";
-    separator = "";
-    for (const auto& node : report.nodes) {
-        if (!node->IsOnPath()) continue;
-        out << separator;
-        WriteJsonRows(out, node->GetBoard());
-        separator = ",";
-    }
-    out << ']';
-    if (report.optimal) WriteOptimalJson(out, *report.optimal);
-    out << "}\n";
+    JsonValue object{{"outcome", OutcomeName(report.outcome)},
+                     {"count", report.nodes.size()},
+                     {"nodes", std::move(nodes)},
+                     {"path", std::move(path)}};
+    if (report.optimal) object["optimal"] = OptimalJson(*report.optimal);
+    out << JsonText(object) << '\n';
 }

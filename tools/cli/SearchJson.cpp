@@ -3,50 +3,51 @@
 #include "search/estimates/EstimateRow.h"
 #include "search/searches/Searches.h"
 
+#include <nlohmann/json.hpp>
+
 #include <ostream>
 
 namespace {
 
-void WriteOrder(std::ostream& out, const std::vector<TakenBoard>& order) {
-    out << '[';
-    const char* separator = "";
+JsonValue OrderJson(const std::vector<TakenBoard>& order, const SearchRow& search) {
+    JsonValue taken = JsonValue::array();
     for (const TakenBoard& scored : order) {
-        out << separator << "{\"board\":";
-        WriteJsonRows(out, UnpackBoard(scored.code));
-        out << ",\"g\":" << scored.g << ",\"h\":" << scored.h << '}';
-        separator = ",";
+        JsonValue entry{{"board", BoardRowsJson(UnpackBoard(scored.code))}, {"g", scored.g}};
+        // A search that takes no estimate orders by none: it has no h to show.
+        if (search.takesEstimate) entry["h"] = scored.h;
+        taken.push_back(std::move(entry));
     }
-    out << ']';
+    return taken;
 }
 
 }  // namespace
 
-void WriteJsonRows(std::ostream& out, const Board& board) {
-    out << '[';
+JsonValue BoardRowsJson(const Board& board) {
+    JsonValue rows = JsonValue::array();
     for (int row = 0; row < kBoardSide; ++row) {
-        out << (row ? ",[" : "[");
-        for (int col = 0; col < kBoardSide; ++col) out << (col ? "," : "") << board.at(row, col);
-        out << ']';
+        JsonValue cells = JsonValue::array();
+        for (int col = 0; col < kBoardSide; ++col) cells.push_back(board.at(row, col));
+        rows.push_back(std::move(cells));
     }
-    out << ']';
+    return rows;
 }
 
-void WriteJsonBoardList(std::ostream& out, const std::vector<Board>& boards) {
-    out << '[';
-    const char* separator = "";
-    for (const Board& board : boards) {
-        out << separator;
-        WriteJsonRows(out, board);
-        separator = ",";
-    }
-    out << ']';
+JsonValue BoardListJson(const std::vector<Board>& boards) {
+    JsonValue list = JsonValue::array();
+    for (const Board& board : boards) list.push_back(BoardRowsJson(board));
+    return list;
+}
+
+JsonValue WeightJson(SearchWeight weight) {
+    if (weight.tenths % 10 == 0) return weight.tenths / 10;
+    return weight.tenths / 10.0;
 }
 
 SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request) {
     SearchSummary summary;
     summary.algorithm = request.search->word;
     if (request.search->takesEstimate) summary.heuristic = request.estimate->info.word;
-    if (request.search->takesWeight) summary.weight = FormatWeight(request.weight);
+    if (request.search->takesWeight) summary.weight = request.weight;
     summary.outcome = SearchEndName(result.outcome);
     if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
     summary.expanded = result.expanded;
@@ -54,23 +55,20 @@ SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request
     return summary;
 }
 
-void WriteSummaryFields(std::ostream& out, const SearchSummary& summary) {
-    out << "\"algorithm\":\"" << summary.algorithm << "\",\"heuristic\":";
-    if (!summary.heuristic.empty()) out << '"' << summary.heuristic << '"';
-    else out << "null";
-    if (summary.weight) out << ",\"weight\":" << *summary.weight;
-    out << ",\"outcome\":\"" << summary.outcome << "\",\"moves\":";
-    if (summary.moves) out << *summary.moves;
-    else out << "null";
-    out << ",\"expanded\":" << summary.expanded << ",\"generated\":" << summary.generated;
+JsonValue SummaryJson(const SearchSummary& summary) {
+    JsonValue object{{"algorithm", summary.algorithm}};
+    object["heuristic"] = summary.heuristic.empty() ? JsonValue() : JsonValue(summary.heuristic);
+    if (summary.weight) object["weight"] = WeightJson(*summary.weight);
+    object["outcome"] = summary.outcome;
+    object["moves"] = summary.moves ? JsonValue(*summary.moves) : JsonValue();
+    object["expanded"] = summary.expanded;
+    object["generated"] = summary.generated;
+    return object;
 }
 
 void WriteSearchJson(std::ostream& out, const SearchResult& result, const SearchRequest& request) {
-    out << '{';
-    WriteSummaryFields(out, SummaryOf(result, request));
-    out << ",\"path\":";
-    WriteJsonBoardList(out, result.path);
-    out << ",\"order\":";
-    WriteOrder(out, result.order);
-    out << '}';
+    JsonValue object = SummaryJson(SummaryOf(result, request));
+    object["path"] = BoardListJson(result.path);
+    object["order"] = OrderJson(result.order, *request.search);
+    out << JsonText(object);
 }

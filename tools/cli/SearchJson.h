@@ -3,18 +3,18 @@
 // {"algorithm":"astar","heuristic":"manhattan","outcome":"Found","moves":M,"expanded":E,
 //  "generated":G,"path":[boards],"order":[{"board":B,"g":G,"h":H},...]}
 // A board is written as its three rows, [[c00,c01,c02],[c10,c11,c12],[c20,c21,c22]].
-// "heuristic" is null for a search without one; a search that takes a weight has
-// "weight":W after it; "moves" is null unless the outcome is Found.
+// "heuristic" is null for a search without one, and its "order" gives no "h"; a search that
+// takes a weight has "weight":W after "heuristic"; "moves" is null unless the outcome is Found.
 // No line break follows the object.
-// Standard library only, so that the page's engine can write the same object.
+// Standard library and nlohmann::json only, so that the page's engine can write the same object.
 
+#include "framework/base/JsonText.h"
 #include "search/searches/SearchRecord.h"
 #include "search/searches/SearchRow.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +24,8 @@ void WriteSearchJson(std::ostream& out, const SearchResult& result, const Search
 // What every search's object begins with, from "algorithm" to "generated".
 struct SearchSummary {
     std::string_view algorithm;
-    std::string_view heuristic;        // empty for none
-    std::optional<std::string> weight;  // for a search that takes one
+    std::string_view heuristic;           // empty for none
+    std::optional<SearchWeight> weight;   // for a search that takes one
     std::string_view outcome;
     std::optional<std::int32_t> moves;  // none without a path
     std::int32_t expanded = 0;
@@ -34,10 +34,12 @@ struct SearchSummary {
 
 SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request);
 
-// "algorithm":...,"generated":G, without braces around them.
-void WriteSummaryFields(std::ostream& out, const SearchSummary& summary);
+// {"algorithm":...,"generated":G}, to which a writer may add members.
+JsonValue SummaryJson(const SearchSummary& summary);
 
-// The board as above, with no line break.
-void WriteJsonRows(std::ostream& out, const Board& board);
-// [board,board,...], each as above.
-void WriteJsonBoardList(std::ostream& out, const std::vector<Board>& boards);
+// The weight as a number: 2, 1.5.
+JsonValue WeightJson(SearchWeight weight);
+
+// The board as above, and [board,board,...].
+JsonValue BoardRowsJson(const Board& board);
+JsonValue BoardListJson(const std::vector<Board>& boards);

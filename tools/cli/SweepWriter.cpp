@@ -1,9 +1,13 @@
 #include "tools/cli/SweepWriter.h"
 
+#include "framework/base/JsonText.h"
 #include "tools/cli/BoardParser.h"
+
+#include <nlohmann/json.hpp>
 
 #include <iomanip>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -14,14 +18,14 @@ void WriteHistText(std::ostream& out, const char* title, const Histogram& hist) 
     }
 }
 
-void WriteHistJson(std::ostream& out, const Histogram& hist) {
-    out << '{';
-    const char* separator = "";
-    for (const auto& [value, count] : hist) {
-        out << separator << '"' << value << "\":" << count;
-        separator = ",";
-    }
-    out << '}';
+// Means at six significant digits, a stream's default.
+constexpr int kMeanDigits = 6;
+
+// An object from value to boards, in the order of the values.
+JsonValue HistJson(const Histogram& hist) {
+    JsonValue object = JsonValue::object();
+    for (const auto& [value, count] : hist) object[std::to_string(value)] = count;
+    return object;
 }
 
 void WriteComparisonSummary(std::ostream& out, const ShortestComparison& c) {
@@ -31,14 +35,13 @@ void WriteComparisonSummary(std::ostream& out, const ShortestComparison& c) {
         << HistMean(c.excessHist) << ", max " << HistMax(c.excessHist) << '\n';
 }
 
-void WriteComparisonJson(std::ostream& out, const ShortestComparison& c) {
-    out << ",\"optimal_hist\":";
-    WriteHistJson(out, c.optimalHist);
-    out << ",\"optimal_mean\":" << HistMean(c.optimalHist)
-        << ",\"optimal_max\":" << HistMax(c.optimalHist) << ",\"excess_hist\":";
-    WriteHistJson(out, c.excessHist);
-    out << ",\"excess_mean\":" << HistMean(c.excessHist)
-        << ",\"excess_max\":" << HistMax(c.excessHist);
+void AddComparisonJson(JsonValue& object, const ShortestComparison& c) {
+    object["optimal_hist"] = HistJson(c.optimalHist);
+    object["optimal_mean"] = JsonNumber(HistMean(c.optimalHist), kMeanDigits);
+    object["optimal_max"] = HistMax(c.optimalHist);
+    object["excess_hist"] = HistJson(c.excessHist);
+    object["excess_mean"] = JsonNumber(HistMean(c.excessHist), kMeanDigits);
+    object["excess_max"] = HistMax(c.excessHist);
 }
 
 }  // namespace
@@ -60,15 +63,16 @@ void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& r) 
 }
 
 void WriteSweepJson(std::ostream& out, const Board& goal, const SweepResult& r) {
-    out << "{\"goal\":\"" << FormatBoard(goal) << "\",\"boards\":" << r.boards
-        << ",\"solvable\":" << r.solvable
-        << ",\"Found\":" << r.found
-        << ",\"Exhausted\":" << r.exhausted << ",\"GaveUp\":" << r.gaveUp
-        << ",\"found_path_mean\":" << std::setprecision(6) << r.MeanFoundPath()
-        << ",\"found_path_max\":" << r.MaxFoundPath() << ",\"nodes_hist\":";
-    WriteHistJson(out, r.nodesHist);
-    out << ",\"found_path_hist\":";
-    WriteHistJson(out, r.foundPathHist);
-    WriteComparisonJson(out, r.comparison);
-    out << "}\n";
+    JsonValue object{{"goal", FormatBoard(goal)},
+                     {"boards", r.boards},
+                     {"solvable", r.solvable},
+                     {"Found", r.found},
+                     {"Exhausted", r.exhausted},
+                     {"GaveUp", r.gaveUp},
+                     {"found_path_mean", JsonNumber(r.MeanFoundPath(), kMeanDigits)},
+                     {"found_path_max", r.MaxFoundPath()},
+                     {"nodes_hist", HistJson(r.nodesHist)},
+                     {"found_path_hist", HistJson(r.foundPathHist)}};
+    AddComparisonJson(object, r.comparison);
+    out << JsonText(object) << '\n';
 }

@@ -4,11 +4,13 @@
 #include "draw/OutcomeText.h"
 #include "draw/ResultBoards.h"
 #include "draw/ResultLayout.h"
+#include "framework/base/JsonText.h"
 #include "res/ReplayTexts.h"
 #include "tools/replay/DescentSteps.h"
-#include "tools/replay/JsonText.h"
 #include "search/searches/Searches.h"
 #include "tools/replay/StepSentences.h"
+
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string_view>
@@ -16,12 +18,14 @@
 
 namespace {
 
-std::string Pair(int x, int y) {
-    return '[' + std::to_string(x) + ',' + std::to_string(y) + ']';
+JsonValue Pair(int x, int y) {
+    return JsonValue::array({x, y});
 }
 
-std::string Cells(const Board& board) {
-    return JsonIntegers(board.cells);
+// Two lower-case hex digits: "0a".
+std::string HexByte(int byte) {
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    return {kHexDigits[(byte >> 4) & 0xF], kHexDigits[byte & 0xF]};
 }
 
 // "#ff0000".
@@ -29,97 +33,93 @@ std::string ColorText(COLORREF color) {
     return '#' + HexByte(GetRValue(color)) + HexByte(GetGValue(color)) + HexByte(GetBValue(color));
 }
 
-std::string NamedBoard(std::string_view word, const Board& board) {
-    return JsonObject({JsonMember("cells", Cells(board)),
-                       JsonMember("name", JsonString(Labelled(word, BoardText(board))))});
+JsonValue NamedBoard(std::string_view word, const Board& board) {
+    return {{"cells", board.cells}, {"name", Labelled(word, BoardText(board))}};
 }
 
-std::string OutcomeLines(SearchOutcome outcome) {
+JsonValue OutcomeLines(SearchOutcome outcome) {
     const std::string text = OutcomeBoxText(outcome);
-    std::vector<std::string> lines;
+    JsonValue lines = JsonValue::array();
     for (std::size_t from = 0; from <= text.size();) {
         const std::size_t end = std::min(text.find('\n', from), text.size());
-        lines.push_back(JsonString(std::string_view(text).substr(from, end - from)));
+        lines.push_back(text.substr(from, end - from));
         from = end + 1;
     }
-    return JsonArray(lines);
+    return lines;
 }
 
 // The text origin of each cell and the start of the h's baseline, from a board's origin.
-std::string CellOrigins() {
-    std::vector<std::string> origins;
+JsonValue CellOrigins() {
+    JsonValue origins = JsonValue::array();
     for (int row = 0; row < kBoardSide; ++row) {
         for (int col = 0; col < kBoardSide; ++col) {
             const CPoint at = CellTextOrigin(0, 0, row, col);
             origins.push_back(Pair(at.x, at.y));
         }
     }
-    return JsonArray(origins);
+    return origins;
 }
 
-std::string NoteOrigin() {
+JsonValue NoteOrigin() {
     const CPoint at = HeightNoteBaseline(PlacedBoard{0, 0, 0, kOtherColor});
     return Pair(at.x, at.y);
 }
 
-std::string PlacedBoardJson(const ReplayContent& content, const PlacedBoard& place,
-                            const ShownBoard& shown) {
+JsonValue PlacedBoardJson(const ReplayContent& content, const PlacedBoard& place,
+                          const ShownBoard& shown) {
     const bool duplicate = content.nodes[place.node]->GetState() == NodeState::Duplicate;
     std::string name = DescribeBoard(shown);
     if (duplicate) name += std::string(kNameGap) + std::string(kDuplicateWord);
-    std::vector<std::string> members{JsonMember("at", Pair(place.left, place.top)),
-                                     JsonMember("depth", std::to_string(shown.depth))};
-    if (shown.onPath) members.push_back(JsonMember("path", "true"));
-    if (duplicate) members.push_back(JsonMember("dup", "true"));
-    members.push_back(JsonMember("fill", JsonString(ColorText(place.color))));
-    members.push_back(JsonMember("name", JsonString(name)));
-    members.push_back(JsonMember("h", JsonString(HeightText(content.heights[place.node]))));
-    members.push_back(JsonMember("cells", Cells(shown.cells)));
-    return JsonObject(members);
+    JsonValue board{{"at", Pair(place.left, place.top)}, {"depth", shown.depth}};
+    if (shown.onPath) board["path"] = true;
+    if (duplicate) board["dup"] = true;
+    board["fill"] = ColorText(place.color);
+    board["name"] = name;
+    board["h"] = HeightText(content.heights[place.node]);
+    board["cells"] = shown.cells.cells;
+    return board;
 }
 
 struct Drawing {
-    std::string size;
-    std::string boards;
+    JsonValue size;
+    JsonValue boards;
 };
 
 Drawing DrawingOf(const ReplayContent& content) {
     const std::optional<ResultLayout> layout = LayOutResult(content.nodes, content.mode);
-    if (!layout) return {Pair(0, 0), "[]"};
+    if (!layout) return {Pair(0, 0), JsonValue::array()};
     const std::vector<ShownBoard> shown =
         BoardsInDrawingOrder(content.nodes, content.mode, content.heights);
-    std::vector<std::string> boards;
+    JsonValue boards = JsonValue::array();
     for (std::size_t i = 0; i < layout->boards.size(); ++i) {
         boards.push_back(PlacedBoardJson(content, layout->boards[i], shown[i]));
     }
-    return {Pair(layout->range.cx, layout->range.cy), JsonArray(boards)};
+    return {Pair(layout->range.cx, layout->range.cy), std::move(boards)};
 }
 
-std::string Sentences(const DescentSteps& steps) {
-    std::vector<std::string> sentences;
+JsonValue Sentences(const DescentSteps& steps) {
+    JsonValue sentences = JsonValue::array();
     for (const StepSentence& sentence : SentencesOfSearch(steps)) {
-        sentences.push_back(JsonArray({JsonString(sentence.seen), JsonString(sentence.choice)}));
+        sentences.push_back(JsonValue::array({sentence.seen, sentence.choice}));
     }
-    return JsonArray(sentences);
+    return sentences;
 }
 
 // One row of boards under its heading: "贪心路径：12 步", and after it what the row misses.
-std::string PathRow(std::string_view word, const std::vector<Board>& path,
-                    std::string_view missing = {}) {
+JsonValue PathRow(std::string_view word, const std::vector<Board>& path,
+                  std::string_view missing = {}) {
     const std::string moves = std::to_string(path.empty() ? 0 : path.size() - 1);
-    std::vector<std::string> boards;
+    JsonValue boards = JsonValue::array();
     for (std::size_t i = 0; i < path.size(); ++i) {
         const std::string number = std::to_string(i);
         const std::string name = std::string(word) + " " + number;
-        boards.push_back(
-            JsonObject({JsonMember("caption", JsonString(number)),
-                        JsonMember("name", JsonString(Labelled(name, BoardText(path[i])))),
-                        JsonMember("cells", Cells(path[i]))}));
+        boards.push_back({{"caption", number},
+                          {"name", Labelled(name, BoardText(path[i]))},
+                          {"cells", path[i].cells}});
     }
     const std::string heading =
         Labelled(word, moves + std::string(kMovesAfter) + std::string(missing));
-    return JsonObject({JsonMember("heading", JsonString(heading)),
-                       JsonMember("boards", JsonArray(boards))});
+    return {{"heading", heading}, {"boards", std::move(boards)}};
 }
 
 std::vector<Board> GreedyPath(const NodeList& nodes) {
@@ -130,40 +130,40 @@ std::vector<Board> GreedyPath(const NodeList& nodes) {
     return path;
 }
 
-std::string Comparison(const ReplayContent& content) {
-    if (content.shortest.path.empty()) return "[]";
+JsonValue Comparison(const ReplayContent& content) {
+    if (content.shortest.path.empty()) return JsonValue::array();
     // Decided by the last board: a search that gave up may have made the goal its last choice.
     const std::vector<Board> greedy = GreedyPath(content.nodes);
     const bool reached = !greedy.empty() && greedy.back() == content.facts.goal;
-    return JsonArray({PathRow(kGreedyPathWord, greedy, reached ? "" : kGoalNotReached),
-                      PathRow(kShortestPathWord, content.shortest.path)});
+    return JsonValue::array({PathRow(kGreedyPathWord, greedy, reached ? "" : kGoalNotReached),
+                             PathRow(kShortestPathWord, content.shortest.path)});
 }
 
 }  // namespace
 
 std::string DescentDataJson(const ReplayContent& content) {
     const SearchFacts& facts = content.facts;
-    const Drawing drawing = DrawingOf(content);
+    Drawing drawing = DrawingOf(content);
     const DescentSteps steps = StepsOfDescent(content.nodes, facts.goal, facts.outcome);
     const std::string reach =
         Labelled(kReachWord, ReachSentence(facts.start, facts.goal, content.shortest.moves));
-    return JsonObject({
-        JsonMember("title", JsonString(DescentTitle(content.mode))),
-        JsonMember("drawing", JsonString(RowOf(content.mode).spokenName)),
-        JsonMember("start", NamedBoard(kStartBoardWord, facts.start)),
-        JsonMember("goal", NamedBoard(kGoalBoardWord, facts.goal)),
-        JsonMember("outcome", OutcomeLines(facts.outcome)),
-        JsonMember("meaning", JsonString(Labelled(kOutcomeWord, OutcomeMeaning(steps)))),
-        JsonMember("count", JsonString(Labelled(kNodeCountWord, std::to_string(facts.nodeCount)))),
-        JsonMember("reach", JsonString(reach)),
-        JsonMember("size", drawing.size),
-        JsonMember("cellAt", CellOrigins()),
-        JsonMember("noteAt", NoteOrigin()),
-        JsonMember("noteFont", std::to_string(kNoteFontPixels)),
-        JsonMember("other", JsonString(ColorText(kOtherColor))),
-        JsonMember("boards", drawing.boards),
-        JsonMember("sentences", Sentences(steps)),
-        JsonMember("compare", Comparison(content)),
+    return JsonText({
+        {"title", DescentTitle(content.mode)},
+        {"drawing", RowOf(content.mode).spokenName},
+        {"start", NamedBoard(kStartBoardWord, facts.start)},
+        {"goal", NamedBoard(kGoalBoardWord, facts.goal)},
+        {"outcome", OutcomeLines(facts.outcome)},
+        {"meaning", Labelled(kOutcomeWord, OutcomeMeaning(steps))},
+        {"count", Labelled(kNodeCountWord, std::to_string(facts.nodeCount))},
+        {"reach", reach},
+        {"size", std::move(drawing.size)},
+        {"cellAt", CellOrigins()},
+        {"noteAt", NoteOrigin()},
+        {"noteFont", kNoteFontPixels},
+        {"other", ColorText(kOtherColor)},
+        {"boards", std::move(drawing.boards)},
+        {"sentences", Sentences(steps)},
+        {"compare", Comparison(content)},
     });
 }
 

@@ -23,6 +23,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct StepsData {
     std::string boards;
@@ -34,6 +35,18 @@ struct StepsData {
     std::string key;
     std::string scale;
     std::string moves;
+};
+
+// Each string of the data with its name: a written page holds it in the attribute data-<name>,
+// the engine's answer in the member <name>.
+struct StepsDataField {
+    std::string_view name;
+    std::string StepsData::*text;
+};
+inline constexpr StepsDataField kStepsDataFields[] = {
+    {"boards", &StepsData::boards}, {"h", &StepsData::h},         {"names", &StepsData::names},
+    {"steps", &StepsData::steps},   {"goal", &StepsData::goal},   {"final", &StepsData::final},
+    {"key", &StepsData::key},       {"scale", &StepsData::scale},
 };
 
 // Nothing when a board holds a value that is not a digit 0 to 8. `fewestMoves` is what the

@@ -104,16 +104,10 @@ void WriteEnd(CHtmlWriter& html, const SearchSteps& steps, const StepsData& data
 }
 
 void WriteData(CHtmlWriter& html, const StepsData& data) {
-    html.Start("div", {{"id", "data"},
-                       {"hidden", "hidden"},
-                       {"data-boards", data.boards},
-                       {"data-h", data.h},
-                       {"data-names", data.names},
-                       {"data-steps", data.steps},
-                       {"data-goal", data.goal},
-                       {"data-final", data.final},
-                       {"data-key", data.key},
-                       {"data-scale", data.scale}});
+    html.Start("div", {{"id", "data"}, {"hidden", "hidden"}});
+    for (const StepsDataField& field : kStepsDataFields) {
+        html.Attribute("data-" + std::string(field.name), data.*field.text);
+    }
     html.End();
 }
 
