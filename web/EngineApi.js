@@ -73,3 +73,24 @@ Module["descentJson"] = function (start, goal, mode) {
     return _RavoDescentJson(startAt, goalAt, modeAt);
   }, start, goal, mode, "", "");
 };
+
+// The replay of a search other than the program's own a step at a time (web/EngineSteps.h):
+// the refusal of a pair, or {} where it may run, without running it; the run, kept for the
+// steps asked after it; and step k with up to frontCount entries of the frontier from
+// frontFrom on.
+Module["stepsCheck"] = function (start, goal, algorithm, heuristic, weight) {
+  return ravoAsk(_RavoStepsCheck, start, goal, algorithm, heuristic, weight);
+};
+
+Module["stepsRun"] = function (start, goal, algorithm, heuristic, weight) {
+  return ravoAsk(_RavoStepsRun, start, goal, algorithm, heuristic, weight);
+};
+
+Module["stepAt"] = function (k, frontFrom, frontCount) {
+  [k, frontFrom, frontCount].forEach(function (value) {
+    if (!Number.isInteger(value) || value < 0 || value > 2147483647) {
+      throw new RangeError("a step and its frontier's window must be integers from 0");
+    }
+  });
+  return UTF8ToString(_RavoStepAt(k, frontFrom, frontCount));
+};

@@ -8,14 +8,14 @@
 #include "tools/replay/DescentData.h"
 #include "tools/replay/SearchSteps.h"
 #include "web/EngineJson.h"
+#include "web/EngineSearcher.h"
 
 #include <optional>
 
 namespace {
 
 std::optional<std::int32_t> FewestOf(const Board& start, const Board& goal) {
-    // The page asks one search at a time: one searcher keeps its tables between them.
-    static CSearcher searcher;
+    CSearcher& searcher = ModuleSearcher();
     return FewestMoves(searcher, start, goal);
 }
 

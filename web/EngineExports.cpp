@@ -42,6 +42,28 @@ const char* RavoStepsJson(const std::int32_t* start, const std::int32_t* goal,
     return answer.c_str();
 }
 
+// The JSON texts of the replay a step at a time (EngineSteps.h); each stays valid until the
+// next call of its function.
+const char* RavoStepsCheck(const std::int32_t* start, const std::int32_t* goal,
+                           const char* algorithm, const char* heuristic, const char* weight) {
+    static std::string answer;
+    answer = StepsCheckJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight);
+    return answer.c_str();
+}
+
+const char* RavoStepsRun(const std::int32_t* start, const std::int32_t* goal,
+                         const char* algorithm, const char* heuristic, const char* weight) {
+    static std::string answer;
+    answer = StepsRunToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight);
+    return answer.c_str();
+}
+
+const char* RavoStepAt(std::int32_t k, std::int32_t frontFrom, std::int32_t frontCount) {
+    static std::string answer;
+    answer = StepAtJson(k, frontFrom, frontCount);
+    return answer.c_str();
+}
+
 // The JSON text of DescentToJson (EngineDescent.h); it stays valid until the next call.
 const char* RavoDescentJson(const std::int32_t* start, const std::int32_t* goal,
                             const char* mode) {

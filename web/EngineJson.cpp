@@ -8,6 +8,7 @@
 #include "search/searches/Searches.h"
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchJson.h"
+#include "web/EngineSearcher.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +37,7 @@ std::string DescribedJson(const Board& start, const Board& goal) {
 // One of the searches students compare, as ravo-solve --algorithm runs it: a board that is no
 // arrangement of 0 to 8 is refused; an unsolvable pair is answered, as its JSON says.
 std::string ChosenJson(const SearchRequest& request) {
-    // The page asks one search at a time: one searcher keeps its tables between them.
-    static CSearcher searcher;
+    CSearcher& searcher = ModuleSearcher();
     const SearchResult result = searcher.Solve(request);
     if (result.outcome == SearchEnd::StartRefused || result.outcome == SearchEnd::GoalRefused) {
         return Refusal(SearchEndName(result.outcome));

@@ -7,7 +7,11 @@
 #include "search/searches/Searches.h"
 #include "tools/replay/SearchSteps.h"
 #include "tools/replay/StepsData.h"
+#include "tools/replay/StepsPageJson.h"
+#include "tools/replay/StepsSession.h"
+#include "search/board/BoardGeometry.h"
 #include "web/EngineJson.h"
+#include "web/EngineSearcher.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,8 +54,7 @@ std::string DataJson(const SearchSteps& steps, const StepsData& data) {
 }
 
 std::string RecordedJson(const SearchRequest& request) {
-    // The page asks one search at a time: one searcher keeps its tables between them.
-    static CSearcher searcher;
+    CSearcher& searcher = ModuleSearcher();
     const SearchSteps steps = RecordSearchSteps(searcher, request);
     if (steps.outcome != SearchEnd::Found) return RefusalJson(SearchEndName(steps.outcome));
     const std::optional<StepsData> data = EncodeSteps(steps, FewestMoves(searcher, steps));
@@ -59,7 +62,61 @@ std::string RecordedJson(const SearchRequest& request) {
     return DataJson(steps, *data);
 }
 
+// The refusal of the pair and the words, as the search's replay would meet it, into `request`.
+std::optional<std::string> Refusal(const Board& start, const Board& goal,
+                                   std::string_view algorithm, std::string_view heuristic,
+                                   std::string_view weight, SearchRequest& request) {
+    request = SearchRequest{nullptr, nullptr, {}, start, goal};
+    // An empty word names no search here: the program's own has no steps of this kind.
+    if (auto refusal = ReadWords(algorithm, heuristic, weight, nullptr, request)) {
+        return RefusalJson(*refusal);
+    }
+    if (request.search->IsDescribed()) return RefusalJson("UnknownAlgorithm");
+    if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
+        return InputRefusalJson(*refusal);
+    }
+    if (!IsPermutationBoard(start)) return RefusalJson(SearchEndName(SearchEnd::StartRefused));
+    if (!IsPermutationBoard(goal)) return RefusalJson(SearchEndName(SearchEnd::GoalRefused));
+    if (!IsSolvable(start, goal)) return RefusalJson(SearchEndName(SearchEnd::Unsolvable));
+    return std::nullopt;
+}
+
+CStepsSession& Session() {
+    static CStepsSession session;
+    return session;
+}
+
 }  // namespace
+
+std::string StepsCheckJson(const Board& start, const Board& goal, std::string_view algorithm,
+                           std::string_view heuristic, std::string_view weight) {
+    SearchRequest request;
+    return Refusal(start, goal, algorithm, heuristic, weight, request).value_or("{}");
+}
+
+std::string StepsRunToJson(const Board& start, const Board& goal, std::string_view algorithm,
+                           std::string_view heuristic, std::string_view weight) {
+    SearchRequest request;
+    if (auto refusal = Refusal(start, goal, algorithm, heuristic, weight, request)) {
+        return *refusal;
+    }
+    CSearcher& searcher = ModuleSearcher();
+    const SearchResult& result = Session().Run(searcher, request);
+    if (result.outcome != SearchEnd::Found) return RefusalJson(SearchEndName(result.outcome));
+    const std::optional<std::int32_t> fewest =
+        request.search->shortest ? std::optional(result.moves)
+                                 : FewestMoves(searcher, request.start, request.goal);
+    return StepsRunJson(Session(), fewest);
+}
+
+std::string StepAtJson(std::int32_t k, std::int32_t frontFrom, std::int32_t frontCount) {
+    if (frontFrom < 0 || frontCount < 0) return RefusalJson("NoSuchStep");
+    const std::optional<StepView> view =
+        Session().Step(ModuleSearcher(), k, static_cast<std::size_t>(frontFrom),
+                       static_cast<std::size_t>(frontCount));
+    if (!view) return RefusalJson("NoSuchStep");
+    return StepJson(Session(), *view);
+}
 
 std::string StepsToJson(const Board& start, const Board& goal, std::string_view algorithm,
                         std::string_view heuristic, std::string_view weight) {

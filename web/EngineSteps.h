@@ -19,8 +19,20 @@
 
 #include "search/board/Board.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 std::string StepsToJson(const Board& start, const Board& goal, std::string_view algorithm,
                         std::string_view heuristic, std::string_view weight);
+
+// The replay a step at a time (tools/replay/StepsSession.h, the JSON of StepsPageJson.h): the
+// refusal of a pair and words, or {} where the search may run, without running it; the run
+// of the search, kept for the steps asked after it, or its refusal (the reasons above); and
+// step k with up to `frontCount` entries of the frontier from `frontFrom` on, or
+// {"refused":"NoSuchStep"} for a step the search kept has not.
+std::string StepsCheckJson(const Board& start, const Board& goal, std::string_view algorithm,
+                           std::string_view heuristic, std::string_view weight);
+std::string StepsRunToJson(const Board& start, const Board& goal, std::string_view algorithm,
+                           std::string_view heuristic, std::string_view weight);
+std::string StepAtJson(std::int32_t k, std::int32_t frontFrom, std::int32_t frontCount);

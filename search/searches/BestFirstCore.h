@@ -208,7 +208,8 @@ private:
         const int from = FromOf(entry.gh);
         const std::uint32_t g = (entry.gh >> kGShift) + 1;
         const std::int32_t h = HOf(entry.gh);
-        if (m_trace) m_tables.step.children.clear();
+        SearchTrace* const told = m_trace && m_trace->Wants(m_expanded) ? m_trace : nullptr;
+        if (told) m_tables.step.children.clear();
         for (int target : kNeighbours[blank]) {
             if (target == kNoCell) continue;
             if ((!kFull || m_trace == nullptr) && target == from) continue;
@@ -218,9 +219,9 @@ private:
             const auto childH = static_cast<std::uint32_t>(m_estimate.AfterMove(entry.code, target, h));
             const std::uint32_t gh = PackGh(g, static_cast<std::uint32_t>(blank), childH);
             const ChildFate fate = Offer({child, index, gh});
-            if (m_trace) m_tables.step.children.push_back({Scored(child, gh), fate});
+            if (told) m_tables.step.children.push_back({Scored(child, gh), fate});
         }
-        if (m_trace) Report(entry);
+        if (told) Report(entry);
     }
 
     [[gnu::always_inline]] ChildFate Offer(const OpenEntry& child) {

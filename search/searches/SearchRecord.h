@@ -105,6 +105,9 @@ class SearchTrace {
 public:
     virtual ~SearchTrace() = default;
     virtual void OnExpansion(const ExpansionStep& step) = 0;
+    // Whether the trace is told of the expansion that makes this count of expanded boards; a
+    // trace that wants one step alone spares the search the record of the others.
+    virtual bool Wants(std::int32_t /*expanded*/) const { return true; }
     // How many of the frontier's first entries the step with this count of expanded boards
     // records in its openFront.
     virtual std::size_t FrontEntries(std::int32_t /*expanded*/) const {

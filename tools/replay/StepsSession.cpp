@@ -1,5 +1,6 @@
 #include "tools/replay/StepsSession.h"
 
+#include "search/board/PackedBoard.h"
 #include "search/searches/Searcher.h"
 
 #include <algorithm>
@@ -12,9 +13,8 @@ class CStepProbe final : public SearchTrace {
 public:
     CStepProbe(std::int32_t wanted, std::size_t frontEnd) : m_wanted(wanted), m_frontEnd(frontEnd) {}
 
-    void OnExpansion(const ExpansionStep& step) override {
-        if (step.expanded == m_wanted) m_step = step;
-    }
+    void OnExpansion(const ExpansionStep& step) override { m_step = step; }
+    bool Wants(std::int32_t expanded) const override { return expanded == m_wanted; }
     std::size_t FrontEntries(std::int32_t expanded) const override {
         return expanded == m_wanted ? m_frontEnd : 0;
     }
@@ -27,42 +27,47 @@ private:
     std::optional<ExpansionStep> m_step;
 };
 
-// Keeps the score of every path board as it was taken off, and the goal's.
-class CPathScores final : public SearchTrace {
+// Each path board scored as the search scored it: the boards but the goal as they were taken
+// off (a board is expanded once at most), the goal as the search ended.
+std::vector<ScoredBoard> PathScores(const SearchResult& result, const ScoredBoard& goal) {
+    std::vector<ScoredBoard> scored;
+    for (std::size_t i = 0; i < result.path.size(); ++i) {
+        scored.push_back({result.path[i], static_cast<std::int32_t>(i), 0, 0});
+    }
+    for (const TakenBoard& taken : result.order) {
+        const auto g = static_cast<std::size_t>(taken.g);
+        if (g + 1 < result.path.size() && PackBoard(result.path[g]) == taken.code) {
+            scored[g] = {result.path[g], taken.g, taken.h, taken.key};
+        }
+    }
+    if (!scored.empty()) scored.back() = goal;
+    return scored;
+}
+
+// Keeps the goal as it was taken off, and nothing of the steps.
+class CGoalTaken final : public SearchTrace {
 public:
-    void OnExpansion(const ExpansionStep& step) override { m_taken.push_back(step.taken); }
-    std::size_t FrontEntries(std::int32_t /*expanded*/) const override { return 0; }
+    void OnExpansion(const ExpansionStep& /*step*/) override {}
+    bool Wants(std::int32_t /*expanded*/) const override { return false; }
     void OnGoalTaken(const ScoredBoard& goal) override { m_goal = goal; }
 
-    std::vector<ScoredBoard> Of(const std::vector<Board>& path) const {
-        std::vector<ScoredBoard> scored;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            if (i + 1 == path.size() && m_goal) {
-                scored.push_back(*m_goal);
-                continue;
-            }
-            // A board is expanded once at most: its expansion is the one of its board.
-            const auto taken = std::find_if(m_taken.begin(), m_taken.end(),
-                                            [&](const ScoredBoard& t) { return t.board == path[i]; });
-            const auto g = static_cast<std::int32_t>(i);
-            scored.push_back(taken != m_taken.end() ? *taken : ScoredBoard{path[i], g, 0, 0});
-        }
-        return scored;
-    }
+    const ScoredBoard& Goal() const { return m_goal; }
 
 private:
-    std::vector<ScoredBoard> m_taken;
-    std::optional<ScoredBoard> m_goal;
+    ScoredBoard m_goal;
 };
 
 }  // namespace
 
 const SearchResult& CStepsSession::Run(CSearcher& searcher, const SearchRequest& request) {
     m_request = request;
+    m_request.order = ExpansionOrder::Kept;
+    CGoalTaken goal;
+    m_result = searcher.Solve(m_request, &goal);
+    m_path = PathScores(m_result, goal.Goal());
+    // The order served the path's scores; the steps are asked of the search itself.
+    m_result.order = {};
     m_request.order = ExpansionOrder::Dropped;
-    CPathScores scores;
-    m_result = searcher.Solve(m_request, &scores);
-    m_path = scores.Of(m_result.path);
     return m_result;
 }
 
