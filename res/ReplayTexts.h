@@ -30,8 +30,9 @@ inline constexpr std::string_view kSpeedName = "速度";
 inline constexpr std::string_view kSlowButton = "慢";
 inline constexpr std::string_view kMediumButton = "中";
 inline constexpr std::string_view kFastButton = "快";
-// The zoom of the drawing, for a projector.
+// The zoom of the drawing, for a projector, its factors in percent: "150%".
 inline constexpr std::string_view kZoomName = "缩放";
+inline constexpr std::string_view kPercentSign = "%";
 
 // What the marks of the drawing mean, each named as the page draws it, under a name.
 inline constexpr std::string_view kLegendName = "图例";

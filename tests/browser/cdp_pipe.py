@@ -161,3 +161,21 @@ class Browser:
         tree = self.call("Accessibility.getFullAXTree")["nodes"]
         return [node.get("name", {}).get("value", "") for node in tree
                 if node.get("role", {}).get("value") == role and not node.get("ignored")]
+
+    def accessible_texts(self, role):
+        """For each node of the role in the page's accessibility tree, in order, the texts a
+        screen reader reads inside it: the names of the text nodes below it, joined."""
+        tree = self.call("Accessibility.getFullAXTree")["nodes"]
+        by_id = {node["nodeId"]: node for node in tree}
+
+        def texts(node):
+            if node.get("role", {}).get("value") == "StaticText" and not node.get("ignored"):
+                return [node.get("name", {}).get("value", "")]
+            found = []
+            for child in node.get("childIds", []):
+                if child in by_id:
+                    found += texts(by_id[child])
+            return found
+
+        return ["".join(texts(node)) for node in tree
+                if node.get("role", {}).get("value") == role and not node.get("ignored")]

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The replay page for keyboards, screen readers, projectors and weak eyes, in a real headless
 Chromium: axe-core finds nothing at three steps of a Found, a GaveUp and an Exhausted search,
-and of the Exhausted one beside its shortest path (best practices included); every text and
-frame stands out from what lies behind it as the page's computed styles draw it; the marks
+and of the Exhausted one beside its shortest path (best practices included), nor in the
+player's states of both replays (step 0, the end, a first beat, playing, zoomed); every text
+and frame stands out from what lies behind it as the page's computed styles draw it; the marks
 differ by more than colour; every control shows a ring when focused; the focus stays on a
-usable control when its button goes out of use; the live region speaks at most once a second
-while the replay plays; the zoom enlarges the drawing.
+usable control when its button goes out of use, in both replays; the live region is for
+screen readers alone and speaks at most once a second while the replay plays; the zoom opens
+fitted to the window, or at --scale, and enlarges the drawing.
 
 Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION
 """
@@ -28,6 +30,13 @@ SEARCHES = [
     ("GaveUp", "5 0 1/7 3 2/8 6 4", []),
     ("Exhausted", "0 1 2/3 4 5/6 7 8", []),
     ("ExhaustedBesideTheShortestPath", "0 1 2/3 4 5/6 7 8", ["--optimal"]),
+]
+# name, start, options: the replays of the searches compared with the program's own
+STEPS_SEARCHES = [
+    ("Greedy", "5 1 3/4 0 2/7 8 6", ["--algorithm", "greedy"]),
+    ("AStar", "1 2 3/4 6 8/7 5 0", ["--algorithm", "astar", "--heuristic", "misplaced"]),
+    ("WeightedAStar", "8 1 3/4 0 2/7 6 5", ["--algorithm", "wastar"]),
+    ("BreadthFirst", "1 2 3/4 0 6/7 5 8", ["--algorithm", "bfs"]),
 ]
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 TEXT_CONTRAST = 4.5
@@ -66,7 +75,7 @@ class PageAccessTest(unittest.TestCase):
         cls.axe = axe_script(NPM_CACHE, AXE_VERSION)
         cls.pages = PageFolder(SOLVE)
         cls.urls = {name: cls.pages.page(name, start, *options)
-                    for name, start, options in SEARCHES}
+                    for name, start, options in SEARCHES + STEPS_SEARCHES}
         cls.browser = Browser(CHROMIUM)
 
     @classmethod
@@ -86,17 +95,42 @@ class PageAccessTest(unittest.TestCase):
                     self.open(name, step)
                     check()
 
-    def test_axe_finds_no_violation(self):
-        def check():
-            self.browser.evaluate(self.axe)
-            violations = run_awaited(self.browser, f"""axe.run(document, {{
-                resultTypes: ['violations'],
-                runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
-                r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
-                  n.target.join(' ')).join(', ')))""")
-            self.assertEqual(violations, [])
+    def assertAxeFindsNoViolation(self):
+        self.browser.evaluate(self.axe)
+        violations = run_awaited(self.browser, f"""axe.run(document, {{
+            resultTypes: ['violations'],
+            runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
+            r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
+              n.target.join(' ')).join(', ')))""")
+        self.assertEqual(violations, [])
 
-        self.at_chosen_steps(check)
+    def test_axe_finds_no_violation(self):
+        self.at_chosen_steps(self.assertAxeFindsNoViolation)
+
+    def test_axe_finds_no_violation_in_the_players_states(self):
+        # The replays of the searches compared at step 0, in the middle and at the end; both
+        # replays playing (slowly, so that no step changes while axe reads the page), the
+        # program's own at step 0 and in a step's first beat, and zoomed.
+        play = ("document.querySelector('#speeds [data-ms=\"1500\"]').click();"
+                "document.getElementById('play').click()")
+        first_beat = "document.getElementById('next').click()"
+        zoom = ("document.getElementById('zoom').value = '4';"
+                "document.getElementById('zoom').dispatchEvent(new Event('change'))")
+        # name, the page, the step opened, what is done there
+        states = [(f"{name}At{step.capitalize()}", name, step, "")
+                  for name, _, _ in STEPS_SEARCHES for step in ("0", "3", "end")]
+        states += [("AStarPlaying", "AStar", "0", play),
+                   ("AStarZoomed", "AStar", "2", zoom),
+                   ("FoundAtStep0", "Found", "0", ""),
+                   ("GaveUpInAFirstBeat", "GaveUp", "40", first_beat),
+                   ("GaveUpPlaying", "GaveUp", "40", play),
+                   ("ExhaustedZoomed", "Exhausted", "end", zoom)]
+        for name, page, step, action in states:
+            with self.subTest(state=name):
+                self.open(page, step)
+                if action:
+                    self.browser.evaluate(f"(() => {{ {action}; }})()")
+                self.assertAxeFindsNoViolation()
 
     def test_texts_and_frames_stand_out_from_their_background(self):
         def check():
@@ -149,11 +183,12 @@ class PageAccessTest(unittest.TestCase):
     def test_focus_stays_on_a_usable_button_when_its_own_goes_out_of_use(self):
         # the button pressed until the end or the start, the step it starts at, the button
         # that has the focus then
-        cases = [("next", "1", "back"), ("last", "1", "first"),
-                 ("back", "end", "next"), ("first", "end", "last")]
-        for button, step, heir in cases:
-            with self.subTest(button=button):
-                self.open("Found", step)
+        cases = [(page, button, step, heir) for page in ("Found", "AStar")
+                 for button, step, heir in (("next", "1", "back"), ("last", "1", "first"),
+                                            ("back", "end", "next"), ("first", "end", "last"))]
+        for page, button, step, heir in cases:
+            with self.subTest(page=page, button=button):
+                self.open(page, step)
                 self.browser.evaluate(f"document.getElementById('{button}').focus()")
                 # Two beats a step: the children, then the choice.
                 for _ in range(2 * step_count(self.browser) + 2):
@@ -165,32 +200,80 @@ class PageAccessTest(unittest.TestCase):
                 self.assertEqual(focus, [heir, True])
 
     def test_zoom_enlarges_boards_and_labels(self):
-        # the options, the factor the zoom opens at, a factor chosen in it
-        cases = [("Plain", [], "1", "2"), ("Scale3", ["--scale", "3"], "3", "1.5")]
-        for name, options, opened, chosen in cases:
+        # The zoom opens at the factor that fits the drawing to the window (in whole
+        # hundredths, never below 100 %, at most 300 %) and the list shows it, unless --scale
+        # gives one. The options, the mode, the window's width (None: as it opens), the
+        # factor the zoom opens at ("fit": the drawing as wide as the replay), a factor chosen.
+        tie = "1 2 3/5 7 6/4 0 8"
+        cases = [("FitsTheTreeToTheWindow", tie, [], None, "fit", "1.5"),
+                 ("ThePathAtTheMost", tie, ["--mode", "result"], None, "3", "1"),
+                 ("NeverBelowFullSize", tie, [], 320, "1", "2"),
+                 ("Scale1WinsOverTheFit", tie, ["--scale", "1"], None, "1", "2"),
+                 ("Scale3", tie, ["--scale", "3"], None, "3", "1.5")]
+        read = """(() => {
+          const d = document.getElementById('drawing');
+          const zoom = document.getElementById('zoom');
+          const board = d.querySelector('[role=listitem] use').getBoundingClientRect();
+          const digit = d.querySelector('[role=listitem] text:not(.h)').getBoundingClientRect();
+          const note = d.querySelector('text.h').getBoundingClientRect();
+          return {zoom: zoom.value, shown: zoom.options[zoom.selectedIndex].textContent,
+                  values: [...zoom.options].map(o => Number(o.value)),
+                  factor: d.width.baseVal.value / d.viewBox.baseVal.width,
+                  width: d.getBoundingClientRect().width,
+                  room: document.getElementById('replay').clientWidth,
+                  board: board.width, digit: digit.height, note: note.height};
+        })()"""
+        for name, start, options, window, opened, chosen in cases:
             with self.subTest(case=name):
-                url = self.pages.page(name, SEARCHES[0][1], *options)
-                self.browser.open(url + "#step=end")
-                read = """(() => {
-                  const d = document.getElementById('drawing');
-                  const board = d.querySelector('[role=listitem] use').getBoundingClientRect();
-                  const note = d.querySelector('text.h').getBoundingClientRect();
-                  return {zoom: document.getElementById('zoom').value,
-                          factor: d.width.baseVal.value / d.viewBox.baseVal.width,
-                          board: board.width, note: note.height};
-                })()"""
-                first = self.browser.evaluate(read)
-                self.assertEqual((first["zoom"], first["factor"]), (opened, float(opened)))
+                url = self.pages.page(name, start, *options)
+                if window:
+                    self.browser.call("Emulation.setDeviceMetricsOverride", {
+                        "width": window, "height": 800, "deviceScaleFactor": 1,
+                        "mobile": False})
+                try:
+                    self.browser.open(url + "#step=end")
+                    first = self.browser.evaluate(read)
+                finally:
+                    self.browser.call("Emulation.clearDeviceMetricsOverride")
+                if opened == "fit":
+                    self.assertLessEqual(first["width"], first["room"])
+                    self.assertGreater(first["width"], first["room"] * 0.99)
+                    self.assertGreater(first["factor"], 1)
+                else:
+                    self.assertEqual((first["zoom"], first["factor"]), (opened, float(opened)))
+                self.assertAlmostEqual(float(first["zoom"]), first["factor"], places=5)
+                self.assertEqual(first["shown"], f"{round(first['factor'] * 100)}%")
+                self.assertEqual(first["values"], sorted(first["values"]))
+                self.assertEqual(len(first["values"]), 5 + (opened == "fit"))
+                # The view's 12-pixel digits, enlarged.
+                self.assertGreaterEqual(first["digit"], 12 * first["factor"])
                 self.browser.evaluate(f"""(() => {{
                   const zoom = document.getElementById('zoom');
                   zoom.value = '{chosen}';
                   zoom.dispatchEvent(new Event('change'));
                 }})()""")
                 then = self.browser.evaluate(read)
-                grown = float(chosen) / float(opened)
+                grown = float(chosen) / first["factor"]
                 self.assertEqual(then["factor"], float(chosen))
                 self.assertAlmostEqual(then["board"], first["board"] * grown, delta=1)
                 self.assertAlmostEqual(then["note"], first["note"] * grown, delta=1)
+
+    def test_live_region_is_heard_not_seen(self):
+        # It takes no room on screen, where the page shows its words already, and a screen
+        # reader still finds it with the words of the step.
+        for name in ("Found", "AStar"):
+            with self.subTest(page=name):
+                self.open(name, "1")
+                seen = self.browser.evaluate("""(() => {
+                  const live = document.getElementById('live');
+                  const box = live.getBoundingClientRect();
+                  return {area: box.width * box.height, words: live.textContent,
+                          clipped: getComputedStyle(live).overflow};
+                })()""")
+                self.assertLessEqual(seen["area"], 1)
+                self.assertEqual(seen["clipped"], "hidden")
+                self.assertTrue(seen["words"].startswith("第 1 步"), seen["words"])
+                self.assertEqual(self.browser.accessible_texts("status"), [seen["words"]])
 
 
 class LiveRegionTest(unittest.TestCase):

@@ -8,8 +8,9 @@ data, title, path and moves) equals the page `ravo-solve [--algorithm ...] --ren
 the same boards, and a pair ravo-solve refuses is refused in the page; the boards the replay of
 the program's own search draws equal `ravo-solve --json`'s nodes, node for node. Each refusal of
 the panel is said once, with its text, and the bad field takes the focus. The address names the
-boards and the search, and opening it solves them. A written page's panel holds its boards, and
-a typed board of another kind of search takes the replay's place. Nothing is fetched but the
+boards and the search, and opening it solves them. A typed board opens at step 0, as a written
+page does. A written page's panel holds its boards, and a typed board of another kind of search
+takes the replay's place while the page's one live region stays. Nothing is fetched but the
 page.
 
 Usage: page_input_test.py RAVO-SOLVE CHROMIUM [NPM-CACHE AXE-VERSION]
@@ -279,7 +280,7 @@ class PageInputTest(PageSession):
              "广度优先搜索", "2"),
             ("GreedyMisplacedOtherGoal",
              "#start=0,1,3,4,2,5,7,8,6&goal=1,2,3,4,5,6,7,8,0&algorithm=greedy"
-             "&heuristic=misplaced", "不在位的将牌数", "1"),
+             "&heuristic=misplaced", "不在位的将牌数", "0"),
         ]
         for name, address, word, step in cases:
             with self.subTest(name):
@@ -323,13 +324,57 @@ class PageInputTest(PageSession):
         self.open_ready(self.page)
         self.type_and_solve([1, 2, 3, 4, 0, 6, 7, 5, 8], GOAL, "astar", "misplaced")
         self.assertEqual(self.address(), "#start=1,2,3,4,0,6,7,5,8&goal=1,2,3,4,5,6,7,8,0"
-                                         "&algorithm=astar&heuristic=misplaced&step=1")
+                                         "&algorithm=astar&heuristic=misplaced&step=0")
         self.browser.evaluate("document.getElementById('last').click()")
         self.assertTrue(self.address().endswith("&heuristic=misplaced&step=end"))
         self.browser.evaluate("window.location.hash = '#start=1,2,3,4,5,6,0,7,8&algorithm=bfs'")
         self.browser.evaluate("new Promise(r => setTimeout(r, 50))")
         self.assertEqual(self.browser.evaluate("document.getElementById('start-6').value"), "0")
         self.assertIn("广度优先搜索", self.browser.evaluate("document.querySelector('h1').textContent"))
+
+    def test_typed_boards_open_at_step_0_as_written_pages_do(self):
+        # the search, what the live region says first
+        cases = [("described", "第 0 步，共 2 步 从初状态开始，h=2。"),
+                 ("greedy", "第 0 步，共 3 步。初状态：1 2 3，4 空格 6，7 5 8，g=0，h=2，加入 OPEN 表。"),
+                 ("astar", "第 0 步，共 3 步。初状态：1 2 3，4 空格 6，7 5 8，g=0，h=2，f=2，加入 OPEN 表。"),
+                 ("wastar", "第 0 步，共 3 步。初状态：1 2 3，4 空格 6，7 5 8，g=0，h=2，f=4，加入 OPEN 表。"),
+                 ("bfs", "第 0 步，共 10 步。初状态：1 2 3，4 空格 6，7 5 8，g=0，加入 OPEN 表。")]
+        self.open_ready(self.page)
+        for algorithm, spoken in cases:
+            with self.subTest(algorithm):
+                self.type_and_solve([1, 2, 3, 4, 0, 6, 7, 5, 8], GOAL, algorithm, "manhattan")
+                shown = self.browser.evaluate("""[document.getElementById('k').textContent,
+                    document.getElementById('slider').value,
+                    document.getElementById('live').textContent]""")
+                self.assertEqual(shown[:2], ["0", "0"])
+                self.assertTrue(shown[2].startswith(spoken), shown[2])
+                self.assertTrue(self.address().endswith("&step=0"), self.address())
+
+    def test_one_live_region_stays_when_the_replay_changes(self):
+        # A screen reader keeps the region it found: the page has one, outside the replays,
+        # and a typed board of another kind of search changes its words, never the element.
+        self.open_ready(self.page)
+        start = [1, 2, 3, 4, 0, 6, 7, 5, 8]
+        self.type_and_solve(start, GOAL, "described", "manhattan")
+        self.browser.evaluate("window.heldLive = document.getElementById('live')")
+        for algorithm, kind, words in (("astar", "steps", "初状态："), ("bfs", "steps", "g=0"),
+                                       ("described", "descent", "从初状态开始")):
+            with self.subTest(algorithm):
+                self.type_and_solve(start, GOAL, algorithm, "manhattan")
+                held = self.browser.evaluate("""(() => {
+                  const live = document.getElementById('live');
+                  return {same: live === window.heldLive, connected: window.heldLive.isConnected,
+                          outside: !document.getElementById('replay').contains(live),
+                          regions: document.querySelectorAll('[role=status]').length,
+                          kind: document.getElementById('replay').getAttribute('data-replay'),
+                          words: live.textContent};
+                })()""")
+                self.assertEqual({k: held[k] for k in ("same", "connected", "outside", "regions",
+                                                        "kind")},
+                                 {"same": True, "connected": True, "outside": True, "regions": 1,
+                                  "kind": kind})
+                self.assertIn(words, held["words"])
+                self.assertEqual(self.browser.accessible_texts("status"), [held["words"]])
 
     def test_a_written_replay_holds_its_boards_in_the_panel(self):
         path = os.path.join(self.folder, "written-panel.html")
@@ -404,7 +449,7 @@ class PageInputTest(PageSession):
                          self.written(start, GOAL, ["--algorithm", "wastar", "--heuristic",
                                                     "linear", "--weight", "1.5"]))
         self.assertTrue(self.address().endswith("&algorithm=wastar&heuristic=linear"
-                                                "&weight=1.5&step=1"), self.address())
+                                                "&weight=1.5&step=0"), self.address())
         for bad in ("0.5", "11", "1.25", "x", ""):
             with self.subTest(bad):
                 panel = self.type_and_solve(start, GOAL, "wastar", "manhattan", bad)

@@ -49,17 +49,27 @@ def words_by_page(path):
     return pages
 
 
-def boards_on(words):
-    """The boards of one page as (h, cells read row by row): each h note with the digits above
-    it, within the width and height of a board."""
-    # The notes below the boards, in the page's smallest type; a sentence says "h=5" too.
+def notes_on(words):
+    """The h notes below the boards, in the page's smallest type; a sentence says "h=5" too."""
     notes = [w for w in words if re.fullmatch(r"h=(\d+|∞)", w["text"])]
     smallest = min((w["yMax"] - w["yMin"] for w in notes), default=0)
-    notes = [w for w in notes if w["yMax"] - w["yMin"] < 1.3 * smallest]
+    return [w for w in notes if w["yMax"] - w["yMin"] < 1.3 * smallest]
+
+
+def row_scale(words):
+    """Points a pixel of the drawing, from two boards side by side; None without such a pair.
+    Chromium prints a pixel as 0.75 points, less where a row is shrunk to the paper, and every
+    row is the drawing's width: one scale serves every page."""
+    notes = notes_on(words)
     same_row = [b["xMin"] - a["xMin"] for a in notes for b in notes
                 if abs(a["yMin"] - b["yMin"]) < 1 and b["xMin"] > a["xMin"]]
-    # Chromium prints a pixel as 0.75 points, less where a row is shrunk to the paper.
-    scale = min(same_row) / BOARD_PITCH if same_row else 0.75
+    return min(same_row) / BOARD_PITCH if same_row else None
+
+
+def boards_on(words, scale):
+    """The boards of one page as (h, cells read row by row): each h note with the digits above
+    it, within the width and height of a board."""
+    notes = notes_on(words)
     boards = []
     for note in notes:
         cells = [w for w in words if w["text"].lstrip("-").isdigit()
@@ -108,11 +118,14 @@ class PrintTest(unittest.TestCase):
                 for page in range(1, count + 1):
                     self.assertNotEqual(page_text(path, page).strip(), "", f"page {page}")
                 printed = []
-                for number, (width, height, words) in enumerate(words_by_page(path), 1):
+                pages = words_by_page(path)
+                scales = [row_scale(words) for _, _, words in pages]
+                known = min((found for found in scales if found), default=0.75)
+                for number, (width, height, words) in enumerate(pages, 1):
                     outside = [w["text"] for w in words if w["xMin"] < 0 or w["yMin"] < 0
                                or w["xMax"] > width or w["yMax"] > height]
                     self.assertEqual(outside, [], f"page {number}")
-                    printed.extend(boards_on(words))
+                    printed.extend(boards_on(words, scales[number - 1] or known))
                 self.assertEqual(collections.Counter(printed), collections.Counter(expected))
 
     def test_first_page_holds_the_steps_words_and_the_legend(self):

@@ -5,9 +5,10 @@ A step is one expansion. Each page is opened from its file at #step=1, #step=10 
 for a Found, a GaveUp and an Exhausted search; the boards it shows (those the first expansions
 made), their cells, their h and their accessible names are compared node for node with
 `ravo-solve --json`. The sentence of chosen steps is read, in both beats of a step, with the
-duplicates' marks and names and the path coloured no further than chosen. The keyboard and the
-slider are driven through the DevTools protocol, and screenshots are checked for the red path
-(kept in $RAVO_BROWSER_SHOTS when that is set).
+duplicates' marks and names and the path coloured no further than chosen; the address and
+the slider name the last step shown whole. The keyboard and the slider are driven through the
+DevTools protocol, the player's controls as a row of player_checks.py, and screenshots are
+checked for the red path (kept in $RAVO_BROWSER_SHOTS when that is set).
 
 Usage: replay_page_test.py PATH-TO-RAVO-SOLVE PATH-TO-CHROMIUM
 """
@@ -20,6 +21,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 from page_session import PageSession
+from player_checks import PlayerRow, check_player
 from png_pixels import Pixels
 
 SOLVE = ""
@@ -317,8 +319,9 @@ class ReplayPageTest(PageSession):
         self.assertEqual(self.browser.accessible_names("button"),
                          ["求解", "到开始", "上一步", "播放", "下一步", "到结尾", "慢", "中", "快"])
         self.assertEqual(self.browser.accessible_names("slider"), ["步骤"])
+        # The address names a step once it is shown whole: after its choice.
         presses = [
-            (("ArrowRight", "ArrowRight", 39), "第 2 步，共 5 步", "#step=2"),
+            (("ArrowRight", "ArrowRight", 39), "第 2 步，共 5 步", "#step=1"),
             (("ArrowRight", "ArrowRight", 39), "第 2 步，共 5 步", "#step=2"),
             (("ArrowLeft", "ArrowLeft", 37), "第 1 步，共 5 步", "#step=1"),
             (("End", "End", 35), "第 5 步，共 5 步", "#step=end"),
@@ -333,6 +336,44 @@ class ReplayPageTest(PageSession):
         self.assertEqual(self.browser.evaluate(READ_PAGE)["play"], "暂停")
         self.browser.press(" ", "Space", 32)
         self.assertEqual(self.browser.evaluate(READ_PAGE)["play"], "播放")
+
+    def test_address_and_slider_name_the_last_step_shown_whole(self):
+        # A step is shown whole once its choice is made: its first beat (the children) leaves
+        # the address and the slider at the step before, and opening that address shows what
+        # they name.
+        # name, start, the step opened, the beats played on, the step named then
+        cases = [
+            ("FirstBeatOfStep1", TIE, "0", 1, 0),
+            ("Step1Whole", TIE, "0", 2, 1),
+            ("FirstBeatOfTheLastStep", TIE, "4", 1, 4),
+            ("LastStepWhole", TIE, "4", 2, "end"),
+            ("FirstBeatDeepInATree", GAVE_UP, "49", 1, 49),
+            ("ThreeBeatsOn", GAVE_UP, "49", 3, 50),
+        ]
+        for name, start, opened, beats, named in cases:
+            with self.subTest(case=name):
+                path = write_page(self.folder, "whole", start, GOAL)
+                self.open(path, "#step=" + opened)
+                for _ in range(beats):
+                    self.browser.press("ArrowRight", "ArrowRight", 39)
+                page = self.browser.evaluate(READ_PAGE)
+                self.assertEqual(page["hash"], f"#step={named}")
+                slider = self.browser.evaluate("document.getElementById('slider').max") \
+                    if named == "end" else str(named)
+                self.assertEqual(page["slider"], slider)
+                reopened = self.open(path, page["hash"])
+                self.assertEqual((reopened["slider"], reopened["hash"]),
+                                 (page["slider"], page["hash"]))
+
+    def test_player_controls(self):
+        tie = write_page(self.folder, "player", TIE, GOAL)
+        rows = [PlayerRow(
+            "Described", tie, 5, 1,
+            "第 1 步，共 5 步 展开 h=5 的节点；子节点：上移 h=4、右移 h=4、左移 h=6。"
+            "选 h 最小的 4：上移（2 个并列，取先生成的）。",
+            "#drawing [role=listitem] use")]
+        for row in rows:
+            check_player(self, PageSession.CHROMIUM, row)
 
     def test_slider_moves_through_the_steps(self):
         path = write_page(self.folder, "slider", GAVE_UP, GOAL)

@@ -6,12 +6,15 @@ Each page is opened at a few steps (#step=N and #step=end) and what it shows is 
 search worked out here, independently, from the rule the engine documents
 (search/searches/BestFirstCore.h): the board taken off with g, h and its key, the children in the move order
 with what became of each, the first entries of the open list in order, the counts so far, and at
-the end the path. The keys and buttons are driven once, and the accessibility tree is read for
-the landmark, the controls and the boards' names.
+the end the path; step 0 holds the start alone on the open list. The keys and buttons are
+driven once, the player's controls row by row for each search (player_checks.py), a sentence
+of the data stands in the bar, and the accessibility tree is read for the landmark, the
+controls and the boards, each one picture whose name alone says its cells and its score.
 
 Usage: search_steps_test.py PATH-TO-RAVO-SOLVE PATH-TO-CHROMIUM
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -19,6 +22,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 from page_session import PageSession
+from player_checks import PlayerRow, check_player
 
 SOLVE = ""
 GOAL = "1 2 3/4 5 6/7 8 0"
@@ -234,7 +238,8 @@ class SearchStepsPageTest(PageSession):
         self.open(page_path, "#step=1")
         self.assertEqual(self.browser.accessible_names("main"), [""])
         self.assertEqual(self.browser.accessible_names("button"),
-                         ["求解", "到开始", "上一步", "下一步", "到结尾"])
+                         ["求解", "到开始", "上一步", "播放", "下一步", "到结尾", "慢", "中", "快"])
+        self.assertEqual(self.browser.accessible_names("slider"), ["步骤"])
         self.assertEqual(len(self.browser.accessible_names("status")), 1)
         images = self.browser.accessible_names("image")
         self.assertIn("初状态：" + board_text(parse_board(start)), images)
@@ -243,7 +248,7 @@ class SearchStepsPageTest(PageSession):
             (("ArrowRight", "ArrowRight", 39), "第 2 步，共 5 步", "#step=2"),
             (("ArrowLeft", "ArrowLeft", 37), "第 1 步，共 5 步", "#step=1"),
             (("End", "End", 35), "第 5 步，共 5 步", "#step=end"),
-            (("Home", "Home", 36), "第 1 步，共 5 步", "#step=1"),
+            (("Home", "Home", 36), "第 0 步，共 5 步", "#step=0"),
         ]
         for key, step, address in presses:
             with self.subTest(key=key[0]):
@@ -252,8 +257,90 @@ class SearchStepsPageTest(PageSession):
                 self.assertEqual((page["step"], page["hash"]), (step, address))
         self.browser.evaluate("document.getElementById('next').click()")
         self.assertEqual(self.browser.evaluate(READ_PAGE)["taken"],
-                         [name(steps[1]["taken"], "astar")])
+                         [name(steps[0]["taken"], "astar")])
         self.assertTrue(self.browser.evaluate("document.getElementById('back').disabled === false"))
+
+
+    def test_step_0_puts_the_start_on_the_open_list(self):
+        for case_name, kind, estimate, start, _ in CASES:
+            with self.subTest(case=case_name):
+                steps, path, _ = search(kind, estimate, parse_board(start), parse_board(GOAL))
+                page_path = write_page(self.folder, case_name, kind, estimate, start)
+                page = self.open(page_path, "#step=0")
+                self.assertPageWasQuiet(page_path)
+                count = len(steps) + 1
+                first = name(path[0], kind)
+                self.assertEqual((page["step"], page["hash"]), (f"第 0 步，共 {count} 步", "#step=0"))
+                self.assertEqual((page["taken"], page["children"], page["open"], page["end"]),
+                                 ([], [], [first], False))
+                self.assertEqual(page["counts"], "已展开：0，已生成：1，OPEN 表中：1")
+                self.assertEqual(page["live"], f"第 0 步，共 {count} 步。初状态：{first}，加入 OPEN 表。"
+                                               "已展开：0，已生成：1，OPEN 表中：1")
+
+    def test_each_board_is_one_picture_named_by_its_cells_and_score(self):
+        # Its name says the cells, g, h and the key; neither the cells nor the score below the
+        # board are read out again.
+        for case_name, kind, estimate, start, shown in CASES:
+            steps, path, _ = search(kind, estimate, parse_board(start), parse_board(GOAL))
+            page_path = write_page(self.folder, case_name, kind, estimate, start)
+            for step in shown:
+                with self.subTest(case=case_name, step=step):
+                    self.open(page_path, "#step=" + step)
+                    panel = ["初状态：" + board_text(parse_board(start)),
+                             "末状态：" + board_text(parse_board(GOAL))]
+                    if step == "end" or int(step) == len(steps) + 1:
+                        boards = [name(path[-1], kind)] + [name(p, kind) for p in path]
+                        fewest = len(search("bfs", None, parse_board(start),
+                                            parse_board(GOAL))[1]) - 1
+                        beside = ("，已是最少步数" if len(path) - 1 == fewest
+                                  else f"，最少 {fewest} 步")
+                        regions = ["结果取出末状态，搜索结束" + f"步数：{len(path) - 1}{beside}路径",
+                                   "取出展开的节点"]
+                    else:
+                        expansion = steps[int(step) - 1]
+                        boards = ([name(expansion["taken"], kind)]
+                                  + [name(c, kind) for c, _ in expansion["children"]]
+                                  + [name(o, kind) for o in expansion["open"]])
+                        fates = "".join(FATES[f] for _, f in expansion["children"])
+                        regions = ["取出展开的节点", "子节点" + fates, "OPEN 表的前 8 项"]
+                    self.assertEqual(self.browser.accessible_names("image"), panel + boards)
+                    self.assertEqual(set(self.browser.accessible_texts("image")), {""})
+                    self.assertEqual(self.browser.accessible_texts("region"), regions)
+
+    def test_a_sentence_of_the_data_stands_in_the_bar(self):
+        # The sentences are optional: one a step from step 0, apart by U+001F.
+        start = CASES[0][3]
+        steps, _, _ = search("astar", "misplaced", parse_board(start), parse_board(GOAL))
+        page_path = write_page(self.folder, "sentences", "astar", "misplaced", start)
+        read = """[document.getElementById('sentence').textContent,
+                   document.getElementById('sentence').hidden]"""
+        self.open(page_path, "#step=1")
+        self.assertEqual(self.browser.evaluate(read), ["", True])
+        sentences = [f"句{k}" for k in range(len(steps) + 2)]
+        self.browser.evaluate("""(() => {
+          document.getElementById('data').setAttribute('data-sentences', %s);
+          window.ravoReplays.steps.replay();
+        })()""" % json.dumps("\u001f".join(sentences)))
+        for key, step in ((None, 1), (("Home", "Home", 36), 0), (("End", "End", 35), -1)):
+            with self.subTest(step=step):
+                if key:
+                    self.browser.press(*key)
+                self.assertEqual(self.browser.evaluate(read), [sentences[step], False])
+
+    def test_player_controls(self):
+        # name, search, estimate, start
+        searches = [("Greedy", "greedy", "manhattan", "5 1 3/4 0 2/7 8 6"),
+                    ("AStar", "astar", "misplaced", "1 2 3/4 6 8/7 5 0"),
+                    ("WeightedAStar", "wastar", "manhattan", "8 1 3/4 0 2/7 6 5"),
+                    ("BreadthFirst", "bfs", "manhattan", "1 2 3/4 0 6/7 5 8")]
+        for row_name, kind, estimate, start in searches:
+            steps, _, _ = search(kind, estimate, parse_board(start), parse_board(GOAL))
+            count = len(steps) + 1
+            spoken = (f"第 2 步，共 {count} 步。取出展开的节点：{name(steps[1]['taken'], kind)}。"
+                      + counts_text(steps[1]["counts"]))
+            path = write_page(self.folder, "player" + row_name, kind, estimate, start)
+            check_player(self, PageSession.CHROMIUM,
+                         PlayerRow(row_name, path, count, 2, spoken, "#panel table.board"))
 
 
 if __name__ == "__main__":

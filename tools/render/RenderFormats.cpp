@@ -39,7 +39,7 @@ std::optional<std::string> WriteDrawing(RenderJob& job, std::string* error) {
     return EncodePicture(
         Format, OnePictureSize(content, caption),
         [&](CPictureCanvas& canvas) { DrawOnePicture(canvas, content, caption); }, error,
-        job.options.scale);
+        job.options.scale.value_or(1));
 }
 
 std::optional<std::string> WritePage(RenderJob& job, std::string* error) {

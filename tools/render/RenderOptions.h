@@ -17,6 +17,6 @@ struct RenderOptions {
     ViewMode mode = ViewMode::Tree;
     bool caption = false;
     bool showHeights = false;
-    int scale = 1;
+    std::optional<int> scale;  // --scale, where given
     std::optional<Paper> paper;
 };

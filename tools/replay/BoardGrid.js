@@ -8,6 +8,8 @@ window.ravoBoardGrid = function (values, name, className) {
   grid.setAttribute('aria-label', name);
   for (var row = 0; row < 3; row++) {
     var line = grid.insertRow();
+    // The name says the cells: they are not read again one by one.
+    line.setAttribute('aria-hidden', 'true');
     for (var col = 0; col < 3; col++) {
       var value = String(values[row * 3 + col]);
       line.insertCell().textContent = value === '0' ? '' : value;

@@ -240,14 +240,14 @@
       return;
     }
     byId('weight').value = named(values.weight, 'default-weight');
-    var step = /^(\d+|end)$/.test(values.step || '') ? values.step : '1';
+    var step = /^(\d+|end)$/.test(values.step || '') ? values.step : '0';
     var address = window.location.hash.replace(/^#/, '').replace(/&?step=[^&]*/, '');
     if (address !== solved) solve(step);
   }
 
   form.addEventListener('submit', function (event) {
     event.preventDefault();
-    if (engine) solve('1');
+    if (engine) solve('0');
   });
   // An estimate and a weight only for a search that takes them.
   function syncChoices() {

@@ -22,5 +22,5 @@ struct ReplayContent {
     SearchFacts facts;
     std::vector<std::int32_t> heights;  // the h of each node, in list order
     ShortestFacts shortest{};
-    int scale = 1;  // the drawing's zoom at first (--scale)
+    std::optional<int> scale{};  // the drawing's zoom at first (--scale), where given
 };

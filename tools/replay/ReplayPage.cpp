@@ -5,6 +5,7 @@
 #include "tools/replay/DescentReplay.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/PageInput.h"
+#include "tools/replay/ReplayControls.h"
 #include "tools/replay/ReplayEngine.h"
 #include "tools/replay/StepsReplay.h"
 
@@ -33,7 +34,7 @@ struct PageShown {
     ReplayKind kind = ReplayKind::None;
     std::string title = std::string(kReplayTitle);
     ViewMode mode = ViewMode::Tree;
-    int scale = 1;
+    std::optional<int> scale;  // --scale, where given
     std::optional<PanelChoice> panel;
     std::string descentData;          // with Descent
     const SearchSteps* steps = nullptr;  // with Steps
@@ -89,9 +90,10 @@ void WriteReplays(CHtmlWriter& html, const PageShown& shown) {
 
 bool WriteScripts(CHtmlWriter& html) {
     const std::optional<std::string> script =
-        PageParts({":/replay/ReplayAddress.js", ":/replay/BoardGrid.js",
-                   ":/replay/ReplayDrawing.js", ":/replay/DescentReplay.js",
-                   ":/replay/ReplayPrint.js", ":/replay/StepsReplay.js", ":/replay/PageInput.js"});
+        PageParts({":/replay/ReplayAddress.js", ":/replay/ReplayPlayer.js",
+                   ":/replay/BoardGrid.js", ":/replay/ReplayDrawing.js",
+                   ":/replay/DescentReplay.js", ":/replay/ReplayPrint.js",
+                   ":/replay/StepsReplay.js", ":/replay/PageInput.js"});
     const std::optional<std::string> engine = EngineScript();
     if (engine && !html.Script(*engine)) return false;
     return script && html.Script(*script);
@@ -100,12 +102,14 @@ bool WriteScripts(CHtmlWriter& html) {
 bool WriteBody(CHtmlWriter& html, const PageShown& shown) {
     // The words the scripts say, so that they hold none of their own.
     html.Start("body");
+    WritePlayerWords(html);
     WriteDescentWords(html);
     WriteStepsWords(html, shown.steps);
     WriteInputWords(html, shown.mode);
     html.Start("main");
     WriteInputPanel(html, shown.panel ? &*shown.panel : nullptr);
     WriteReplays(html, shown);
+    WriteLiveRegion(html);
     html.End();
     const bool scripted = WriteScripts(html);
     html.End();

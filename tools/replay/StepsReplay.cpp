@@ -45,7 +45,6 @@ void WriteHeader(CHtmlWriter& html, const SearchSteps& steps) {
     WriteNamedBoard(html, kStartBoardWord, steps.start);
     WriteNamedBoard(html, kGoalBoardWord, steps.goal);
     html.Start("div");
-    WriteStepLine(html, "1", std::to_string(steps.steps.size() + 1));
     html.Start("p", {{"id", "counts"}});
     html.End();
     html.End();
@@ -94,7 +93,8 @@ void WriteEnd(CHtmlWriter& html, const SearchSteps& steps, const StepsData& data
         const std::string score = ScoreText(board, steps);
         html.Start("li");
         WriteBoardTable(html, board.board, "board", BoardText(board.board) + "，" + score);
-        html.Start("p", {{"class", "score"}});
+        // Said with the board's name already.
+        html.Start("p", {{"class", "score"}, {"aria-hidden", "true"}});
         html.Text(score);
         html.End();
         html.End();
@@ -132,6 +132,7 @@ void WriteStepsWords(CHtmlWriter& html, const SearchSteps* shown) {
                               std::string(kClosedFate) + "|" + std::string(kAlreadyAddedFate);
     const std::pair<std::string_view, std::string_view> words[] = {
         {"data-fates", fates},
+        {"data-first", kStartBoardWord},
         {"data-taken", kTakenOffWord},
         {"data-expanded", kExpandedWord},
         {"data-generated", kGeneratedWord},
@@ -147,9 +148,8 @@ void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown, const StepsDa
     const SearchSteps none;
     const SearchSteps& steps = shown ? *shown : none;
     WriteHeader(html, steps);
-    StartControls(html, PlayButton::Without);
-    html.End();
-    WriteLiveRegion(html);
+    // Its boards are tables sized by the style: they need no fitting to the window.
+    WriteReplayBar(html, std::nullopt);
     WriteStepParts(html);
     WriteEnd(html, steps, data);
     WriteData(html, data);

@@ -1,9 +1,10 @@
 #pragma once
-// The replay of greedy best-first, A* and breadth-first search on the page: a step for each
-// expansion (the board taken off with its g, h and f, its children and what became of each,
-// the first entries of the open list in order, the counts so far) and at the end the path.
-// Buttons and keys step through it and a live region says each step. The script
-// (StepsReplay.js) reads the steps from the data this writes (StepsData.h).
+// The replay of greedy best-first, A* and breadth-first search on the page: step 0 the start
+// put on the open list, then a step for each expansion (the board taken off with its g, h and
+// f, its children and what became of each, the first entries of the open list in order, the
+// counts so far) and at the end the path. The player's bar (ReplayControls.h) steps and plays
+// through it, and the page's live region says each step. The script (StepsReplay.js) reads
+// the steps from the data this writes (StepsData.h).
 
 #include "tools/replay/SearchSteps.h"
 #include "tools/replay/StepsData.h"

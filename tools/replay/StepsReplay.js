@@ -1,9 +1,12 @@
-// The replay of a search of the table of searches (greedy, A*, weighted A*, breadth-first). Step k of n (k < n) shows the k-th
-// expansion: the board taken off, its children and what became of each, the first entries of
-// the open list in the order the search takes them, and the counts so far. Step n shows the
-// end: the goal taken off and the path. The steps are read from #data (the format is written
-// down in StepsData.h); the address names the step ("#step=5", "#step=end"), beside what else
-// it holds ("#start=...&step=5"). The input panel's script loads new steps through
+// The replay of a search of the table of searches (greedy, A*, weighted A*, breadth-first).
+// Step 0 shows the start put on the open list, nothing expanded yet. Step k of n (0 < k < n)
+// shows the k-th expansion: the board taken off, its children and what became of each, the
+// first entries of the open list in the order the search takes them, and the counts so far.
+// Step n shows the end: the goal taken off and the path. A step's sentence, where the data has
+// one, stands in the bar. The steps are read from #data (the format is written down in
+// StepsData.h); the page's player (ReplayPlayer.js) steps, plays and zooms them, and the
+// address names the step ("#step=5", "#step=end"), beside what else it holds
+// ("#start=...&step=5"). The input panel's script loads new steps through
 // window.ravoReplays.steps.
 (function () {
   'use strict';
@@ -24,10 +27,12 @@
     return word + body.getAttribute('data-label') + text;
   }
 
-  var cells, heights, names, steps, goal, finalCounts, keyName, keyScale;
-  var count = 0;
-  var step = 1;
+  var cells, heights, names, steps, keyName, keyScale;
+  var last = 0;
+  var step = 0;
   var fates = split(body.getAttribute('data-fates'), '|');
+  // Apart the sentences of the steps, one a step from step 0.
+  var sentenceGap = '\u001f';
 
   // Numbers in base 36, apart by ".".
   function numbers(text) {
@@ -44,6 +49,18 @@
     return shown;
   }
 
+  function expansion(text) {
+    var parts = text.split('/');
+    return {
+      taken: entry(parts[0]),
+      children: split(parts[1], ',').map(entry),
+      open: split(parts[2], ',').map(entry),
+      counts: numbers(parts[3])
+    };
+  }
+
+  // The steps from 0, the start put on the open list (nothing expanded, the start generated
+  // and open), to the end, the goal taken off, each with its sentence where the data has one.
   function load() {
     var data = byId('data');
     cells = split(data.getAttribute('data-boards'), ' ');
@@ -52,19 +69,15 @@
     estimated = body.hasAttribute('data-estimated');
     keyName = data.getAttribute('data-key') || '';
     keyScale = Number(data.getAttribute('data-scale') || '1');
-    steps = split(data.getAttribute('data-steps'), ' ').map(function (text) {
-      var parts = text.split('/');
-      return {
-        taken: entry(parts[0]),
-        children: split(parts[1], ',').map(entry),
-        open: split(parts[2], ',').map(entry),
-        counts: numbers(parts[3])
-      };
-    });
-    goal = entry(data.getAttribute('data-goal'));
-    finalCounts = numbers(data.getAttribute('data-final'));
-    count = steps.length + 1;
-    byId('n').textContent = String(count);
+    var expansions = split(data.getAttribute('data-steps'), ' ').map(expansion);
+    var goal = entry(data.getAttribute('data-goal'));
+    var start = expansions.length ? expansions[0].taken : goal;
+    steps = [{taken: null, children: [], open: [start], counts: [0, 1, 1]}].concat(expansions);
+    steps.push({taken: goal, children: [], open: [],
+                counts: numbers(data.getAttribute('data-final'))});
+    var sentences = split(data.getAttribute('data-sentences'), sentenceGap);
+    steps.forEach(function (shown, k) { shown.sentence = sentences[k] || ''; });
+    last = steps.length - 1;
   }
 
   // The key as the search computed it, shown as key / scale: "5", "6.5".
@@ -101,7 +114,8 @@
     var item = document.createElement(tag);
     var score = scoreText(shown);
     item.appendChild(boardGrid(cells[shown.board].split(''), names[shown.board] + sep + score));
-    item.appendChild(paragraph('score', score));
+    // Said with the board's name already.
+    item.appendChild(paragraph('score', score)).setAttribute('aria-hidden', 'true');
     if (shown.fate !== undefined) {
       item.setAttribute('data-fate', String(shown.fate));
       item.appendChild(paragraph('fate', fates[shown.fate]));
@@ -123,86 +137,45 @@
     }).join(sep);
   }
 
-  function clamp(k) {
-    return Math.min(Math.max(k, 1), count);
-  }
-
-  // The step the address names; the first where it names none.
-  function stepFromAddress() {
-    var named = window.ravoAddress.step();
-    if (named === null) return 1;
-    return named === 'end' ? count : clamp(named);
-  }
-
-  function remember() {
-    window.ravoAddress.keepStep(step === count ? 'end' : step);
-  }
-
-  function announce(taken, counts) {
+  // What the live region says: the step, the board taken off (at step 0 the start put on
+  // the open list), at the end the outcome, and the counts.
+  function words() {
+    var shown = steps[step];
     var parts = [byId('step').textContent];
-    parts.push(labelled(body.getAttribute('data-taken'),
-                        names[taken.board] + sep + scoreText(taken)));
-    if (step === count) parts.push(byId('outcome').textContent);
-    parts.push(countsText(counts));
-    byId('live').textContent = parts.join(body.getAttribute('data-end'));
+    if (shown.taken) {
+      parts.push(labelled(body.getAttribute('data-taken'),
+                          names[shown.taken.board] + sep + scoreText(shown.taken)));
+    } else {
+      var start = shown.open[0];
+      parts.push(labelled(body.getAttribute('data-first'),
+                          names[start.board] + sep + scoreText(start)) + sep + fates[0]);
+    }
+    if (step === last) parts.push(byId('outcome').textContent);
+    parts.push(countsText(shown.counts));
+    return parts.join(body.getAttribute('data-end'));
   }
 
   function show(k) {
-    step = clamp(k);
-    var atEnd = step === count;
-    var current = atEnd ? null : steps[step - 1];
-    var taken = atEnd ? goal : current.taken;
-    var counts = atEnd ? finalCounts : current.counts;
-    fill('taken', 'div', [taken]);
-    fill('children', 'li', atEnd ? [] : current.children);
-    fill('open', 'li', atEnd ? [] : current.open);
-    byId('end').hidden = !atEnd;
-    byId('k').textContent = String(step);
-    byId('counts').textContent = countsText(counts);
-    byId('first').disabled = step === 1;
-    byId('back').disabled = step === 1;
-    byId('next').disabled = atEnd;
-    byId('last').disabled = atEnd;
-    announce(taken, counts);
-    remember();
+    step = k;
+    var shown = steps[step];
+    fill('taken', 'div', shown.taken ? [shown.taken] : []);
+    fill('children', 'li', shown.children);
+    fill('open', 'li', shown.open);
+    byId('end').hidden = step !== last;
+    byId('counts').textContent = countsText(shown.counts);
+    byId('sentence').textContent = shown.sentence;
+    byId('sentence').hidden = !shown.sentence;
   }
 
-  // Whether this replay stands in the page's replay place, loaded.
-  function mounted() {
-    var place = byId('replay');
-    return count > 0 && place !== null && !place.hidden &&
-      place.getAttribute('data-replay') === 'steps';
+  // The boards enlarged by the factor, for a projector.
+  function zoom(factor) {
+    byId('replay').style.setProperty('--zoom', String(factor));
   }
-
-  var moves = {
-    first: function () { return 1; },
-    back: function () { return step - 1; },
-    next: function () { return step + 1; },
-    last: function () { return count; }
-  };
-  var keys = {Home: 'first', ArrowLeft: 'back', ArrowRight: 'next', End: 'last'};
-
-  // The buttons are found when pressed, so that a replay put in the page's replay place later
-  // is driven alike.
-  document.addEventListener('click', function (event) {
-    var button = mounted() && event.target.closest('#controls button');
-    if (button && moves[button.id]) show(moves[button.id]());
-  });
-  document.addEventListener('keydown', function (event) {
-    if (!mounted() || event.altKey || event.ctrlKey || event.metaKey || !keys[event.key]) return;
-    // The keys belong to a field being typed in or a list being chosen from.
-    if (/^(INPUT|SELECT|TEXTAREA)$/.test(event.target.tagName)) return;
-    event.preventDefault();
-    show(moves[keys[event.key]]());
-  });
-  window.addEventListener('hashchange', function () {
-    if (mounted()) show(stepFromAddress());
-  });
 
   function replay() {
     load();
-    byId('replay').hidden = false;
-    show(stepFromAddress());
+    window.ravoPlayer.load({kind: 'steps', last: last, beats: 1, show: show, words: words,
+                            zoom: zoom});
   }
 
   // What the input panel's script uses: new steps in #data, shown at the address's step; the
@@ -211,7 +184,7 @@
   window.ravoReplays = window.ravoReplays || {};
   window.ravoReplays.steps = {
     replay: replay,
-    stop: function () { count = 0; },
+    stop: window.ravoPlayer.stop,
     grid: boardGrid,
     item: boardItem,
     name: function (board) { return names[board]; },
