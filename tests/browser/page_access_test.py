@@ -7,11 +7,16 @@ and frame stands out from what lies behind it as the page's computed styles draw
 differ by more than colour; every control shows a ring when focused; the focus stays on a
 usable control when its button goes out of use, in both replays; the live region is for
 screen readers alone and speaks at most once a second while the replay plays; the zoom opens
-fitted to the window, or at --scale, and enlarges the drawing.
+fitted to the window, or at --scale, and enlarges the drawing. The page of the searches by
+depth, for a made-up table that the fixture writer gives without the minute of the whole sweep,
+is held to the same: no violation, every text and frame standing out, the table's scrolling
+region reachable by keyboard with a ring.
 
-Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION
+Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION [DEPTH-PAGE-WRITER]
 """
 
+import os
+import subprocess
 import sys
 import unittest
 
@@ -23,6 +28,7 @@ SOLVE = ""
 CHROMIUM = ""
 NPM_CACHE = ""
 AXE_VERSION = ""
+DEPTH_PAGE_WRITER = ""
 
 # name, start, options
 SEARCHES = [
@@ -62,6 +68,22 @@ def run_awaited(browser, expression):
     return result["result"].get("value")
 
 
+def axe_violations(browser, axe):
+    """What axe-core finds on the open page, a line a rule with the elements it names."""
+    browser.evaluate(axe)
+    return run_awaited(browser, f"""axe.run(document, {{
+        resultTypes: ['violations'],
+        runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
+        r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
+          n.target.join(' ')).join(', ')))""")
+
+
+def weak_colour_pairs(pairs):
+    """The texts and frames of READ_COLOUR_PAIRS that stand out too little from behind."""
+    return [p for p in pairs if contrast(p["fg"], p["bg"]) < (
+        TEXT_CONTRAST if p["kind"] == "text" else FRAME_CONTRAST)]
+
+
 def enter(browser):
     for kind, text in (("keyDown", "\r"), ("keyUp", "")):
         browser.call("Input.dispatchKeyEvent", {
@@ -96,13 +118,7 @@ class PageAccessTest(unittest.TestCase):
                     check()
 
     def assertAxeFindsNoViolation(self):
-        self.browser.evaluate(self.axe)
-        violations = run_awaited(self.browser, f"""axe.run(document, {{
-            resultTypes: ['violations'],
-            runOnly: {{type: 'tag', values: {AXE_TAGS!r}}}}}).then(r =>
-            r.violations.map(v => v.id + ': ' + v.nodes.map(n =>
-              n.target.join(' ')).join(', ')))""")
-        self.assertEqual(violations, [])
+        self.assertEqual(axe_violations(self.browser, self.axe), [])
 
     def test_axe_finds_no_violation(self):
         self.at_chosen_steps(self.assertAxeFindsNoViolation)
@@ -135,9 +151,7 @@ class PageAccessTest(unittest.TestCase):
     def test_texts_and_frames_stand_out_from_their_background(self):
         def check():
             pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
-            weak = [p for p in pairs if contrast(p["fg"], p["bg"]) < (
-                TEXT_CONTRAST if p["kind"] == "text" else FRAME_CONTRAST)]
-            self.assertEqual(weak, [])
+            self.assertEqual(weak_colour_pairs(pairs), [])
             # What the page draws was read: the path, the notes and every mark shown.
             marks = self.browser.evaluate("""Array.from(document.querySelectorAll(
                 '#drawing .mark:not([display=none])'), m => 'frame of rect#' + m.id)""")
@@ -276,6 +290,58 @@ class PageAccessTest(unittest.TestCase):
                 self.assertEqual(self.browser.accessible_texts("status"), [seen["words"]])
 
 
+@unittest.skipUnless(len(sys.argv) > 5, "no writer of the depth page given")
+class DepthPageAccessTest(unittest.TestCase):
+    """The page of the searches by depth: a table, a chart and sentences, with no script."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.axe = axe_script(NPM_CACHE, AXE_VERSION)
+        cls.pages = PageFolder(SOLVE)
+        path = os.path.join(cls.pages.path, "depth.html")
+        subprocess.run([DEPTH_PAGE_WRITER, path], check=True)
+        cls.url = "file://" + path
+        cls.browser = Browser(CHROMIUM)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.pages.remove()
+
+    def setUp(self):
+        self.browser.open(self.url)
+
+    def test_axe_finds_no_violation(self):
+        self.assertEqual(axe_violations(self.browser, self.axe), [])
+
+    def test_texts_and_frames_stand_out_from_their_background(self):
+        pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
+        self.assertEqual(weak_colour_pairs(pairs), [])
+        # The chart was read: its axes' words and its legend, its lines and its markers.
+        self.assertLessEqual({"text in a board", "frame of path", "frame of line"},
+                             {p["what"] for p in pairs})
+
+    def test_the_table_scrolls_in_a_region_the_keyboard_reaches_with_a_ring(self):
+        seen = []
+        for _ in range(10):
+            self.browser.press("Tab", "Tab", 9)
+            ring = self.browser.evaluate(READ_FOCUS_RING)
+            if ring["tag"] == "BODY" or ring in seen:
+                break
+            seen.append(ring)
+        region = [r for r in seen if r["tag"] == "DIV"]
+        self.assertEqual(len(region), 1, seen)
+        self.assertNotEqual(region[0]["style"], "none")
+        self.assertGreaterEqual(region[0]["width"], 2)
+        self.assertGreaterEqual(contrast(region[0]["colour"], region[0]["around"]),
+                                FRAME_CONTRAST)
+        wide = self.browser.evaluate("""(() => {
+          const region = document.querySelector('.scroller');
+          return region.scrollWidth > region.clientWidth;
+        })()""")
+        self.assertTrue(wide, "the table is wider than the window, so the region scrolls")
+
+
 class LiveRegionTest(unittest.TestCase):
     """Played fast on the page's own clock, which the browser runs ahead without waiting."""
 
@@ -311,4 +377,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 5:
         sys.exit(__doc__)
     SOLVE, CHROMIUM, NPM_CACHE, AXE_VERSION = sys.argv[1:5]
+    DEPTH_PAGE_WRITER = sys.argv[5] if len(sys.argv) > 5 else ""
     unittest.main(argv=sys.argv[:1], verbosity=2)

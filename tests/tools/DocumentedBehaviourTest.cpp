@@ -3,9 +3,11 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/tools/CliTestUtil.h"
+#include "tools/analysis/PublishedFigures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -74,6 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         {"ReadmeSaysAnInPlaceWriteIsNotAtomic", "README.md",
          "A writable file in a folder you may not write is written in place instead, and that "
          "write is not atomic"},
+        {"HelpSaysRenderWritesTheTableByDepthAsAPage", "tools/cli/OptionTable.cpp",
+         R"(--render FILE\.html \(or \.htm\) also writes the table as a page)"},
+        {"HelpOfRenderSaysItGoesWithTheTableByDepth", "tools/cli/OptionTable.cpp",
+         "With --sweep --by-depth it writes the table as a page instead"},
+        {"ManualSynopsisGivesTheSweepRender", "build/packaging/ravo-solve.1",
+         R"(ravo-solve --sweep \[ --by-depth \] [^.]*\[ --render FILE \.html\])"},
+        {"ManualOfRenderSaysItGoesWithTheTableByDepth", "build/packaging/ravo-solve.1",
+         "it writes the table by depth as a page instead, and only as a page"},
+        {"ManualSaysTheTableByDepthIsAlsoAPage", "build/packaging/ravo-solve.1",
+         "the table is also written as one page that needs nothing else"},
     }),
     NameOfCase());
 
@@ -187,5 +199,59 @@ INSTANTIATE_TEST_SUITE_P(
         {"Comparison", "--compare \"5 0 1/7 3 2/8 6 4\""},
     }),
     NameOfCase());
+
+// The README's table by depth, a row each: its cells apart.
+std::vector<std::vector<std::string>> ReadmeDepthRows() {
+    const std::string readme = ReadWholeFile(std::string(RAVO_SOURCE_DIR) + "/README.md");
+    const std::size_t section = readme.find("### The searches by depth");
+    const std::size_t table = readme.find("\n| d |", section);
+    std::vector<std::vector<std::string>> rows;
+    if (section == std::string::npos || table == std::string::npos) return rows;
+    std::istringstream lines(readme.substr(table + 1));
+    for (std::string line; std::getline(lines, line) && line.rfind("|", 0) == 0;) {
+        std::vector<std::string> cells;
+        std::istringstream parts(line.substr(1));
+        for (std::string cell; std::getline(parts, cell, '|');) {
+            cells.push_back(std::regex_replace(cell, std::regex(R"(^\s+|\s+$)"), ""));
+        }
+        if (!cells.empty() && std::regex_match(cells.front(), std::regex("[0-9]+"))) {
+            rows.push_back(cells);
+        }
+    }
+    return rows;
+}
+
+std::string Printed(double figure, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, figure);
+    return text;
+}
+
+// The README sets the published figures beside its own: in the columns after A* h1's and h2's
+// generated counts and their b*, and after breadth-first's, the figures of the one table.
+TEST(DocumentedPublishedFigures, AreTheReadmesAtEveryDepth) {
+    const std::vector<std::pair<std::size_t, std::size_t>> readmeCellOfColumn{
+        {11, 0}, {3, 1}, {5, 2}, {7, 3}, {9, 4}};
+    const std::vector<std::vector<std::string>> rows = ReadmeDepthRows();
+    ASSERT_GE(rows.size(), kPublishedDepths.size());
+    std::size_t published = 0;
+    for (const std::vector<std::string>& row : rows) {
+        ASSERT_GE(row.size(), 12u) << row.front();
+        const std::int32_t depth = std::stoi(row.front());
+        for (const auto& [cell, column] : readmeCellOfColumn) {
+            const std::optional<double> figure = PublishedFigure(column, depth);
+            const std::string expected =
+                figure ? Printed(*figure, kPublishedColumns[column].decimals) : "–";
+            EXPECT_EQ(row[cell], expected) << "d = " << depth << ", "
+                                           << kPublishedColumns[column].label;
+            published += figure ? 1 : 0;
+        }
+    }
+    std::size_t inTable = 0;
+    for (const PublishedDepth& row : kPublishedDepths) {
+        for (const std::optional<double>& figure : row.figures) inTable += figure ? 1 : 0;
+    }
+    EXPECT_EQ(published, inTable);
+}
 
 }  // namespace

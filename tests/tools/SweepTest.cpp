@@ -224,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
          "1 2 3/4 5 6/7 0 0\n"},
         {"ByDepthWithABoard", {"--sweep", "--by-depth", "123456780"},
          "'123456780' does not go with --sweep"},
+        // Refused before the sweep runs, which takes a minute.
+        {"RenderWithoutByDepth", {"--sweep", "--render", "t.html"},
+         "--render goes with --sweep only with --by-depth, whose table it writes as a page "
+         "(FILE.html or FILE.htm)\n"},
+        {"ByDepthAsAPicture", {"--sweep", "--by-depth", "--render", "t.png"},
+         "--sweep --by-depth writes its table only as a page (FILE.html or FILE.htm), not as a "
+         "PNG picture\n"},
+        {"ByDepthAsAPdf", {"--sweep", "--by-depth", "--render=t.PDF"}, "not as a PDF picture"},
+        {"ByDepthPageOnStandardOutput", {"--sweep", "--by-depth", "--json", "--render", "-"},
+         "not as a PNG picture on standard output, where the table goes"},
+        {"ByDepthInAnUnknownFormat", {"--sweep", "--by-depth", "--render", "t.txt"},
+         "cannot tell the format of 't.txt': --sweep --by-depth writes its table as a page "
+         "(name it FILE.html or FILE.htm)"},
+        {"ByDepthPageWithoutAName", {"--sweep", "--by-depth", "--render", "depth"},
+         "cannot tell the format of 'depth'"},
+        {"ByDepthWithAPictureOption", {"--sweep", "--by-depth", "--render", "t.html", "--scale",
+                                       "2"},
+         "'--scale' does not go with --sweep"},
     }),
     NameOfCase());
 

@@ -1,11 +1,13 @@
 #include "tools/cli/ByDepthWriter.h"
 
 #include "framework/base/JsonText.h"
+#include "tools/analysis/PublishedFigures.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/SearchJson.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <iomanip>
 #include <optional>
 #include <ostream>
@@ -161,4 +163,99 @@ void WriteByDepthJson(std::ostream& out, const Board& goal, const DepthTable& ta
     for (std::size_t d = 0; d < table.size(); ++d) depths.push_back(RowJson(d, table[d]));
     object["depths"] = std::move(depths);
     out << JsonText(object) << '\n';
+}
+
+namespace {
+
+// Whether the published column stands beside the table's column: the same search and estimate.
+bool StandsBeside(const PublishedColumn& published, const DepthColumn& column) {
+    const std::string_view estimate = column.estimate ? column.estimate->info.word : "";
+    return published.search == column.search->word && published.estimate == estimate;
+}
+
+std::vector<DepthPublished> PublishedBeside(const DepthColumn& column, std::size_t depths) {
+    std::vector<DepthPublished> beside;
+    for (std::size_t i = 0; i < kPublishedColumns.size(); ++i) {
+        const PublishedColumn& published = kPublishedColumns[i];
+        if (!StandsBeside(published, column)) continue;
+        DepthPublished figures{std::string(published.label),
+                               published.part == PublishedPart::Branching ? DepthPart::Third
+                                                                          : DepthPart::Generated,
+                               published.decimals, std::vector<std::optional<double>>(depths)};
+        for (std::size_t d = 0; d < depths; ++d) {
+            figures.byDepth[d] = PublishedFigure(i, static_cast<std::int32_t>(d));
+        }
+        beside.push_back(std::move(figures));
+    }
+    return beside;
+}
+
+DepthPageColumn PageColumn(const DepthColumn& column, std::string id, DepthThird third,
+                           std::size_t depths) {
+    DepthPageColumn page;
+    page.id = std::move(id);
+    page.search = column.search;
+    page.estimate = column.estimate;
+    page.third = third;
+    page.published = PublishedBeside(column, depths);
+    return page;
+}
+
+DepthCell CellOf(const CountSums& sums, DepthThird third, std::size_t depth) {
+    DepthCell cell{sums.starts, sums.MeanExpanded(), sums.MeanGenerated(), std::nullopt};
+    if (third == DepthThird::Branching) cell.third = BranchingOf(sums, depth);
+    if (third == DepthThird::Moves) cell.third = sums.MeanMoves();
+    return cell;
+}
+
+// The printed b* of a note, the cost it stands with, and the b that solves for that cost.
+DepthPairNote PairNoteOf(const PublishedPairNote& note) {
+    const std::size_t cost = PublishedCostColumn(note.branchingColumn).value();
+    const PublishedColumn& column = kPublishedColumns[note.branchingColumn];
+    DepthPairNote page;
+    page.depth = note.depth;
+    page.label = std::string(column.label);
+    page.generated = PublishedFigure(cost, note.depth).value();
+    page.printed = PublishedFigure(note.branchingColumn, note.depth).value();
+    page.solved = EffectiveBranching(page.generated, note.depth).value_or(0.0);
+    const std::optional<double> oneLess = EffectiveBranching(page.generated - 1.0, note.depth);
+    const double half = 0.5 * std::pow(10.0, -column.decimals);
+    page.solvesOneLess = oneLess && std::abs(*oneLess - page.printed) < half;
+    return page;
+}
+
+}  // namespace
+
+DepthPageContent DepthPageOf(const Board& goal, const DepthTable& table) {
+    DepthPageContent content;
+    content.goal = goal;
+    if (const std::optional<SearchWeight> weight = WeightOfTheTable()) {
+        content.weight = FormatWeight(*weight);
+    }
+    content.sample = kBreadthFirstSample;
+    content.seed = kBreadthFirstSeed;
+    content.publishedProblems = kPublishedProblems;
+    for (std::size_t i = 0; i < ExactColumns().size(); ++i) {
+        const DepthColumn& column = ExactColumns()[i];
+        content.columns.push_back(
+            PageColumn(column, DepthJsonName(column),
+                       ShowsBranching(i) ? DepthThird::Branching : DepthThird::Moves,
+                       table.size()));
+    }
+    for (const DepthColumn& column : SampledColumns()) {
+        content.columns.push_back(
+            PageColumn(column, DepthJsonName(column), DepthThird::SampledStarts, table.size()));
+    }
+    for (std::size_t d = 0; d < table.size(); ++d) {
+        content.starts.push_back(table[d].Starts());
+        const std::size_t exact = table[d].exact.size();
+        for (std::size_t i = 0; i < content.columns.size(); ++i) {
+            const CountSums& sums = i < exact ? table[d].exact[i] : table[d].sampled[i - exact];
+            content.columns[i].byDepth.push_back(CellOf(sums, content.columns[i].third, d));
+        }
+    }
+    for (const PublishedPairNote& note : kPublishedPairNotes) {
+        content.pairNotes.push_back(PairNoteOf(note));
+    }
+    return content;
 }

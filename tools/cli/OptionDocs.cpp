@@ -1,6 +1,7 @@
 #include "tools/cli/OptionDocs.h"
 
 #include "tools/analysis/ByDepth.h"
+#include "tools/analysis/PublishedFigures.h"
 #include "tools/cli/OptionTable.h"
 #include "tools/cli/ByDepthWriter.h"
 #include "tools/cli/ProgramName.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::size_t kHelpColumn = 14;
+constexpr std::size_t kHelpWidth = 80;  // the longest line of the help
 
 constexpr std::string_view kHelpHead = R"(Usage: ravo-solve [OPTIONS] [--] START [GOAL]
 Solve an 8-puzzle board by greedy best-first search and print the search tree.
@@ -59,6 +61,7 @@ Examples:
   ravo-solve --render tree.svg --caption "4 2 8/6 0 1/3 5 7"   # Exhausted
   ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
   ravo-solve --sweep --by-depth --jobs 2   # the searches' mean counts by length
+  ravo-solve --sweep --by-depth --render depth.html  # the same as a page
 
 Sweep:
 )";
@@ -137,15 +140,26 @@ std::string HelpEntry(const OptionRow& row) {
     return label + lines.substr(label.size());
 }
 
+// The item at the end of the synopsis, or on a line of its own below the options where the
+// help's width leaves it no room.
+void AddToSynopsis(std::string& synopsis, const std::string& item, std::size_t indent) {
+    const std::size_t lineBreak = synopsis.rfind('\n');
+    const std::size_t line =
+        lineBreak == std::string::npos ? synopsis.size() : synopsis.size() - lineBreak - 1;
+    if (line + item.size() > kHelpWidth) synopsis += '\n' + std::string(indent, ' ');
+    synopsis += item;
+}
+
 std::string SweepSection() {
     std::string synopsis = "  " + std::string(kProgramName) + " " + std::string(kSweepOption);
+    const std::size_t indent = synopsis.size();  // a longer synopsis goes on under its options
     std::string entry;
     std::string others;  // the options that only the sweep takes, with a help of their own
     for (const OptionRow& row : Options()) {
         if (row.name == kSweepOption) {
             entry = Indented(Filled(row.help, {{"{goal}", std::string(kDefaultGoal)}}), kHelpColumn);
         } else if (row.sweep && row.role == OptionRole::Option) {
-            synopsis += " [" + row.Label() + "]";
+            AddToSynopsis(synopsis, " [" + row.Label() + "]", indent);
             if (!row.solve && !row.help.empty()) others += HelpEntry(row);
         }
     }
@@ -260,6 +274,9 @@ std::string FillOptionDocument(std::string_view text) {
                   {"{{estimating}}", DepthWords(ExactColumns(), &SearchWord)},
                   {"{{estimates}}", DepthWords(ExactColumns(), &EstimateWord)},
                   {"{{sampled}}", DepthWords(SampledColumns(), &SearchWord)},
+                  {"{{published_problems}}", std::to_string(kPublishedProblems)},
+                  {"{{published_first}}", std::to_string(kPublishedDepths.front().depth)},
+                  {"{{published_last}}", std::to_string(kPublishedDepths.back().depth)},
                   {"{{goal}}", std::string(kDefaultGoal)},
                   {"{{value_cases}}", CompletionCases()},
                   {"{{option_words}}", CompletionWords()}};

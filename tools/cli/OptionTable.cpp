@@ -117,7 +117,8 @@ picture is written, keeping its mode, and a read-only one is
 refused; a writable file in a folder you may not write is
 written in place, which is not atomic. After Exhausted it
 draws the nodes made until the search got stuck, the chosen
-chain in red.)";
+chain in red. With --sweep --by-depth it writes the table as a
+page instead (FILE.html only; see Sweep).)";
 
 constexpr std::string_view kRenderManual = R"(Also write a picture of what the program's window shows for the result: exactly the
 view's scroll range, on white.
@@ -146,7 +147,13 @@ link to nothing is refused.
 is used byte for byte, also when it is not UTF\-8.
 After
 .B Exhausted
-the picture shows the nodes made until the search got stuck, the chosen chain in red.)";
+the picture shows the nodes made until the search got stuck, the chosen chain in red.
+With
+.B "\-\-sweep \-\-by\-depth"
+it writes the table by depth as a page instead, and only as a page
+.RI ( FILE .html;
+see
+.BR "SWEEP BY DEPTH" ).)";
 
 constexpr std::string_view kOptimalHelp = R"(also print a shortest move sequence from START to GOAL, found
 by breadth-first search; both boards must hold each of 0 to 8
@@ -187,7 +194,12 @@ N + 1 = 1 + b + ... + b^d for the mean generated N; "-" at
 d = 0). A search without an
 estimate runs on a sample: up to {sample} starts a length, drawn
 with std::mt19937_64 seeded with {seed}. JSON: "depths", a row
-each.)";
+each. --render FILE.html (or .htm) also writes the table as a
+page: beside it the textbook's published figures (IDS beside
+breadth-first, A* with h1 and h2, their b*), why they differ,
+and a chart of the expanded boards on a log scale. Another
+format is refused, and so is --render without --by-depth; with
+--json the page is written as well.)";
 
 const std::array kOptions = std::to_array<OptionRow>({
     {.name = "--json",
@@ -209,6 +221,7 @@ after Exhausted or GaveUp))",
          line.render.path = value;
          return std::nullopt;
      },
+     .sweep = true,
      .help = kRenderHelp,
      .manual = kRenderManual,
      .complete = &CompleteRenderFile},

@@ -9,6 +9,10 @@
 #include "tools/cli/SweepWriter.h"
 #include "tools/analysis/ByDepth.h"
 #include "tools/cli/ByDepthWriter.h"
+#include "tools/cli/OptionSyntax.h"
+#include "tools/render/DepthPageFile.h"
+#include "tools/render/RenderFormats.h"
+#include "tools/render/RenderTarget.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,6 +24,33 @@
 
 namespace {
 
+// "FILE.html or FILE.htm": the names a page takes.
+std::string PageNames() {
+    const RenderFormat& page = PageFormat();
+    std::string names = "FILE" + std::string(page.extension);
+    if (!page.alias.empty()) names += " or FILE" + std::string(page.alias);
+    return names;
+}
+
+// --render with the sweep: only the table by depth has a picture, and only as a page, which
+// leaves standard output to the table itself.
+std::optional<std::string> CheckDepthPage(const CommandLine& options) {
+    if (!options.render.path) return std::nullopt;
+    const std::string_view path = *options.render.path;
+    if (!options.byDepth) {
+        return "--render goes with --sweep only with --by-depth, whose table it writes as a "
+               "page (" + PageNames() + ")";
+    }
+    const RenderFormat* format = RenderFormatOf(path);
+    if (format == &PageFormat()) return std::nullopt;
+    if (format == nullptr) {
+        return "cannot tell the format of " + Quote(path) + ": --sweep --by-depth writes its "
+               "table as a page (name it " + PageNames() + ")";
+    }
+    return "--sweep --by-depth writes its table only as a page (" + PageNames() + "), not as " +
+           "a " + std::string(format->name) + " picture" +
+           (IsStandardOutputName(path) ? " on standard output, where the table goes" : "");
+}
 
 void DrawProgress(std::ostream& err, std::int64_t done, std::int64_t total) {
     constexpr int kWidth = 40;
@@ -45,12 +76,24 @@ int RunByDepthCli(const CommandLine& options, const Board& goal, unsigned jobs,
         return kExitUsage;
     }
     if (errIsTerminal) err << '\n';
-    if (options.json) WriteByDepthJson(out, goal, *table);
-    else WriteByDepthText(out, goal, *table);
-    return kExitFound;
+    return WriteByDepthOutputs(options, goal, *table, out, err);
 }
 
 }  // namespace
+
+int WriteByDepthOutputs(const CommandLine& options, const Board& goal, const DepthTable& table,
+                        std::ostream& out, std::ostream& err) {
+    if (options.json) WriteByDepthJson(out, goal, table);
+    else WriteByDepthText(out, goal, table);
+    out.flush();
+    if (!options.render.path) return kExitFound;
+    std::string problem;
+    if (WriteDepthPageFile(std::string(*options.render.path), DepthPageOf(goal, table), &problem)) {
+        return kExitFound;
+    }
+    Complain(err, problem);
+    return kExitUsage;
+}
 
 unsigned UsableProcessors() {
     cpu_set_t set;
@@ -73,7 +116,9 @@ bool WantsSweep(std::span<const std::string_view> args) {
 int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                 bool errIsTerminal) {
     CommandLine options;
-    if (std::optional<std::string> problem = ReadSweepLine(args, options)) {
+    std::optional<std::string> problem = ReadSweepLine(args, options);
+    if (!problem) problem = CheckDepthPage(options);
+    if (problem) {
         ComplainOfUsage(err, *problem);
         return kExitUsage;
     }

@@ -79,3 +79,10 @@ std::span<const RenderFormat> RenderFormats() {
 const RenderFormat& StreamFormat() {
     return kFormats.front();
 }
+
+const RenderFormat& PageFormat() {
+    const auto page = std::find_if(kFormats.begin(), kFormats.end(), [](const RenderFormat& format) {
+        return format.write == &WritePage;
+    });
+    return *page;
+}

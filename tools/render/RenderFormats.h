@@ -40,3 +40,7 @@ std::span<const RenderFormat> RenderFormats();
 // The format of a picture on standard output, or in a FIFO or device whose name does not
 // name one.
 const RenderFormat& StreamFormat();
+
+// The format of a page (FILE.html): the replay page of a search, and the page of the table by
+// depth.
+const RenderFormat& PageFormat();

@@ -4,28 +4,13 @@
 #include "tools/replay/DescentData.h"
 #include "tools/replay/DescentReplay.h"
 #include "tools/replay/HtmlWriter.h"
+#include "tools/replay/PageHead.h"
 #include "tools/replay/PageInput.h"
 #include "tools/replay/ReplayControls.h"
 #include "tools/replay/ReplayEngine.h"
 #include "tools/replay/StepsReplay.h"
 
-#include <QFile>
-
-#include <initializer_list>
-
 namespace {
-
-// The page's style and script, written for it and kept beside this file, each of its parts
-// in the order given.
-std::optional<std::string> PageParts(std::initializer_list<const char*> resources) {
-    std::string code;
-    for (const char* resource : resources) {
-        QFile file(QString::fromLatin1(resource));
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        code += file.readAll().toStdString();
-    }
-    return code;
-}
 
 // The replay a page shows first, if any.
 enum class ReplayKind { None, Descent, Steps };
@@ -47,15 +32,9 @@ constexpr std::string_view KindWord(ReplayKind kind) {
 
 // False when the style could not be written.
 bool WriteHead(CHtmlWriter& html, const PageShown& shown) {
-    const std::optional<std::string> css = PageParts(
-        {":/replay/ReplayPage.css", ":/replay/StepsReplay.css", ":/replay/PageInput.css"});
-    html.Start("head");
-    html.Empty("meta", {{"charset", "utf-8"}});
-    html.Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-    html.Element("title", shown.title);
-    const bool styled = css && html.Style(*css);
-    html.End();
-    return styled;
+    return WritePageHead(html, shown.title,
+                         {":/replay/ReplayPage.css", ":/replay/StepsReplay.css",
+                          ":/replay/PageInput.css"});
 }
 
 void WriteReplayOf(CHtmlWriter& html, ReplayKind kind, const PageShown& shown) {

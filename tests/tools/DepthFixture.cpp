@@ -1,0 +1,68 @@
+#include "tests/tools/DepthFixture.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+DepthTable MadeUpTable(std::size_t depths) {
+    DepthTable table(depths);
+    for (std::size_t d = 0; d < depths; ++d) {
+        const std::int64_t starts = static_cast<std::int64_t>(d) + 1;
+        const auto scale = static_cast<std::int64_t>(std::pow(10.0, static_cast<double>(d / 4)));
+        const auto fill = [&](std::vector<CountSums>& sums, std::size_t first) {
+            for (std::size_t i = 0; i < sums.size(); ++i) {
+                const auto expanded = static_cast<std::int64_t>(first + i + 1) * scale * starts;
+                sums[i] = {starts, expanded, 3 * expanded, starts * starts};
+            }
+        };
+        fill(table[d].exact, 0);
+        fill(table[d].sampled, table[d].exact.size());
+    }
+    return table;
+}
+
+std::string PageElement::Attribute(const std::string& attribute) const {
+    const auto found = attributes.find(attribute);
+    return found == attributes.end() ? std::string() : found->second;
+}
+
+std::vector<const PageElement*> ParsedPage::All(const std::string& name) const {
+    std::vector<const PageElement*> found;
+    for (const PageElement& element : elements) {
+        if (element.name == name) found.push_back(&element);
+    }
+    return found;
+}
+
+const PageElement* ParsedPage::Cell(const std::string& headers) const {
+    for (const PageElement* cell : All("td")) {
+        if (cell->Attribute("headers") == headers) return cell;
+    }
+    return nullptr;
+}
+
+ParsedPage ParsePage(const std::string& page) {
+    ParsedPage parsed;
+    QXmlStreamReader xml(QByteArray::fromStdString(page));
+    std::vector<std::size_t> open;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            PageElement element{xml.name().toString().toStdString(), {}, {}};
+            for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+                element.attributes[attribute.qualifiedName().toString().toStdString()] =
+                    attribute.value().toString().toStdString();
+            }
+            open.push_back(parsed.elements.size());
+            parsed.elements.push_back(std::move(element));
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+        } else if (token == QXmlStreamReader::Characters && !open.empty()) {
+            parsed.elements[open.back()].text += xml.text().toString().toStdString();
+        }
+    }
+    parsed.wellFormed = !xml.hasError();
+    parsed.error = xml.errorString().toStdString();
+    return parsed;
+}

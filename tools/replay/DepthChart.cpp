@@ -1,0 +1,269 @@
+#include "tools/replay/DepthChart.h"
+
+#include "res/ByDepthTexts.h"
+#include "tools/replay/DepthPageTable.h"
+#include "tools/replay/HtmlWriter.h"
+#include "tools/replay/PageText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The picture's frame, in its own units.
+constexpr double kWidth = 980;
+constexpr double kHeight = 440;
+constexpr double kPlotLeft = 80;
+constexpr double kPlotTop = 20;
+constexpr double kPlotRight = 660;
+constexpr double kPlotBottom = 370;
+constexpr double kLegendLeft = 690;
+constexpr double kLegendRow = 26;
+constexpr double kMarkerSize = 4.5;
+
+// Each stands out from white by at least 3:1.
+constexpr std::array<std::string_view, 10> kColours = {
+    "#0050c8", "#d00000", "#007a33", "#8a6100", "#6a1b9a",
+    "#c2185b", "#00695c", "#5d4037", "#37474f", "#b34700"};
+constexpr std::array<std::string_view, 4> kDashes = {"", "9 4", "2 3", "9 3 2 3"};
+enum class Marker { Circle, Square, Triangle, Diamond, Cross, Down };
+constexpr std::array<Marker, 6> kMarkers = {Marker::Circle,  Marker::Square, Marker::Triangle,
+                                            Marker::Diamond, Marker::Cross,  Marker::Down};
+
+// A column's points: its depths with a mean expanded count above 0.
+struct Point {
+    std::size_t depth;
+    double count;
+};
+
+std::vector<Point> PointsOf(const DepthPageColumn& column) {
+    std::vector<Point> points;
+    for (std::size_t d = 0; d < column.byDepth.size(); ++d) {
+        const DepthCell& cell = column.byDepth[d];
+        if (cell.starts > 0 && cell.expanded > 0.0) points.push_back({d, cell.expanded});
+    }
+    return points;
+}
+
+// The powers of ten the count axis runs between, and where a depth and a count lie.
+struct Scale {
+    int lowDecade = 0;
+    int highDecade = 1;
+    std::size_t lastDepth = 1;
+
+    double X(double depth) const {
+        return kPlotLeft + depth * (kPlotRight - kPlotLeft) / static_cast<double>(lastDepth);
+    }
+    double Y(double count) const {
+        const double share = (std::log10(count) - lowDecade) / (highDecade - lowDecade);
+        return kPlotBottom - share * (kPlotBottom - kPlotTop);
+    }
+};
+
+Scale ScaleOf(const DepthPageContent& content) {
+    double least = 0.0;
+    double most = 0.0;
+    for (const DepthPageColumn& column : content.columns) {
+        for (const Point& point : PointsOf(column)) {
+            least = least > 0.0 ? std::min(least, point.count) : point.count;
+            most = std::max(most, point.count);
+        }
+    }
+    Scale scale;
+    if (most > 0.0) {
+        scale.lowDecade = static_cast<int>(std::floor(std::log10(least)));
+        scale.highDecade = std::max(scale.lowDecade + 1,
+                                    static_cast<int>(std::ceil(std::log10(most))));
+    }
+    scale.lastDepth = std::max<std::size_t>(1, content.starts.size() - 1);
+    return scale;
+}
+
+std::string Number(double value) {
+    return FixedText(value, 1);
+}
+
+// "1", "10", "100", "1000", then "10⁴".
+std::string DecadeText(int decade) {
+    if (decade >= 0 && decade <= 3) return std::to_string(static_cast<int>(std::pow(10, decade)));
+    return "10" + SuperscriptText(decade);
+}
+
+std::string MarkerPath(Marker marker, double x, double y) {
+    const double r = kMarkerSize;
+    const auto at = [](double px, double py) { return Number(px) + "," + Number(py) + " "; };
+    switch (marker) {
+        case Marker::Circle:
+            return "M" + at(x - r, y) + "a" + Number(r) + "," + Number(r) + " 0 1,0 " +
+                   Number(2 * r) + ",0 a" + Number(r) + "," + Number(r) + " 0 1,0 " +
+                   Number(-2 * r) + ",0 Z ";
+        case Marker::Square:
+            return "M" + at(x - r, y - r) + "L" + at(x + r, y - r) + "L" + at(x + r, y + r) +
+                   "L" + at(x - r, y + r) + "Z ";
+        case Marker::Triangle:
+            return "M" + at(x, y - r * 1.2) + "L" + at(x + r * 1.1, y + r) + "L" +
+                   at(x - r * 1.1, y + r) + "Z ";
+        case Marker::Diamond:
+            return "M" + at(x, y - r * 1.3) + "L" + at(x + r, y) + "L" + at(x, y + r * 1.3) +
+                   "L" + at(x - r, y) + "Z ";
+        case Marker::Cross:
+            return "M" + at(x - r, y - r) + "L" + at(x + r, y + r) + "M" + at(x + r, y - r) +
+                   "L" + at(x - r, y + r);
+        case Marker::Down:
+            return "M" + at(x, y + r * 1.2) + "L" + at(x + r * 1.1, y - r) + "L" +
+                   at(x - r * 1.1, y - r) + "Z ";
+    }
+    return {};
+}
+
+// How a column is drawn: its colour by its place, its dash by its estimate and its marker by
+// its search, each in the order the columns first name them.
+struct Look {
+    std::string_view colour;
+    std::string_view dash;
+    Marker marker;
+};
+
+template <typename Row>
+std::size_t PlaceOf(const std::vector<const Row*>& seen, const Row* row) {
+    return static_cast<std::size_t>(std::find(seen.begin(), seen.end(), row) - seen.begin());
+}
+
+std::vector<Look> LooksOf(const DepthPageContent& content) {
+    std::vector<const SearchRow*> searches;
+    std::vector<const EstimateRow*> estimates;
+    for (const DepthPageColumn& column : content.columns) {
+        if (PlaceOf(searches, column.search) == searches.size()) searches.push_back(column.search);
+        if (PlaceOf(estimates, column.estimate) == estimates.size()) {
+            estimates.push_back(column.estimate);
+        }
+    }
+    std::vector<Look> looks;
+    for (std::size_t i = 0; i < content.columns.size(); ++i) {
+        const DepthPageColumn& column = content.columns[i];
+        looks.push_back({kColours[i % kColours.size()],
+                         kDashes[PlaceOf(estimates, column.estimate) % kDashes.size()],
+                         kMarkers[PlaceOf(searches, column.search) % kMarkers.size()]});
+    }
+    return looks;
+}
+
+void StartStroke(CHtmlWriter& html, std::string_view element, const Look& look) {
+    html.Start(element, {{"stroke", look.colour}});
+    if (!look.dash.empty()) html.Attribute("stroke-dasharray", look.dash);
+}
+
+void WriteLine(CHtmlWriter& html, std::string_view cssClass, double x1, double y1, double x2,
+               double y2) {
+    html.Empty("line", {{"class", cssClass},
+                        {"x1", Number(x1)},
+                        {"y1", Number(y1)},
+                        {"x2", Number(x2)},
+                        {"y2", Number(y2)}});
+}
+
+void WriteText(CHtmlWriter& html, std::string_view cssClass, double x, double y,
+               std::string_view text) {
+    html.Element("text", {{"class", cssClass}, {"x", Number(x)}, {"y", Number(y)}}, text);
+}
+
+void WriteCountAxis(CHtmlWriter& html, const Scale& scale) {
+    for (int decade = scale.lowDecade; decade <= scale.highDecade; ++decade) {
+        const double y = scale.Y(std::pow(10.0, decade));
+        html.Empty("line", {{"class", "grid"},
+                            {"data-count", FixedText(std::pow(10.0, decade), 0)},
+                            {"x1", Number(kPlotLeft)},
+                            {"y1", Number(y)},
+                            {"x2", Number(kPlotRight)},
+                            {"y2", Number(y)}});
+        WriteText(html, "count", kPlotLeft - 8, y, DecadeText(decade));
+    }
+    html.Element("text",
+                 {{"class", "axis-name"},
+                  {"transform", "translate(18 " + Number((kPlotTop + kPlotBottom) / 2) +
+                                    ") rotate(-90)"}},
+                 kChartCountAxis);
+}
+
+void WriteDepthAxis(CHtmlWriter& html, const Scale& scale) {
+    const std::size_t step = scale.lastDepth <= 10 ? 1 : scale.lastDepth <= 20 ? 2 : 4;
+    for (std::size_t depth = 0; depth <= scale.lastDepth; depth += step) {
+        const double x = scale.X(static_cast<double>(depth));
+        WriteLine(html, "tick", x, kPlotBottom, x, kPlotBottom + 6);
+        WriteText(html, "depth", x, kPlotBottom + 20, std::to_string(depth));
+    }
+    WriteLine(html, "axis", kPlotLeft, kPlotTop, kPlotLeft, kPlotBottom);
+    WriteLine(html, "axis", kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom);
+    WriteText(html, "axis-name", (kPlotLeft + kPlotRight) / 2, kPlotBottom + 48, kChartDepthAxis);
+}
+
+void WriteSeries(CHtmlWriter& html, const DepthPageColumn& column, const Look& look,
+                 const Scale& scale) {
+    std::string points;
+    std::string markers;
+    for (const Point& point : PointsOf(column)) {
+        const double x = scale.X(static_cast<double>(point.depth));
+        const double y = scale.Y(point.count);
+        points += (points.empty() ? "" : " ") + Number(x) + "," + Number(y);
+        markers += MarkerPath(look.marker, x, y);
+    }
+    html.Start("g", {{"class", "series"}, {"data-column", column.id}});
+    StartStroke(html, "polyline", look);
+    html.Attribute("points", points);
+    html.End();
+    html.Empty("path", {{"class", "markers"}, {"d", markers}, {"stroke", look.colour},
+                        {"fill", look.colour}});
+    html.End();
+}
+
+void WriteLegend(CHtmlWriter& html, const DepthPageContent& content,
+                 const std::vector<Look>& looks) {
+    html.Start("g", {{"class", "legend"}});
+    for (std::size_t i = 0; i < content.columns.size(); ++i) {
+        const double y = kPlotTop + 10 + kLegendRow * static_cast<double>(i);
+        const Look& look = looks[i];
+        StartStroke(html, "line", look);
+        for (const auto& [name, value] :
+             {std::pair{"x1", kLegendLeft}, std::pair{"y1", y}, std::pair{"x2", kLegendLeft + 36},
+              std::pair{"y2", y}}) {
+            html.Attribute(name, Number(value));
+        }
+        html.End();
+        html.Empty("path", {{"class", "markers"},
+                            {"d", MarkerPath(look.marker, kLegendLeft + 18, y)},
+                            {"stroke", look.colour},
+                            {"fill", look.colour}});
+        WriteText(html, "name", kLegendLeft + 46, y, DepthColumnName(content.columns[i], content));
+    }
+    html.End();
+}
+
+}  // namespace
+
+void WriteDepthChart(CHtmlWriter& html, const DepthPageContent& content) {
+    const Scale scale = ScaleOf(content);
+    const std::vector<Look> looks = LooksOf(content);
+    html.Start("figure", {{"id", "chart"}});
+    html.Start("svg", {{"role", "img"},
+                       {"aria-labelledby", "chart-name"},
+                       {"viewBox", "0 0 " + Number(kWidth) + " " + Number(kHeight)},
+                       {"width", Number(kWidth)},
+                       {"height", Number(kHeight)}});
+    html.Element("title", {{"id", "chart-name"}}, kChartName);
+    WriteCountAxis(html, scale);
+    WriteDepthAxis(html, scale);
+    for (std::size_t i = 0; i < content.columns.size(); ++i) {
+        WriteSeries(html, content.columns[i], looks[i], scale);
+    }
+    WriteLegend(html, content, looks);
+    html.End();
+    html.Start("figcaption");
+    html.Text(kChartCaptionBefore);
+    html.Element("a", {{"href", "#" + std::string(kDepthTableId)}}, kChartTableLink);
+    html.Text(kChartCaptionAfter);
+    html.End();
+    html.End();
+}
