@@ -46,6 +46,14 @@ SOLVE = """(() => {
 })()"""
 
 
+RANDOM_START = """(() => {
+  document.getElementById('random-moves').value = '%d';
+  const since = performance.now();
+  document.getElementById('random-start').click();
+  return [performance.now() - since, document.getElementById('input-error').textContent];
+})()"""
+
+
 def report(name, value, unit):
     print(f"{name:<46}{value:>12} {unit}")
 
@@ -75,6 +83,15 @@ def main():
                     raise SystemExit(f"{name}: refused: {error}")
                 times.append(took)
             report(f"solve and draw: {name}", f"{statistics.median(times):.1f}", f"ms ({steps})")
+        for moves in (1, 31):
+            times = []
+            for _ in range(RUNS):
+                took, error = browser.evaluate(RANDOM_START % moves)
+                if error:
+                    raise SystemExit(f"random start {moves}: refused: {error}")
+                times.append(took)
+            report(f"random start, {moves} moves from the goal", f"{statistics.median(times):.1f}",
+                   "ms")
     finally:
         browser.close()
 

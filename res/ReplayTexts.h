@@ -192,3 +192,35 @@ inline constexpr std::string_view kAddedAgainFate = "以更小的 g 重新加入
 inline constexpr std::string_view kClosedFate = "已展开过，不加入";
 inline constexpr std::string_view kAlreadyAddedFate = "已在 OPEN 表中，g 不更小，不加入";
 inline constexpr std::string_view kGoalTakenLine = "取出末状态，搜索结束";
+
+// ---- The input panel's own controls: the boards to slide, the random start, what is pasted
+// into a cell, and a cell past the integers' range.
+// The group of a board's tiles to click, "滑动初状态", and how to use them.
+inline constexpr std::string_view kSlideWord = "滑动";
+inline constexpr std::string_view kSlideHint =
+    "点空格旁的数字，它就滑进空格；用键盘时按 Tab 到棋盘，方向键选数字，回车或空格键滑动。";
+// A tile's button: "把 5 移到空格" beside the blank, "5（不在空格旁）" elsewhere, the text
+// standing for "%s"; a cell left empty.
+inline constexpr std::string_view kSlideTileName = "把 %s 移到空格";
+inline constexpr std::string_view kStuckTileName = "%s（不在空格旁）";
+inline constexpr std::string_view kEmptyCellName = "未填";
+// Why no tile of a board slides.
+inline constexpr std::string_view kNoBlankToSlide = "这个棋盘没有空格（0），没有数字可以滑动。";
+inline constexpr std::string_view kSeveralBlanksToSlide =
+    "这个棋盘的空格（0）不止一个，不知该滑进哪一个，没有数字可以滑动。";
+// A start drawn at random among the boards a number of moves from the goal at the fewest; the
+// number stands for "%s".
+inline constexpr std::string_view kRandomMovesWord = "离末状态的步数";
+inline constexpr std::string_view kRandomStartButton = "随机初状态";
+inline constexpr std::string_view kRandomStartLine =
+    "初状态换成了随机选出的一个棋盘：离末状态最少 %s 步。";
+inline constexpr std::string_view kBadMovesLine = "离末状态的步数须是 0 到 %s 之间的整数。";
+inline constexpr std::string_view kRandomGoalRefusedLine =
+    "随机初状态从末状态倒推：末状态须是 0 到 8 各出现一次的排列。";
+// A pasted text that is not nine values.
+inline constexpr std::string_view kPasteRefusedLine =
+    "粘贴的内容不是九个整数，棋盘没有改动。可以粘贴 867254301、8 6 7/2 5 4/3 0 1 或 "
+    "1,2,3,4,5,6,7,8,0 这样的九个数。";
+// An integer too large or too small for a cell: {least} and {most} stand for the range.
+inline constexpr std::string_view kCellPastRangeLine =
+    "这个整数超出了范围：格中的数须在 {least} 到 {most} 之间。";

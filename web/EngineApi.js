@@ -35,6 +35,50 @@ Module["parseCell"] = function (text) {
   }
 };
 
+var ravoCellReadings = [null, "NoInteger", "PastTheRange"];
+
+// A typed cell by the same rule, saying why it is refused: {value: n}, or {refused:
+// "NoInteger"}, or {refused: "PastTheRange"} for an integer past the 32-bit range.
+Module["readCell"] = function (text) {
+  var value = _malloc(4);
+  try {
+    var reading = ravoWithText(String(text), function (at, size) {
+      return _RavoReadCell(at, size, value);
+    });
+    return reading === 0 ? {value: HEAP32[value >> 2]} : {refused: ravoCellReadings[reading]};
+  } finally {
+    _free(value);
+  }
+};
+
+// A board whose fewest moves to the goal are exactly `moves`, chosen by `pick`, two 32-bit
+// words (from crypto.getRandomValues): {board: [...], farthest: n}; {refused: "GoalRefused"}
+// for a goal that is no arrangement of 0 to 8; {refused: "Distance", farthest: n} for moves
+// outside 0 to n, the most moves any board of the goal's class needs.
+Module["randomBoard"] = function (goal, moves, pick) {
+  ravoCheckBoard(goal, "goal");
+  if (!Number.isInteger(moves) || moves < -2147483648 || moves > 2147483647) {
+    throw new RangeError("moves must be a 32-bit integer");
+  }
+  var words = Array.prototype.slice.call(pick || []);
+  if (words.length !== 2 || !words.every(function (word) {
+    return Number.isInteger(word) && word >= 0 && word <= 4294967295;
+  })) {
+    throw new RangeError("pick must be two 32-bit words");
+  }
+  var boards = _malloc(18 * 4);
+  try {
+    HEAP32.set(goal, boards >> 2);
+    var farthest = _RavoRandomBoard(boards, moves, words[0], words[1], boards + 36);
+    if (farthest < 0) return {refused: "GoalRefused"};
+    if (moves < 0 || moves > farthest) return {refused: "Distance", farthest: farthest};
+    return {board: Array.from(HEAP32.subarray((boards >> 2) + 9, (boards >> 2) + 18)),
+            farthest: farthest};
+  } finally {
+    _free(boards);
+  }
+};
+
 function ravoAsk(exported, start, goal, algorithm, heuristic, weight) {
   ravoCheckBoard(start, "start");
   ravoCheckBoard(goal, "goal");

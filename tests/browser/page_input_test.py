@@ -29,7 +29,7 @@ import unittest
 
 import cdp_pipe
 from engine_page_test import board_text, walked
-from page_access_test import AXE_TAGS
+from page_access_test import AXE_TAGS, enter
 from page_files import axe_script
 from page_session import PageSession
 from replay_page_test import OUTCOME_LINES, board_name, height_text
@@ -41,6 +41,11 @@ SKIPPED = 77
 SEED = 2026
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
 UNSOLVABLE = "初状态与末状态的逆序数奇偶性不同，怎样移动都到不了：奇偶性检查拒绝了这一对，什么也没有搜索"
+PAST_RANGE = "这个整数超出了范围：格中的数须在 -2147483648 到 2147483647 之间。"
+PASTE_REFUSED = ("粘贴的内容不是九个整数，棋盘没有改动。可以粘贴 867254301、8 6 7/2 5 4/3 0 1 或 "
+                 "1,2,3,4,5,6,7,8,0 这样的九个数。")
+# The worked example of the program's own search, which the panel's page opens solved.
+WORKED_START = [1, 2, 3, 5, 7, 6, 4, 0, 8]
 DATA = ["boards", "h", "names", "steps", "goal", "final"]
 # name, the panel's search and estimate, ravo-solve's options
 SEARCHES = [
@@ -129,7 +134,7 @@ def written_replay(path):
 SHOWN = """(() => ({
   data: Object.fromEntries(%s.map(n => [n, document.getElementById('data')
                                               .getAttribute('data-' + n)])),
-  title: document.querySelector('h1').textContent,
+  title: document.querySelector('#replay h1').textContent,
   path: [...document.querySelectorAll('#path table')].map(t => t.getAttribute('aria-label')),
   moves: document.getElementById('moves').textContent
 }))()""" % json.dumps(DATA)
@@ -140,6 +145,15 @@ PANEL = """(() => ({
   invalid: [...document.querySelectorAll('[aria-invalid=true]')].map(e => e.id),
   replayed: !document.getElementById('replay').hidden
 }))()"""
+
+
+# What the page's live region says of the replay shown; "" where none is shown.
+LIVE = """(() => {
+  const live = document.getElementById('live');
+  return live && !document.getElementById('replay').hidden ? live.textContent : '';
+})()"""
+
+BOARD_CELLS = "[...Array(9).keys()].map(i => document.getElementById(%s + '-' + i).value)"
 
 
 class PageInputTest(PageSession):
@@ -174,6 +188,21 @@ class PageInputTest(PageSession):
                                "goal": [str(v) for v in goal]}),
                    json.dumps(algorithm), json.dumps(heuristic), json.dumps(weight)))
         return self.browser.evaluate(PANEL)
+
+    def written_page(self, name, options, start, goal="1 2 3/4 5 6/7 8 0"):
+        path = os.path.join(self.folder, name)
+        subprocess.run([SOLVE, *options, "--render", path, "--", start, goal],
+                       check=True, capture_output=True, timeout=60)
+        return path
+
+    def cells(self, board):
+        return self.browser.evaluate(BOARD_CELLS % json.dumps(board))
+
+    def fill(self, board, values):
+        self.browser.evaluate("%s.forEach((v, i) => document.getElementById(%s + '-' + i).value = v)"
+                              % (json.dumps([str(v) for v in values]), json.dumps(board)))
+        self.browser.evaluate("document.getElementById(%s).dispatchEvent(new Event('input', "
+                              "{bubbles: true}))" % json.dumps(board + "-0"))
 
     def written(self, start, goal, options):
         path = os.path.join(self.folder, "written.html")
@@ -245,8 +274,16 @@ class PageInputTest(PageSession):
          "请键入一个整数。", "start-4"),
         ("GoalCellEmptyBeforeStart", ["x"] + ["0"] * 8, GOAL[:2] + [""] + GOAL[3:], "bfs",
          "请键入一个整数。", "goal-2"),
-        ("CellBeyond32Bits", ["2147483648"] + GOAL[1:], GOAL, "greedy",
-         "请键入一个整数。", "start-0"),
+        ("CellBeyond32Bits", ["2147483648"] + GOAL[1:], GOAL, "greedy", PAST_RANGE, "start-0"),
+        ("CellFarPastTheRange", GOAL[:3] + ["99999999999"] + GOAL[4:], GOAL, "astar",
+         PAST_RANGE, "start-3"),
+        ("CellBelowTheRange", GOAL, GOAL[:8] + ["-2147483649"], "bfs", PAST_RANGE, "goal-8"),
+        ("CellPastTheRangeInBlanks", [" +2147483648\t"] + GOAL[1:], GOAL, "astar", PAST_RANGE,
+         "start-0"),
+        ("CellNotANumber", GOAL[:5] + ["abc"] + GOAL[6:], GOAL, "astar", "请键入一个整数。",
+         "start-5"),
+        ("CellOfDigitsAndALetter", GOAL[:5] + ["99999999999x"] + GOAL[6:], GOAL, "astar",
+         "请键入一个整数。", "start-5"),
         ("NoBlank", [1, 2, 3, 4, 5, 6, 7, 8, 9], GOAL, "astar", "对不起\n没有空白位", "start-0"),
         ("StartValueMissingFromGoal", [1, 2, 3, 4, 5, 6, 0, 7, 8], [1, 2, 3, 4, 5, 6, 9, 8, 0],
          "greedy", "对不起\n源状态与目标状态不匹配", "start-7"),
@@ -270,6 +307,11 @@ class PageInputTest(PageSession):
     def address(self):
         return self.browser.evaluate("window.location.hash")
 
+    def settle(self):
+        """Waits for what a change of the address sets off."""
+        self.browser.call("Runtime.evaluate", {
+            "expression": "new Promise(r => setTimeout(r, 50))", "awaitPromise": True})
+
     def test_an_address_opens_its_search_at_its_step(self):
         # name, the address, the search's title word, the step shown ("end": the last)
         cases = [
@@ -285,7 +327,7 @@ class PageInputTest(PageSession):
         for name, address, word, step in cases:
             with self.subTest(name):
                 self.open_ready(self.page, address)
-                shown = self.browser.evaluate("""[document.querySelector('h1').textContent,
+                shown = self.browser.evaluate("""[document.querySelector('#replay h1').textContent,
                     document.getElementById('k').textContent,
                     document.getElementById('n').textContent]""")
                 self.assertIn(word, shown[0])
@@ -296,20 +338,43 @@ class PageInputTest(PageSession):
                 self.assertEqual(typed, start)
 
     def test_an_address_naming_no_offered_word_is_refused(self):
-        # name, the address's choices, the word said, the list that takes the focus
+        written = self.written_page("written-words.html", ["--algorithm", "bfs"],
+                                    "1 2 3/4 0 6/7 5 8")
+        # name, the address, the word said, the list marked, the list that takes the focus
         cases = [
-            ("UnknownSearch", "algorithm=nosuch", "nosuch", "algorithm"),
-            ("EmptySearch", "algorithm=", "", "algorithm"),
-            ("SearchInCapitals", "algorithm=AStar", "AStar", "algorithm"),
-            ("UnknownEstimate", "algorithm=astar&heuristic=euclid", "euclid", "heuristic"),
+            ("UnknownSearch", "#start=1,2,3,4,0,6,7,5,8&algorithm=nosuch", "nosuch", "algorithm",
+             "algorithm"),
+            ("EmptySearch", "#start=1,2,3,4,0,6,7,5,8&algorithm=", "", "algorithm", "algorithm"),
+            ("SearchInCapitals", "#start=1,2,3,4,0,6,7,5,8&algorithm=AStar", "AStar",
+             "algorithm", "algorithm"),
+            ("UnknownEstimate", "#start=1,2,3,4,0,6,7,5,8&algorithm=astar&heuristic=euclid",
+             "euclid", "heuristic", "heuristic"),
+            # The estimate's list is out of use with the program's own search.
+            ("UnknownEstimateOfTheDescribedSearch", "#start=1,2,3,4,0,6,7,5,8&heuristic=euclid",
+             "euclid", "heuristic", "algorithm"),
+            ("UnknownSearchWithoutBoards", "#algorithm=nosuch&step=2", "nosuch", "algorithm",
+             "algorithm"),
+            ("UnknownSearchAfterTheStep", "#step=end&start=1,2,3,4,0,6,7,5,8&algorithm=nosuch",
+             "nosuch", "algorithm", "algorithm"),
         ]
-        for name, choices, word, field in cases:
-            with self.subTest(name):
-                self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&" + choices)
-                panel = self.browser.evaluate(PANEL)
-                self.assertEqual((panel["error"], panel["focused"], panel["invalid"]),
-                                 (f"页面地址中的“{word}”不是这里可选的一项。", field, [field]))
-                self.assertFalse(panel["replayed"])
+        for page_name, page in (("PanelPage", self.page), ("WrittenPage", written)):
+            for name, address, word, marked, focused in cases:
+                with self.subTest(f"{page_name}{name}"):
+                    self.open_ready(page, address)
+                    panel = self.browser.evaluate(PANEL)
+                    self.assertEqual((panel["error"], panel["focused"], panel["invalid"]),
+                                     (f"页面地址中的“{word}”不是这里可选的一项。", focused,
+                                      [marked]))
+                    self.assertFalse(panel["replayed"])
+                    self.assertEqual(self.browser.evaluate(LIVE), "")
+        self.assertPageWasQuiet(written)
+
+    def test_an_address_that_is_no_encoding_is_refused_as_a_cell(self):
+        self.open_ready(self.page, "#start=%E0%A4%A,2,3,4,0,6,7,5,8&algorithm=astar")
+        panel = self.browser.evaluate(PANEL)
+        self.assertEqual((panel["error"], panel["focused"], panel["replayed"]),
+                         ("请键入一个整数。", "start-0", False))
+        self.assertPageWasQuiet(self.page)
 
     def test_an_address_without_a_search_opens_the_described_search(self):
         self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&step=end")
@@ -330,7 +395,7 @@ class PageInputTest(PageSession):
         self.browser.evaluate("window.location.hash = '#start=1,2,3,4,5,6,0,7,8&algorithm=bfs'")
         self.browser.evaluate("new Promise(r => setTimeout(r, 50))")
         self.assertEqual(self.browser.evaluate("document.getElementById('start-6').value"), "0")
-        self.assertIn("广度优先搜索", self.browser.evaluate("document.querySelector('h1').textContent"))
+        self.assertIn("广度优先搜索", self.browser.evaluate("document.querySelector('#replay h1').textContent"))
 
     def test_typed_boards_open_at_step_0_as_written_pages_do(self):
         # the search, what the live region says first
@@ -430,11 +495,22 @@ class PageInputTest(PageSession):
 
     def test_every_field_has_a_name(self):
         self.open_ready(self.page)
-        names = self.browser.evaluate("""[...document.querySelectorAll('#input input, #input select, #input button')].map(e => e.labels && e.labels.length ? e.labels[0].textContent
-                                                  : e.getAttribute('aria-label') || e.textContent)""")
+        names = self.browser.evaluate("""[...document.querySelectorAll(
+            '#input :is(input, select, button):not(.slide *)')].map(e =>
+            e.labels && e.labels.length ? e.labels[0].textContent
+                                        : e.getAttribute('aria-label') || e.textContent)""")
         self.assertEqual(names[:2], ["初状态 第1行第1列", "初状态 第1行第2列"])
         self.assertEqual(names[9], "末状态 第1行第1列")
-        self.assertEqual(names[18:], ["搜索方法", "估价函数", "权重 W", "求解"])
+        self.assertEqual(names[18:], ["离末状态的步数", "随机初状态", "搜索方法", "估价函数", "权重 W",
+                                      "求解"])
+        tiles = self.browser.evaluate("""[...document.querySelectorAll('.slide')].map(g =>
+            [g.getAttribute('aria-label')].concat([...g.querySelectorAll('button')].map(
+                b => b.getAttribute('aria-label'))))""")
+        self.assertEqual(tiles, [
+            ["滑动初状态", "1（不在空格旁）", "2（不在空格旁）", "3（不在空格旁）", "5（不在空格旁）",
+             "把 7 移到空格", "6（不在空格旁）", "把 4 移到空格", "空格", "把 8 移到空格"],
+            ["滑动末状态", "1（不在空格旁）", "2（不在空格旁）", "3（不在空格旁）", "4（不在空格旁）",
+             "5（不在空格旁）", "把 6 移到空格", "7（不在空格旁）", "把 8 移到空格", "空格"]])
         options = self.browser.evaluate(
             "[[...document.getElementById('algorithm').options].map(o => o.value), "
             "[...document.getElementById('heuristic').options].map(o => o.value)]")
@@ -467,6 +543,305 @@ class PageInputTest(PageSession):
         self.assertEqual([word for word, off in disabled if not off], ["wastar"])
         self.assertPageWasQuiet(self.page)
 
+    # name, board, its cells, the cell whose tile is clicked, the cells then, the note said
+    SLIDES = [
+        ("TileAboveTheBlank", "start", WORKED_START, 4, [1, 2, 3, 5, 0, 6, 4, 7, 8], ""),
+        ("TileLeftOfTheBlank", "start", WORKED_START, 6, [1, 2, 3, 5, 7, 6, 0, 4, 8], ""),
+        ("TileRightOfTheBlank", "start", WORKED_START, 8, [1, 2, 3, 5, 7, 6, 4, 8, 0], ""),
+        ("TileBelowTheBlank", "goal", [1, 0, 3, 4, 2, 5, 7, 8, 6], 4,
+         [1, 2, 3, 4, 0, 5, 7, 8, 6], ""),
+        ("TileAwayFromTheBlankStays", "start", WORKED_START, 0, WORKED_START, ""),
+        ("TileAcrossTheEdgeStays", "goal", [1, 2, 0, 3, 4, 5, 6, 7, 8], 3,
+         [1, 2, 0, 3, 4, 5, 6, 7, 8], ""),
+        ("TheBlankItselfStays", "goal", GOAL, 8, GOAL, ""),
+        ("TypedTextsSwapAsTyped", "start", ["-7", "+0", "x", "4", "5", "6", "7", "8", "9"], 0,
+         ["+0", "-7", "x", "4", "5", "6", "7", "8", "9"], ""),
+        ("NoBlank", "start", [1, 2, 3, 4, 5, 6, 7, 8, 9], 4, [1, 2, 3, 4, 5, 6, 7, 8, 9],
+         "这个棋盘没有空格（0），没有数字可以滑动。"),
+        ("SeveralBlanks", "goal", [0, 1, 2, 3, 0, 5, 6, 7, 8], 1, [0, 1, 2, 3, 0, 5, 6, 7, 8],
+         "这个棋盘的空格（0）不止一个，不知该滑进哪一个，没有数字可以滑动。"),
+        ("EmptyCellsNoBlank", "start", [""] * 9, 0, [""] * 9,
+         "这个棋盘没有空格（0），没有数字可以滑动。"),
+    ]
+
+    def test_a_tile_beside_the_blank_slides_into_it(self):
+        self.open_ready(self.page)
+        for name, board, cells, clicked, after, said in self.SLIDES:
+            with self.subTest(name):
+                self.fill(board, cells)
+                self.browser.evaluate("document.querySelectorAll('#%s-slide button')[%d].click()"
+                                      % (board, clicked))
+                self.assertEqual(self.cells(board), [str(v) for v in after])
+                shown = self.browser.evaluate("""[
+                  [...document.querySelectorAll('#%s-slide button')].map(b => b.textContent),
+                  document.getElementById('%s-slide-note').textContent]""" % (board, board))
+                self.assertEqual(shown, [[str(v).strip() if str(v).strip() not in ("0", "+0")
+                                          else "" for v in after], said])
+        self.assertPageWasQuiet(self.page)
+
+    def test_keys_slide_a_tile_and_leave_the_replay_at_its_step(self):
+        self.open_ready(self.page, "#start=1,2,3,5,7,6,4,0,8&algorithm=astar&step=2")
+        self.browser.evaluate("document.getElementById('start-8').focus()")
+        self.browser.press("Tab", "Tab", 9)
+        focused = "document.activeElement.getAttribute('aria-label')"
+        self.assertEqual(self.browser.evaluate(focused), "把 7 移到空格")
+        # Down to the blank, left to the 4, which Enter slides right into the blank.
+        for key in (("ArrowDown", "ArrowDown", 40), ("ArrowLeft", "ArrowLeft", 37)):
+            self.browser.press(*key)
+        self.assertEqual(self.browser.evaluate(focused), "把 4 移到空格")
+        enter(self.browser)
+        self.assertEqual(self.cells("start"), [str(v) for v in [1, 2, 3, 5, 7, 6, 0, 4, 8]])
+        self.assertEqual(self.browser.evaluate(focused), "把 4 移到空格")
+        self.assertEqual(self.browser.evaluate("document.getElementById('k').textContent"), "2")
+        # One stop of the Tab key a board: the next goes on to the goal's fields.
+        self.browser.press("Tab", "Tab", 9)
+        self.assertEqual(self.browser.evaluate("document.activeElement.id"), "goal-0")
+        self.assertPageWasQuiet(self.page)
+
+    # name, the text pasted, the field it is pasted into, the board's cells then
+    PASTED = [
+        ("NineDigits", "867254301", "start-4", [8, 6, 7, 2, 5, 4, 3, 0, 1]),
+        ("RowsApartWithSlashes", "8 6 7/2 5 4/3 0 1", "goal-8", [8, 6, 7, 2, 5, 4, 3, 0, 1]),
+        ("Commas", "1,2,3,4,5,6,7,8,0", "start-0", GOAL),
+        ("CommasAndSpaces", " 1, 2, 3, 4, 5, 6, 7, 8, 0 ", "goal-3", GOAL),
+        ("ThreeRowsOfDigits", "867 254 301", "start-2", [8, 6, 7, 2, 5, 4, 3, 0, 1]),
+        ("TabsAndLines", "1\t2\t3\n4\t5\t6\r\n7\t8\t0", "goal-0", GOAL),
+        ("AnyIntegers", "-1 2147483647 0 +4 5 6 7 8 9", "start-8",
+         ["-1", "2147483647", "0", "+4", "5", "6", "7", "8", "9"]),
+        ("FullWidthDigits", "８６７２５４３０１", "start-4", [8, 6, 7, 2, 5, 4, 3, 0, 1]),
+        ("FullWidthSpacesAndSlashes", "８　６　７／２　５　４／３　０　１", "goal-1",
+         [8, 6, 7, 2, 5, 4, 3, 0, 1]),
+        ("FullWidthCommas", "１，２，３，４，５，６，７，８，０", "start-7", GOAL),
+    ]
+    # name, the text pasted
+    PASTE_REFUSED = [
+        ("TwoValues", "1 2"),
+        ("EightValues", "1 2 3 4 5 6 7 8"),
+        ("TenValues", "1 2 3 4 5 6 7 8 0 9"),
+        ("NineWithAWord", "1 2 3 4 5 6 7 8 x"),
+        ("NineWithOnePastTheRange", "1 2 3 4 5 6 7 8 99999999999"),
+        ("RowsOfUnequalDigits", "8672 54 301"),
+        ("FullWidthEightValues", "１，２，３，４，５，６，７，８"),
+    ]
+
+    def paste(self, field, text):
+        return self.browser.evaluate("""(() => {
+          const data = new DataTransfer();
+          data.setData('text/plain', %s);
+          const paste = new ClipboardEvent('paste', {clipboardData: data, bubbles: true,
+                                                      cancelable: true});
+          document.getElementById(%s).dispatchEvent(paste);
+          return paste.defaultPrevented;
+        })()""" % (json.dumps(text), json.dumps(field)))
+
+    def test_nine_values_pasted_into_any_cell_fill_its_board(self):
+        self.open_ready(self.page)
+        for name, text, field, after in self.PASTED:
+            with self.subTest(name):
+                board = field.split("-")[0]
+                self.fill(board, [""] * 9)
+                self.assertTrue(self.paste(field, text))
+                self.assertEqual(self.cells(board), [str(v) for v in after])
+                self.assertEqual(self.browser.evaluate(PANEL)["error"], "")
+        # What was pasted is solved as typed.
+        self.fill("goal", GOAL)
+        self.paste("start-0", "１　２　３／５　７　６／４　０　８")
+        self.browser.evaluate("document.getElementById('solve').click()")
+        self.assertTrue(self.address().startswith("#start=1,2,3,5,7,6,4,0,8&"), self.address())
+        self.assertPageWasQuiet(self.page)
+
+    def test_a_paste_of_other_than_nine_values_is_refused_and_changes_nothing(self):
+        self.open_ready(self.page)
+        for name, text in self.PASTE_REFUSED:
+            with self.subTest(name):
+                self.fill("start", WORKED_START)
+                self.assertTrue(self.paste("start-3", text))
+                self.assertEqual(self.cells("start"), [str(v) for v in WORKED_START])
+                self.assertEqual(self.browser.evaluate(PANEL)["error"], PASTE_REFUSED)
+        # One value goes into its cell as any paste does.
+        self.assertFalse(self.paste("start-3", "12"))
+        self.assertPageWasQuiet(self.page)
+
+    # name, what is typed into an emptied cell, the cell then
+    TYPED_WIDE = [
+        ("FullWidthDigits", "１２", "12"),
+        ("FullWidthSign", "－５", "-5"),
+        ("IdeographicSpaces", "　７　", " 7 "),
+        ("AsciiAsTyped", "42", "42"),
+        ("FullWidthZero", "０", "0"),
+    ]
+
+    def test_full_width_forms_typed_are_read_as_ascii(self):
+        self.open_ready(self.page)
+        for name, typed, value in self.TYPED_WIDE:
+            with self.subTest(name):
+                self.browser.evaluate("document.getElementById('start-7').value = ''; "
+                                      "document.getElementById('start-7').focus()")
+                self.browser.call("Input.insertText", {"text": typed})
+                self.assertEqual(self.browser.evaluate("document.getElementById('start-7').value"),
+                                 value)
+        # The blank typed full-width is a blank: it slides and it solves.
+        self.assertEqual(self.browser.evaluate(
+            "document.querySelectorAll('#start-slide button')[4].getAttribute('aria-label')"),
+            "把 7 移到空格")
+        self.browser.evaluate("document.getElementById('solve').click()")
+        self.assertEqual(self.browser.evaluate(PANEL)["error"], "")
+        self.assertTrue(self.address().startswith("#start=1,2,3,5,7,6,4,0,8&"), self.address())
+        self.assertPageWasQuiet(self.page)
+
+    def optimal_moves(self, start, goal):
+        done = subprocess.run([SOLVE, "--optimal", "--json", "--", board_text(start),
+                               board_text(goal)], capture_output=True, timeout=60, check=False)
+        return json.loads(done.stdout)["optimal"]["moves"]
+
+    def random_start(self, moves):
+        self.browser.evaluate("document.getElementById('random-moves').value = %s; "
+                              "document.getElementById('random-start').click()"
+                              % json.dumps(moves))
+        return [int(v) for v in self.cells("start")]
+
+    # name, the goal, the moves asked
+    RANDOM_STARTS = [
+        ("NoMove", GOAL, 0),
+        ("OneMove", GOAL, 1),
+        ("Fifteen", GOAL, 15),
+        ("TheFarthest", GOAL, 31),
+        ("BlankInTheMiddleFarthest", [1, 2, 3, 8, 0, 4, 7, 6, 5], 30),
+        ("OtherGoal", [8, 6, 7, 2, 5, 4, 3, 0, 1], 20),
+    ]
+
+    def test_a_random_start_is_its_number_of_moves_from_the_goal_at_the_fewest(self):
+        self.open_ready(self.page)
+        self.assertEqual(self.browser.evaluate("document.getElementById('random-moves').max"),
+                         "31")
+        for name, goal, moves in self.RANDOM_STARTS:
+            with self.subTest(name):
+                self.fill("goal", goal)
+                start = self.random_start(str(moves))
+                self.assertEqual(self.optimal_moves(start, goal), moves)
+                self.assertEqual(self.browser.evaluate(
+                    "document.getElementById('input-note').textContent"),
+                    f"初状态换成了随机选出的一个棋盘：离末状态最少 {moves} 步。")
+                self.assertEqual(self.browser.evaluate(PANEL)["error"], "")
+        # Typing in the start takes the word on how it came back.
+        self.browser.evaluate("document.getElementById('start-0').dispatchEvent("
+                              "new Event('input', {bubbles: true}))")
+        self.assertEqual(self.browser.evaluate("document.getElementById('input-note').textContent"),
+                         "")
+        self.assertPageWasQuiet(self.page)
+
+    def test_the_pick_the_page_draws_chooses_the_random_start(self):
+        self.open_ready(self.page)
+        self.fill("goal", GOAL)
+        drawn = []
+        for words in ([0, 0], [0, 1], [0, 2]):
+            self.browser.evaluate("window.crypto.getRandomValues = a => (a.set(%s), a)"
+                                  % json.dumps(words))
+            drawn.append(self.random_start("31"))
+        # The two boards 31 moves from the goal, one a pick, the third pick the first again.
+        self.assertEqual(sorted(drawn[:2]), [[6, 4, 7, 8, 5, 0, 3, 2, 1],
+                                             [8, 6, 7, 2, 5, 4, 3, 0, 1]])
+        self.assertEqual(drawn[2], drawn[0])
+
+    # name, the goal, the moves asked, the line said, the field that takes the focus
+    RANDOM_REFUSALS = [
+        ("OnePastTheFarthest", GOAL, "32", "离末状态的步数须是 0 到 31 之间的整数。", "random-moves"),
+        ("Negative", GOAL, "-1", "离末状态的步数须是 0 到 31 之间的整数。", "random-moves"),
+        ("Fraction", GOAL, "1.5", "离末状态的步数须是 0 到 31 之间的整数。", "random-moves"),
+        ("Empty", GOAL, "", "离末状态的步数须是 0 到 31 之间的整数。", "random-moves"),
+        ("PastTheIntegers", GOAL, "99999999999", "离末状态的步数须是 0 到 31 之间的整数。",
+         "random-moves"),
+        ("PastTheFarthestOfItsGoal", [1, 2, 3, 8, 0, 4, 7, 6, 5], "31",
+         "离末状态的步数须是 0 到 30 之间的整数。", "random-moves"),
+        ("GoalNoArrangement", [1, 2, 3, 4, 5, 6, 7, 8, 9], "3",
+         "随机初状态从末状态倒推：末状态须是 0 到 8 各出现一次的排列。", "goal-0"),
+        ("GoalCellNoInteger", GOAL[:4] + ["x"] + GOAL[5:], "3", "请键入一个整数。", "goal-4"),
+    ]
+
+    def test_a_random_start_that_cannot_be_drawn_is_refused(self):
+        self.open_ready(self.page)
+        for name, goal, moves, said, field in self.RANDOM_REFUSALS:
+            with self.subTest(name):
+                self.fill("start", WORKED_START)
+                self.fill("goal", goal)
+                self.assertEqual(self.random_start(moves), WORKED_START)
+                panel = self.browser.evaluate(PANEL)
+                self.assertEqual((panel["error"], panel["focused"], panel["invalid"]),
+                                 (said, field, [field]))
+        self.assertPageWasQuiet(self.page)
+
+    def test_a_refusal_hides_the_replay_shown_before(self):
+        written = self.written_page("written-refused.html", ["--algorithm", "astar"],
+                                    "1 2 3/4 0 6/7 5 8")
+        # name, the page, how the refusal comes, what it is
+        cases = [
+            ("PanelPageUnlikeParity", self.page,
+             "window.location.hash = '#start=2,1,3,4,5,6,7,8,0&algorithm=astar'"),
+            ("WrittenPageUnlikeParity", written,
+             "window.location.hash = '#start=2,1,3,4,5,6,7,8,0&algorithm=astar'"),
+            ("WrittenPageUnknownSearch", written,
+             "window.location.hash = '#start=1,2,3,4,0,6,7,5,8&algorithm=nosuch'"),
+            ("PanelPageTypedCell", self.page,
+             "document.getElementById('start-0').value = 'x'; "
+             "document.getElementById('solve').click()"),
+            ("WrittenPageBadWeight", written,
+             "document.getElementById('algorithm').value = 'wastar'; "
+             "document.getElementById('algorithm').dispatchEvent(new Event('change')); "
+             "document.getElementById('weight').value = '0'; "
+             "document.getElementById('solve').click()"),
+        ]
+        for name, page, refusal in cases:
+            with self.subTest(name):
+                self.open_ready(page)
+                self.browser.evaluate("document.getElementById('next').click()")
+                self.assertNotEqual(self.browser.evaluate(LIVE), "")
+                self.browser.evaluate(refusal)
+                self.settle()
+                panel = self.browser.evaluate(PANEL)
+                self.assertNotEqual(panel["error"], "")
+                self.assertFalse(panel["replayed"])
+                self.assertEqual(self.browser.evaluate(
+                    "document.getElementById('live').textContent"), "")
+                self.assertEqual(self.browser.evaluate("document.title"), "搜索回放")
+                # The keys of the hidden replay move nothing.
+                self.browser.evaluate("document.activeElement.blur()")
+                self.browser.press("End", "End", 35)
+                self.assertNotIn("step=end", self.address())
+                # A pair solved again shows its replay.
+                self.type_and_solve(WORKED_START, GOAL, "astar", "manhattan")
+                self.assertTrue(self.browser.evaluate(PANEL)["replayed"])
+                self.assertNotEqual(self.browser.evaluate(LIVE), "")
+        self.assertPageWasQuiet(written)
+
+    def test_the_panel_page_opens_solved_under_its_main_heading(self):
+        self.open_ready(self.page)
+        headings = self.browser.evaluate("""[...document.querySelectorAll('h1')]
+            .filter(h => h.checkVisibility()).map(h => h.textContent)""")
+        self.assertEqual(headings[0], "自选棋盘")
+        self.assertEqual(self.cells("start"), [str(v) for v in WORKED_START])
+        self.browser.evaluate("document.getElementById('last').click()")
+        drawn = self.browser.evaluate(DRAWN)
+        self.assertEqual((drawn["kind"], drawn["outcome"]), ("descent", OUTCOME_LINES["Found"]))
+        self.assertDrawsTheNodes(drawn, self.described_json(WORKED_START, GOAL), GOAL)
+        self.assertTrue(self.address().startswith(
+            "#start=1,2,3,5,7,6,4,0,8&goal=1,2,3,4,5,6,7,8,0&algorithm=described"), self.address())
+        # A refusal leaves the heading in sight.
+        self.type_and_solve(["x"] * 9, GOAL, "astar", "manhattan")
+        self.assertTrue(self.browser.evaluate(
+            "document.getElementById('input-title').checkVisibility()"))
+        # The address, where it names boards, wins over the page's own.
+        self.open_ready(self.page, "#start=1,2,3,4,0,6,7,5,8&algorithm=bfs")
+        self.assertEqual(self.cells("start"), [str(v) for v in [1, 2, 3, 4, 0, 6, 7, 5, 8]])
+        self.assertIn("广度优先搜索", self.browser.evaluate("document.querySelector('#replay h1')"
+                                                      ".textContent"))
+        # A written page keeps the replay's title as its main heading.
+        written = self.written_page("written-heading.html", [], "1 2 3/5 7 6/4 0 8")
+        self.open_ready(written)
+        self.assertEqual(self.browser.evaluate(
+            "[...document.querySelectorAll('h1')].map(h => h.textContent)"),
+            ["搜索回放：本程序的搜索，搜索树"])
+        self.assertPageWasQuiet(written)
+
     def test_axe_finds_no_violation_in_the_panel(self):
         if not NPM_CACHE or not AXE_VERSION:
             self.skipTest("no axe-core version given")
@@ -481,6 +856,48 @@ class PageInputTest(PageSession):
                     .then(r => r.violations.map(v => v.id))""" % json.dumps(AXE_TAGS),
                     "awaitPromise": True, "returnByValue": True})
                 self.assertEqual(result["result"].get("value"), [])
+
+    # name, what brings the state about
+    AXE_STATES = [
+        ("OpenedSolved", ""),
+        ("TileSlid", "document.querySelectorAll('#start-slide button')[4].click()"),
+        ("NoBlankToSlide", "document.getElementById('goal-8').value = '9'; "
+                           "document.getElementById('goal-8').dispatchEvent("
+                           "new Event('input', {bubbles: true}))"),
+        ("RandomStartSaid", "document.getElementById('goal-8').value = '0'; "
+                            "document.getElementById('random-moves').value = '12'; "
+                            "document.getElementById('random-start').click()"),
+        ("RandomStartRefused", "document.getElementById('random-moves').value = '99'; "
+                               "document.getElementById('random-start').click()"),
+        ("PasteRefused", """(() => { const data = new DataTransfer();
+            data.setData('text/plain', '1 2');
+            document.getElementById('start-0').dispatchEvent(new ClipboardEvent('paste',
+              {clipboardData: data, bubbles: true, cancelable: true})); })()"""),
+        ("CellPastTheRangeAndReplayWithdrawn",
+         "document.getElementById('start-0').value = '99999999999'; "
+         "document.getElementById('solve').click()"),
+        ("UnlikeParityFromTheAddress",
+         "window.location.hash = '#start=2,1,3,4,5,6,7,8,0&algorithm=astar'"),
+    ]
+
+    def test_axe_finds_no_violation_in_the_panels_page_as_it_changes(self):
+        if not NPM_CACHE or not AXE_VERSION:
+            self.skipTest("no axe-core version given")
+        self.open_ready(self.page)
+        self.browser.evaluate(axe_script(NPM_CACHE, AXE_VERSION))
+        for name, action in self.AXE_STATES:
+            with self.subTest(name):
+                if action:
+                    self.browser.evaluate(action)
+                    self.settle()
+                result = self.browser.call("Runtime.evaluate", {"expression": """axe.run(document, {
+                    resultTypes: ['violations'], runOnly: {type: 'tag', values: %s}})
+                    .then(r => r.violations.map(v => v.id + ': ' + v.nodes.map(
+                        n => n.target.join(' ')).join(', ')))""" % json.dumps(AXE_TAGS),
+                    "awaitPromise": True, "returnByValue": True})
+                self.assertEqual(result["result"].get("value"), [])
+        self.assertPageWasQuiet(self.page)
+
 
 if __name__ == "__main__":
     SOLVE, PageSession.CHROMIUM = sys.argv[1:3]

@@ -45,6 +45,10 @@ SEARCHES = [
 STEPS = ["1", "10", "end"]
 
 # The program's outcome boxes, line by line.
+# The names of the input panel's buttons but its solve button: its tiles and its random start.
+PANEL_OTHER_BUTTONS = """[...document.querySelectorAll('#input button:not(#solve)')]
+    .map(b => b.getAttribute('aria-label') || b.textContent)"""
+
 OUTCOME_LINES = {
     "Found": ["搜索完成", "恭喜恭喜找到结果"],
     "Exhausted": ["已搜索全部可能性", "Sorry 本题无解."],
@@ -315,8 +319,9 @@ class ReplayPageTest(PageSession):
     def test_keys_step_jump_and_play(self):
         path = write_page(self.folder, "keys", TIE, GOAL)
         self.open(path, "#step=1")
-        # The input panel's button first, then the replay's.
-        self.assertEqual(self.browser.accessible_names("button"),
+        # The input panel's button first, then the replay's (the panel's others aside).
+        self.assertEqual([n for n in self.browser.accessible_names("button")
+                          if n not in self.browser.evaluate(PANEL_OTHER_BUTTONS)],
                          ["求解", "到开始", "上一步", "播放", "下一步", "到结尾", "慢", "中", "快"])
         self.assertEqual(self.browser.accessible_names("slider"), ["步骤"])
         # The address names a step once it is shown whole: after its choice.

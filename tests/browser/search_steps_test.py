@@ -23,6 +23,7 @@ import xml.etree.ElementTree as ElementTree
 
 from page_session import PageSession
 from player_checks import PlayerRow, check_player
+from replay_page_test import PANEL_OTHER_BUTTONS
 
 SOLVE = ""
 GOAL = "1 2 3/4 5 6/7 8 0"
@@ -237,7 +238,8 @@ class SearchStepsPageTest(PageSession):
         page_path = write_page(self.folder, "keys", "astar", "misplaced", start)
         self.open(page_path, "#step=1")
         self.assertEqual(self.browser.accessible_names("main"), [""])
-        self.assertEqual(self.browser.accessible_names("button"),
+        self.assertEqual([n for n in self.browser.accessible_names("button")
+                          if n not in self.browser.evaluate(PANEL_OTHER_BUTTONS)],
                          ["求解", "到开始", "上一步", "播放", "下一步", "到结尾", "慢", "中", "快"])
         self.assertEqual(self.browser.accessible_names("slider"), ["步骤"])
         self.assertEqual(len(self.browser.accessible_names("status")), 1)

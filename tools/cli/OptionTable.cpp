@@ -234,7 +234,8 @@ after Exhausted or GaveUp))",
      .help = R"(write the replay page with its input panel alone (type a
 start and a goal, choose any search, solve and replay it in
 the page) and exit; it takes no START and no other option)",
-     .manual = R"(Write the replay page with its input panel alone, with no search to show first:
+     .manual = R"(Write the replay page with its input panel alone; it opens with the worked example
+1 2 3/5 7 6/4 0 8 solved by the program's own search, unless its address names boards:
 type a start and a goal board, choose the search, and solve and replay it in the page,
 which holds the engine itself and needs no network.
 It takes no
