@@ -179,9 +179,19 @@ inline constexpr std::string_view kStepGoalAfter = " 步";
 // of a child. Their names and the estimates' are their rows' (search/).
 inline constexpr std::string_view kTakenOffWord = "取出展开的节点";
 inline constexpr std::string_view kStepChildrenWord = "子节点";
-// "OPEN 表的前 8 项" in two pieces around the number.
-inline constexpr std::string_view kOpenFrontBefore = "OPEN 表的前 ";
-inline constexpr std::string_view kOpenFrontAfter = " 项";
+// The whole frontier, in the order the search takes it, shown a part at a time:
+// "OPEN 表：共 1234 项，按取出的先后排列" and "再显示 100 项".
+inline constexpr std::string_view kOpenWord = "OPEN 表";
+inline constexpr std::string_view kOpenSizeBefore = "共 ";
+inline constexpr std::string_view kOpenSizeAfter = " 项，按取出的先后排列";
+inline constexpr std::string_view kMoreFrontBefore = "再显示 ";
+inline constexpr std::string_view kMoreFrontAfter = " 项";
+// While the search runs in the page: "正在搜索……已用 1.2 秒", a button that stops it, and what
+// is said when it was stopped.
+inline constexpr std::string_view kSearchingBefore = "正在搜索……已用 ";
+inline constexpr std::string_view kSearchingAfter = " 秒";
+inline constexpr std::string_view kCancelButton = "取消搜索";
+inline constexpr std::string_view kCancelledLine = "搜索已取消。";
 inline constexpr std::string_view kExpandedWord = "已展开";
 inline constexpr std::string_view kGeneratedWord = "已生成";
 inline constexpr std::string_view kOpenCountWord = "OPEN 表中";

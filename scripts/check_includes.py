@@ -70,7 +70,7 @@ RULES = {
     # The engine built to WebAssembly: the engine and the few Qt-free files of the tools and
     # the framework that the page shares with ravo-solve and the advanced dialog.
     "web": (("web/", "search/", "tools/cli/ResultWriter.h", "tools/cli/SearchJson.h",
-             "tools/replay/SearchSteps.h", "tools/replay/StepsData.h",
+             "tools/replay/SearchSteps.h",
              "tools/replay/StepsSession.h", "tools/replay/StepsPageJson.h",
              "tools/replay/DescentData.h", "framework/base/JsonText.h", "draw/HeightNotes.h",
              "draw/ViewMode.h", "framework/dlg/IntegerText.h"), QT),

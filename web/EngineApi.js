@@ -104,12 +104,6 @@ Module["solveJson"] = function (start, goal, algorithm, heuristic, weight) {
   return ravoAsk(_RavoSolveJson, start, goal, algorithm, heuristic, weight);
 };
 
-// The steps of a search other than the program's own as the replay page draws them, in JSON
-// (web/EngineSteps.h), or a refusal.
-Module["stepsJson"] = function (start, goal, algorithm, heuristic, weight) {
-  return ravoAsk(_RavoStepsJson, start, goal, algorithm, heuristic, weight);
-};
-
 // The program's own search as the replay page draws it, in JSON (web/EngineDescent.h), with
 // the view mode's word ("tree" or "result"), or a refusal.
 Module["descentJson"] = function (start, goal, mode) {

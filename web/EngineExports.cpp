@@ -49,14 +49,6 @@ const char* RavoSolveJson(const std::int32_t* start, const std::int32_t* goal,
     return answer.c_str();
 }
 
-// The JSON text of StepsToJson (EngineSteps.h); it stays valid until the next call.
-const char* RavoStepsJson(const std::int32_t* start, const std::int32_t* goal,
-                          const char* algorithm, const char* heuristic, const char* weight) {
-    static std::string answer;
-    answer = StepsToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight);
-    return answer.c_str();
-}
-
 // The JSON texts of the replay a step at a time (EngineSteps.h); each stays valid until the
 // next call of its function.
 const char* RavoStepsCheck(const std::int32_t* start, const std::int32_t* goal,

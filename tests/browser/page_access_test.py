@@ -18,10 +18,12 @@ Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION [DEPTH-PAGE
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 from cdp_pipe import Browser
 from page_files import PageFolder, axe_script
+from page_session import SETTLED
 from page_colours import READ_COLOUR_PAIRS, READ_FOCUS_RING, contrast
 
 SOLVE = ""
@@ -107,6 +109,14 @@ class PageAccessTest(unittest.TestCase):
 
     def open(self, name, step):
         self.browser.open(self.urls[name] + "#step=" + step)
+        self.settle()
+
+    def settle(self):
+        """Waits until the replay shows the step it asked for last (its worker answers later)."""
+        deadline = time.monotonic() + 30
+        while not self.browser.evaluate(SETTLED):
+            self.assertLess(time.monotonic(), deadline, "the replay did not settle")
+            time.sleep(0.02)
 
     def at_chosen_steps(self, check):
         """Runs the check on each search's page at its first, a middle and its last step."""
@@ -209,6 +219,7 @@ class PageAccessTest(unittest.TestCase):
                     if self.browser.evaluate(f"document.getElementById('{button}').disabled"):
                         break
                     enter(self.browser)
+                    self.settle()
                 focus = self.browser.evaluate(
                     "[document.activeElement.id, document.activeElement.disabled === false]")
                 self.assertEqual(focus, [heir, True])

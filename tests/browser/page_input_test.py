@@ -46,7 +46,8 @@ PASTE_REFUSED = ("粘贴的内容不是九个整数，棋盘没有改动。可�
                  "1,2,3,4,5,6,7,8,0 这样的九个数。")
 # The worked example of the program's own search, which the panel's page opens solved.
 WORKED_START = [1, 2, 3, 5, 7, 6, 4, 0, 8]
-DATA = ["boards", "h", "names", "steps", "goal", "final"]
+# The search a steps replay asks the page's engine for, as #data names it.
+DATA = ["start", "goal", "algorithm", "heuristic", "weight"]
 # name, the panel's search and estimate, ravo-solve's options
 SEARCHES = [
     ("GreedyManhattan", "greedy", "manhattan", ["--algorithm", "greedy"]),
@@ -118,25 +119,19 @@ DRAWN = """(() => ({
 
 
 def written_replay(path):
-    """What the page ravo-solve wrote holds: the steps data, the title, path and moves."""
+    """What the page ravo-solve wrote holds: the search it asks its engine for, and the title."""
     with open(path, encoding="utf-8") as f:
         page = f.read()
-    path_part = page[page.index('id="path"'):]
-    path_part = path_part[:path_part.index("</ol>")]
     return {
         "data": {name: attribute(page, "data", "data-" + name) for name in DATA},
         "title": html.unescape(re.search(r"<h1>([^<]*)</h1>", page).group(1)),
-        "path": [html.unescape(n) for n in re.findall(r'aria-label="([^"]*)"', path_part)],
-        "moves": html.unescape(re.search(r'<p id="moves">([^<]*)</p>', page).group(1)),
     }
 
 
 SHOWN = """(() => ({
   data: Object.fromEntries(%s.map(n => [n, document.getElementById('data')
                                               .getAttribute('data-' + n)])),
-  title: document.querySelector('#replay h1').textContent,
-  path: [...document.querySelectorAll('#path table')].map(t => t.getAttribute('aria-label')),
-  moves: document.getElementById('moves').textContent
+  title: document.querySelector('#replay h1').textContent
 }))()""" % json.dumps(DATA)
 
 PANEL = """(() => ({
@@ -171,6 +166,7 @@ class PageInputTest(PageSession):
         while not self.browser.evaluate("document.body.hasAttribute('data-engine-ready')"):
             self.assertLess(time.monotonic(), deadline, "the engine did not start")
             time.sleep(0.05)
+        self.settle()
 
     def type_and_solve(self, start, goal, algorithm, heuristic, weight=None):
         self.browser.evaluate("""(() => {
@@ -187,6 +183,7 @@ class PageInputTest(PageSession):
         })()""" % (json.dumps({"start": [str(v) for v in start],
                                "goal": [str(v) for v in goal]}),
                    json.dumps(algorithm), json.dumps(heuristic), json.dumps(weight)))
+        self.settle()
         return self.browser.evaluate(PANEL)
 
     def written_page(self, name, options, start, goal="1 2 3/4 5 6/7 8 0"):
@@ -306,11 +303,6 @@ class PageInputTest(PageSession):
 
     def address(self):
         return self.browser.evaluate("window.location.hash")
-
-    def settle(self):
-        """Waits for what a change of the address sets off."""
-        self.browser.call("Runtime.evaluate", {
-            "expression": "new Promise(r => setTimeout(r, 50))", "awaitPromise": True})
 
     def test_an_address_opens_its_search_at_its_step(self):
         # name, the address, the search's title word, the step shown ("end": the last)

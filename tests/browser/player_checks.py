@@ -6,9 +6,11 @@ without waiting) until pause stops it. Each row runs in a Chromium of its own, a
 taken over at its end."""
 
 import json
+import time
 from typing import NamedTuple
 
 from cdp_pipe import Browser
+from page_session import SETTLED
 
 READ_PLAYER = """(() => ({
   k: document.getElementById('k').textContent,
@@ -47,14 +49,29 @@ def set_control(browser, control, value, event):
     }})()""")
 
 
+def settle(test, browser, clocked=False):
+    """Waits until the replay shows the step it asked for last (its worker answers later). On a
+    page whose clock the test holds, the clock is run on a little while it waits, as the
+    answer's task waits for it."""
+    deadline = time.monotonic() + 30
+    while not browser.evaluate(SETTLED):
+        test.assertLess(time.monotonic(), deadline, "the replay did not settle")
+        if clocked:
+            run_clock(browser, 20)
+        else:
+            time.sleep(0.02)
+
+
 def check_player(test, chromium, row):
     url = "file://" + row.path
     with Browser(chromium) as browser:
         def at(address):
             browser.open(url + address)
+            settle(test, browser)
             return browser.evaluate(READ_PLAYER)
 
-        def now():
+        def now(clocked=False):
+            settle(test, browser, clocked)
             return browser.evaluate(READ_PLAYER)
 
         with test.subTest(row=row.name, check="step 0 by address"):
@@ -103,14 +120,14 @@ def check_player(test, chromium, row):
               document.getElementById('play').click();
             }})()""")
             run_clock(browser, 2 * FAST_MS + FAST_MS // 2)
-            played = now()
+            played = now(clocked=True)
             test.assertEqual(played["play"], PAUSE)
             test.assertGreaterEqual(int(played["k"]), 1)
             browser.evaluate("document.getElementById('play').click()")
-            paused = now()
+            paused = now(clocked=True)
             test.assertEqual(paused["play"], PLAY)
             run_clock(browser, 8 * FAST_MS)
             # The words of the step shown may still be said; the step stays.
-            still = now()
+            still = now(clocked=True)
             test.assertEqual([still[key] for key in ("k", "slider", "hash", "play")],
                              [paused[key] for key in ("k", "slider", "hash", "play")])

@@ -27,7 +27,8 @@ from replay_page_test import PANEL_OTHER_BUTTONS
 
 SOLVE = ""
 GOAL = "1 2 3/4 5 6/7 8 0"
-OPEN_ENTRIES = 8
+# The entries of the open list a step shows at first, in the order the search takes them.
+OPEN_ENTRIES = 100
 FATES = ["加入 OPEN 表", "以更小的 g 重新加入，旧项作废", "已展开过，不加入",
          "已在 OPEN 表中，g 不更小，不加入"]
 # The blank moves Up, Right, Down, Left: the order children are made in.
@@ -81,6 +82,9 @@ def search(kind, estimate, start, goal):
     serial, generated, steps = 1, 1, []
     while live:
         board = min(live, key=lambda b: live[b][:2])
+        # The boards that tied with it on the key, and on the key and h where h breaks ties.
+        tied = sum(1 for b in live if live[b][0][0] == live[board][0][0])
+        tied_h = sum(1 for b in live if live[b][0] == live[board][0])
         g = live.pop(board)[2]
         if board == goal:
             path = [board]
@@ -103,7 +107,7 @@ def search(kind, estimate, start, goal):
         front = sorted(live, key=lambda b: live[b][:2])[:OPEN_ENTRIES]
         steps.append({"taken": (board, g, h(board)), "children": children,
                       "open": [(b, live[b][2], h(b)) for b in front],
-                      "counts": (len(closed), generated, len(live))})
+                      "counts": (len(closed), generated, len(live)), "tied": (tied, tied_h)})
     return steps, [], generated
 
 
@@ -128,6 +132,42 @@ def score(scored, kind):
 
 def name(scored, kind):
     return board_text(scored[0]) + "，" + score(scored, kind)
+
+
+MOVE_WORDS = ["上移", "右移", "下移", "左移"]
+
+
+def move_word(parent, child):
+    """Where the blank went, in the words of the sentences."""
+    blank, to = parent.index(0), child.index(0)
+    step = (to // 3 - blank // 3, to % 3 - blank % 3)
+    return MOVE_WORDS[MOVES.index(step)]
+
+
+def sentence(expansion, kind):
+    """The sentence of an expansion, made here from the model's own record: why the board was
+    taken off (the least key and how a tie was broken; the first added for breadth-first), then
+    each child with its score and what became of it."""
+    taken = expansion["taken"]
+    shown = score(taken, kind)
+    if kind == "bfs":
+        why = f"取出 OPEN 表中最早加入的节点（{shown}）"
+    else:
+        word = "h" if kind == "greedy" else "f"
+        why = f"取出 OPEN 表中 {word} 最小的节点（{shown}）"
+        tied, tied_h = expansion["tied"]
+        if tied > 1:
+            value = shown.split("，")[-1]
+            why += f"，有 {tied} 个 {value} 的节点并列"
+            if kind == "greedy":
+                why += "，取最早加入的"
+            elif tied_h > 1:
+                why += f"，其中 h={taken[2]} 的仍有 {tied_h} 个，取最早加入的"
+            else:
+                why += f"，取其中 h 最小的（h={taken[2]}）"
+    children = "；".join(f"{move_word(taken[0], child[0])}（{score(child, kind)}）{FATES[fate]}"
+                         for child, fate in expansion["children"])
+    return f"{why}。子节点：{children}。"
 
 
 def counts_text(counts):
@@ -155,6 +195,8 @@ READ_PAGE = """(() => {
     moves: document.getElementById('moves') ? document.getElementById('moves').textContent : null,
     path: boards('path'),
     live: document.getElementById('live').textContent,
+    sentence: document.getElementById('sentence').textContent,
+    openSize: document.getElementById('open-size').textContent,
     hash: location.hash,
   };
 })()"""
@@ -195,6 +237,8 @@ class SearchStepsPageTest(PageSession):
         self.assertEqual(page["fates"], [FATES[f] for _, f in expansion["children"]])
         self.assertEqual(page["open"], [name(o, kind) for o in expansion["open"]])
         self.assertEqual(page["counts"], counts_text(expansion["counts"]))
+        self.assertEqual(page["openSize"], f"共 {expansion['counts'][2]} 项，按取出的先后排列")
+        self.assertEqual(page["sentence"], sentence(expansion, kind))
         self.assertIn(board_text(expansion["taken"][0]), page["live"])
 
     def assertShowsEnd(self, page, path, generated, expanded, kind, fewest):
@@ -226,6 +270,19 @@ class SearchStepsPageTest(PageSession):
                         self.assertShowsEnd(page, path, generated, len(steps), kind, fewest)
                     else:
                         self.assertShowsExpansion(page, steps[k - 1], kind)
+
+    def test_the_bar_says_each_step_from_the_start_to_the_end(self):
+        start = CASES[0][3]
+        steps, path, _ = search("astar", "misplaced", parse_board(start), parse_board(GOAL))
+        page_path = write_page(self.folder, "sentences", "astar", "misplaced", start)
+        self.assertEqual(self.open(page_path, "#step=1")["sentence"], sentence(steps[0], "astar"))
+        first = f"把初状态放入 OPEN 表（{score(path[0], 'astar')}），还没有展开任何节点。"
+        last = (f"取出末状态（{score(path[-1], 'astar')}）：末状态在取出时检验，搜索结束，"
+                f"路径 {len(path) - 1} 步。")
+        for key, said in ((("Home", "Home", 36), first), (("End", "End", 35), last)):
+            with self.subTest(key=key[0]):
+                self.browser.press(*key)
+                self.assertEqual(self.read()["sentence"], said)
 
     def test_cells_of_a_board_are_its_tiles_with_the_blank_empty(self):
         page_path = write_page(self.folder, "cells", "astar", "manhattan", "1 2 3/4 5 6/7 0 8")
@@ -304,30 +361,12 @@ class SearchStepsPageTest(PageSession):
                                   + [name(c, kind) for c, _ in expansion["children"]]
                                   + [name(o, kind) for o in expansion["open"]])
                         fates = "".join(FATES[f] for _, f in expansion["children"])
-                        regions = ["取出展开的节点", "子节点" + fates, "OPEN 表的前 8 项"]
+                        size = expansion["counts"][2]
+                        regions = ["取出展开的节点", "子节点" + fates,
+                                   f"OPEN 表共 {size} 项，按取出的先后排列"]
                     self.assertEqual(self.browser.accessible_names("image"), panel + boards)
                     self.assertEqual(set(self.browser.accessible_texts("image")), {""})
                     self.assertEqual(self.browser.accessible_texts("region"), regions)
-
-    def test_a_sentence_of_the_data_stands_in_the_bar(self):
-        # The sentences are optional: one a step from step 0, apart by U+001F.
-        start = CASES[0][3]
-        steps, _, _ = search("astar", "misplaced", parse_board(start), parse_board(GOAL))
-        page_path = write_page(self.folder, "sentences", "astar", "misplaced", start)
-        read = """[document.getElementById('sentence').textContent,
-                   document.getElementById('sentence').hidden]"""
-        self.open(page_path, "#step=1")
-        self.assertEqual(self.browser.evaluate(read), ["", True])
-        sentences = [f"句{k}" for k in range(len(steps) + 2)]
-        self.browser.evaluate("""(() => {
-          document.getElementById('data').setAttribute('data-sentences', %s);
-          window.ravoReplays.steps.replay();
-        })()""" % json.dumps("\u001f".join(sentences)))
-        for key, step in ((None, 1), (("Home", "Home", 36), 0), (("End", "End", 35), -1)):
-            with self.subTest(step=step):
-                if key:
-                    self.browser.press(*key)
-                self.assertEqual(self.browser.evaluate(read), [sentences[step], False])
 
     def test_player_controls(self):
         # name, search, estimate, start

@@ -1,21 +1,20 @@
-// The replay page of the searches students compare: the step data its script reads, worked out
-// by hand for the A* search of T = 1 2 3/4 6 8/7 5 0 with misplaced tiles (its steps are
-// derived in SearchStepsTest.cpp), a page an XML parser reads whole, and the boards it refuses.
-//
-// The boards are numbered as they first appear: T 0, its children Up 1 and Left 2; Up's
-// children 1 2 0/4 6 3/7 5 8 3 and U = 1 2 3/4 0 6/7 5 8 4; U's children 1 0 3/4 2 6/7 5 8 5,
-// D = 1 2 3/4 5 6/7 0 8 6 and 1 2 3/0 4 6/7 5 8 7; D's children the goal 8 and
-// 1 2 3/4 5 6/0 7 8 9. Numbers are base 36: generated 10 is "a". A* orders by f, a key of its
-// own name, so each entry carries it after g: f = g + h, worked out in SearchStepsTest.cpp.
+// The replay page of the searches students compare: a page an XML parser reads whole that
+// names the search it runs with the engine it carries, the JSON the engine answers it with
+// (the run's title and path scores, a step's boards and sentence), and the searches it refuses.
 
 #include "search/searches/Searcher.h"
+#include "tools/replay/ReplayEngine.h"
 #include "tools/replay/ReplayPage.h"
-#include "tools/replay/StepsData.h"
+#include "tools/replay/StepsPageJson.h"
+#include "tools/replay/StepsSession.h"
 
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
 #include "tests/tools/SearchRequestOf.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -35,91 +34,40 @@ SearchSteps StepsOfT() {
                              RequestOf("astar", "misplaced", B("1 2 3/4 6 8/7 5 0"), kGoal));
 }
 
-TEST(StepsData, NumbersEachBoardOnceAndListsTheStepsByNumber) {
-    const std::optional<StepsData> data = EncodeSteps(StepsOfT(), std::nullopt);
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->boards,
-              "123468750 123460758 123468705 120463758 123406758 103426758 123456708 "
-              "123046758 123456780 123456078");
-    EXPECT_EQ(data->h, "3 3 3 4 2 3 1 3 0 2");
-    EXPECT_EQ(data->steps,
-              "0.0.3/1.1.4.0,2.1.4.0/1.1.4,2.1.4/1.3.2 "
-              "1.1.4/3.2.6.0,0.2.5.2,4.2.4.0/4.2.4,2.1.4,3.2.6/2.5.3 "
-              "4.2.4/5.3.6.0,1.3.6.2,6.3.4.0,7.3.6.0/6.3.4,2.1.4,5.3.6,7.3.6,3.2.6/3.8.5 "
-              "6.3.4/4.4.6.2,8.4.4.0,9.4.6.0/8.4.4,2.1.4,9.4.6,5.3.6,7.3.6,3.2.6/4.a.6");
-    EXPECT_EQ(data->goal, "8.4.4");
-    EXPECT_EQ(data->final, "4.a");
-    EXPECT_EQ(data->key, "f");
-    EXPECT_EQ(data->scale, "1");
-    EXPECT_EQ(data->names.substr(0, data->names.find('|')), "1 2 3，4 6 8，7 5 空格");
+QJsonObject Parsed(const std::string& text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
 }
 
-// S = 1 2 3/4 5 6/7 0 8 by each search with Manhattan distances: S 0 (h 1), its children Up
-// 1 2 3/4 0 6/7 5 8 1 (h 2), the goal 2 and Left 1 2 3/4 5 6/0 7 8 3 (h 2). An entry carries
-// the key where the search orders by one of its own name, as the core computed it: A*'s
-// g + h; weighted A*'s g + 2h at W = 2, and at W = 1.5 2g + 3h, counted in halves (scale 2).
-// Greedy (by h) and breadth-first (by the order added) carry none.
-struct KeyCase {
-    const char* name;
-    const char* search;
-    const char* estimate;
-    SearchWeight weight;
-    const char* firstStep;
-    const char* goal;
-    const char* key;
-    const char* scale;
-};
-
-class StepsDataKey : public ::testing::TestWithParam<KeyCase> {};
-
-TEST_P(StepsDataKey, IsTheOneTheSearchOrdersBy) {
-    const KeyCase& c = GetParam();
-    CSearcher searcher;
-    const std::optional<StepsData> data = EncodeSteps(RecordSearchSteps(
-        searcher, RequestOf(c.search, c.estimate, B("1 2 3/4 5 6/7 0 8"), kGoal, c.weight)),
-        std::nullopt);
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->steps.substr(0, data->steps.find(' ')), c.firstStep);
-    EXPECT_EQ(data->goal, c.goal);
-    EXPECT_EQ(data->key, c.key);
-    EXPECT_EQ(data->scale, c.scale);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Searches, StepsDataKey,
-    ::testing::ValuesIn(std::vector<KeyCase>{
-        {"GreedyCarriesNoKey", "greedy", "manhattan", {}, "0.0/1.1.0,2.1.0,3.1.0/2.1,1.1,3.1/1.4.3",
-         "2.1", "", "1"},
-        {"AStarCarriesF", "astar", "manhattan", {},
-         "0.0.1/1.1.3.0,2.1.1.0,3.1.3.0/2.1.1,1.1.3,3.1.3/1.4.3", "2.1.1", "f", "1"},
-        {"WeightedAStarAtTwoCountsWholeMoves", "wastar", "manhattan", SearchWeight{20},
-         "0.0.2/1.1.5.0,2.1.1.0,3.1.5.0/2.1.1,1.1.5,3.1.5/1.4.3", "2.1.1", "f", "1"},
-        {"WeightedAStarAtOneAndAHalfCountsHalves", "wastar", "manhattan", SearchWeight{15},
-         "0.0.3/1.1.8.0,2.1.2.0,3.1.8.0/2.1.2,1.1.8,3.1.8/1.4.3", "2.1.2", "f", "2"},
-        {"BreadthFirstCarriesNoKey", "bfs", "", {}, "0.0/1.1.0,2.1.0,3.1.0/1.1,2.1,3.1/1.4.3",
-         "2.1", "", "1"},
-    }),
-    NameOfCase());
-
-TEST(SearchStepsPage, IsReadWholeByAnXmlParser) {
+TEST(SearchStepsPage, IsReadWholeByAnXmlParserAndNamesItsSearch) {
+    if (!EngineEmbedded()) GTEST_SKIP() << "built without the engine for the page";
     std::string error;
     const std::optional<std::string> page = WriteSearchStepsPage(StepsOfT(), &error);
     ASSERT_TRUE(page) << error;
     QXmlStreamReader xml(QByteArray::fromStdString(*page));
     std::vector<std::string> elements;
+    QXmlStreamAttributes data;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement) {
-            elements.push_back(xml.name().toString().toStdString());
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        elements.push_back(xml.name().toString().toStdString());
+        // The first: the replay shown, before those still to be filled.
+        if (data.isEmpty() && xml.attributes().value("id") == QLatin1String("data")) {
+            data = xml.attributes();
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_NE(std::find(elements.begin(), elements.end(), "main"), elements.end());
     EXPECT_NE(page->find("<title>搜索回放：A* 搜索，不在位的将牌数</title>"), std::string::npos);
+    EXPECT_EQ(data.value("data-start").toString().toStdString(), "1,2,3,4,6,8,7,5,0");
+    EXPECT_EQ(data.value("data-goal").toString().toStdString(), "1,2,3,4,5,6,7,8,0");
+    EXPECT_EQ(data.value("data-algorithm").toString().toStdString(), "astar");
+    EXPECT_EQ(data.value("data-heuristic").toString().toStdString(), "misplaced");
+    EXPECT_EQ(data.value("data-weight").toString().toStdString(), "");
 }
 
-// The page's path, each board with the scores its search shows, and its title: S above by
-// each search (h 1 by each estimate, the goal h 0). g always; h where the search takes an estimate; the key where the search orders
-// by one of its own name (f), as the core computed it over its scale.
+// The run's title and its path, each board with the scores its search shows: S =
+// 1 2 3/4 5 6/7 0 8 by each search (h 1 by each estimate, the goal h 0). g always; h where the
+// search takes an estimate; the key where the search orders by one of its own name (f), as the
+// core computed it over its scale.
 struct ShownCase {
     const char* name;
     const char* search;
@@ -129,35 +77,25 @@ struct ShownCase {
     std::vector<std::string> scores;  // the path's, from S to the goal
 };
 
-class StepsPageShows : public ::testing::TestWithParam<ShownCase> {};
+class StepsRunShows : public ::testing::TestWithParam<ShownCase> {};
 
-TEST_P(StepsPageShows, TheScoresOfItsSearch) {
+TEST_P(StepsRunShows, TheScoresOfItsSearch) {
     const ShownCase& c = GetParam();
     CSearcher searcher;
-    std::string error;
-    const std::optional<std::string> page = WriteSearchStepsPage(
-        RecordSearchSteps(searcher,
-                          RequestOf(c.search, c.estimate, B("1 2 3/4 5 6/7 0 8"), kGoal, c.weight)),
-        &error);
-    ASSERT_TRUE(page) << error;
-    QXmlStreamReader xml(QByteArray::fromStdString(*page));
+    CStepsSession session;
+    session.Run(searcher, RequestOf(c.search, c.estimate, B("1 2 3/4 5 6/7 0 8"), kGoal, c.weight));
+    const QJsonObject run = Parsed(StepsRunJson(session, 1));
     std::vector<std::string> scores;
-    std::string title;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("title")) title = xml.readElementText().toStdString();
-        if (xml.name() == QLatin1String("p") &&
-            xml.attributes().value("class") == QLatin1String("score")) {
-            scores.push_back(xml.readElementText().toStdString());
-        }
+    for (const QJsonValue board : run.value("path").toArray()) {
+        scores.push_back(board.toObject().value("score").toString().toStdString());
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(run.value("title").toString().toStdString(), c.title);
     EXPECT_EQ(scores, c.scores);
+    EXPECT_EQ(run.value("movesLine").toString().toStdString(), "步数：1，已是最少步数");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Searches, StepsPageShows,
+    Searches, StepsRunShows,
     ::testing::ValuesIn(std::vector<ShownCase>{
         {"GreedyShowsGAndH", "greedy", "manhattan", {}, "搜索回放：贪婪最佳优先搜索，曼哈顿距离",
          {"g=0，h=1", "g=1，h=0"}},
@@ -173,20 +111,39 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
-constexpr const char* kOnlyPermutations =
-    "only boards that hold each of 0 to 8 once can be replayed";
+// Step 1 of A* from T (SearchStepsTest.cpp): the board taken off, its children with their
+// fates and marks, the frontier whole, the counts and the sentence.
+TEST(StepJson, SaysTheStepInTheEnginesWords) {
+    CSearcher searcher;
+    CStepsSession session;
+    session.Run(searcher, RequestOf("astar", "misplaced", B("1 2 3/4 6 8/7 5 0"), kGoal));
+    const QJsonObject step = Parsed(StepJson(session, *session.Step(searcher, 1, 0, 100)));
+    EXPECT_EQ(step.value("kind").toString(), "expansion");
+    EXPECT_EQ(step.value("taken").toObject().value("name").toString().toStdString(),
+              "1 2 3，4 6 8，7 5 空格，g=0，h=3，f=3");
+    const QJsonArray children = step.value("children").toArray();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0].toObject().value("fate").toString().toStdString(), "加入 OPEN 表");
+    EXPECT_EQ(children[0].toObject().value("mark").toString(), "added");
+    EXPECT_EQ(step.value("front").toArray().size(), 2);
+    EXPECT_EQ(step.value("frontSize").toInt(), 2);
+    EXPECT_EQ(step.value("counts").toString().toStdString(), "已展开：1，已生成：3，OPEN 表中：2");
+    EXPECT_EQ(step.value("sentence").toString().toStdString(),
+              "取出 OPEN 表中 f 最小的节点（g=0，h=3，f=3）。"
+              "子节点：上移（g=1，h=3，f=4）加入 OPEN 表；左移（g=1，h=3，f=4）加入 OPEN 表。");
+}
 
 struct RefusalCase {
     const char* name;
-    std::function<void(SearchSteps&)> spoil;
-    const char* error = kOnlyPermutations;
+    SearchEnd outcome;
+    const char* error;
 };
 
 class RefusedSteps : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedSteps, GiveNoPageAndSayWhy) {
     SearchSteps steps = StepsOfT();
-    GetParam().spoil(steps);
+    steps.outcome = GetParam().outcome;
     std::string error;
     EXPECT_FALSE(WriteSearchStepsPage(steps, &error));
     EXPECT_EQ(error, GetParam().error);
@@ -195,16 +152,11 @@ TEST_P(RefusedSteps, GiveNoPageAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, RefusedSteps,
     ::testing::ValuesIn(std::vector<RefusalCase>{
-        {"Unsolvable", [](SearchSteps& s) { s.outcome = SearchEnd::Unsolvable; },
-         "the start cannot reach the goal: nothing to replay"},
-        {"StartRefused", [](SearchSteps& s) { s.outcome = SearchEnd::StartRefused; }},
-        {"GoalRefused", [](SearchSteps& s) { s.outcome = SearchEnd::GoalRefused; }},
-        {"TakenBoardWithANine", [](SearchSteps& s) { s.steps[1].taken.board.cells[0] = 9; }},
-        {"ChildWithARepeatedTile",
-         [](SearchSteps& s) { s.steps[2].children[1].child.board.cells[0] = 2; }},
-        {"OpenEntryWithANegativeTile",
-         [](SearchSteps& s) { s.steps[3].openFront[5].board.cells[8] = -1; }},
-        {"GoalWithATen", [](SearchSteps& s) { s.path.back().board.cells[4] = 10; }},
+        {"Unsolvable", SearchEnd::Unsolvable, "the start cannot reach the goal: nothing to replay"},
+        {"StartRefused", SearchEnd::StartRefused,
+         "only boards that hold each of 0 to 8 once can be replayed"},
+        {"GoalRefused", SearchEnd::GoalRefused,
+         "only boards that hold each of 0 to 8 once can be replayed"},
     }),
     NameOfCase());
 

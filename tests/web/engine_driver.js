@@ -4,7 +4,9 @@
 // back: the answer of solveJson per search (with "digest", its SHA-256 and its first 200
 // characters instead: a breadth-first search answers with megabytes), of parseCell per text,
 // and for each bad pair the error solveJson threw (null when it threw none); "steps" asks
-// stepsJson as "solve" asks solveJson and answers with the objects it gives; "descent",
+// stepsRun as "solve" asks solveJson and answers with the objects it gives, "checks" asks
+// stepsCheck alike; "at", [[[start, goal, ...words], k, from, count], ...], runs the search
+// and answers with the object stepAt gives for step k (or the error it threw); "descent",
 // [[start, goal, mode], ...], asks descentJson and answers with the texts it gives.
 //
 // Usage: node engine_driver.js PATH-TO-RavoEngine.js < requests.json
@@ -44,7 +46,14 @@ async function main() {
     solve: (request.solve || []).map(request.digest ? (args) => digested(solve(args)) : solve),
     parse: (request.parse || []).map((text) => engine.parseCell(text)),
     bad: (request.bad || []).map(([start, goal]) => thrown(() => engine.solveJson(start, goal))),
-    steps: (request.steps || []).map((args) => JSON.parse(engine.stepsJson(...args))),
+    steps: (request.steps || []).map((args) => JSON.parse(engine.stepsRun(...args))),
+    checks: (request.checks || []).map((args) => JSON.parse(engine.stepsCheck(...args))),
+    at: (request.at || []).map(([args, ...step]) => {
+      engine.stepsRun(...args);
+      let answer = null;
+      const error = thrown(() => { answer = JSON.parse(engine.stepAt(...step)); });
+      return error === null ? answer : error;
+    }),
     descent: (request.descent || []).map((args) => engine.descentJson(...args)),
   };
   process.stdout.write(JSON.stringify(answer));

@@ -264,13 +264,18 @@ class EngineModuleTest(unittest.TestCase):
     ]
 
     def test_steps_refused_for_their_reason(self):
-        answers = run_module({"steps": [[s, g, a, h, w] for _, s, g, a, h, w, _ in self.STEPS]})
-        for (name, _, _, algorithm, _, _, refusal), answer in zip(self.STEPS, answers["steps"]):
+        asked = [[s, g, a, h, w] for _, s, g, a, h, w, _ in self.STEPS]
+        answers = run_module({"steps": asked, "checks": asked})
+        for (name, _, _, algorithm, _, _, refusal), run, check in zip(
+                self.STEPS, answers["steps"], answers["checks"]):
             with self.subTest(name):
+                # The check without a search says what the run says.
+                self.assertEqual(check, refusal or {})
                 if refusal:
-                    self.assertEqual(answer, refusal)
+                    self.assertEqual(run, refusal)
                 else:
-                    self.assertEqual((answer["algorithm"], answer["heuristic"], answer["moves"]),
+                    self.assertEqual(run["title"], "搜索回放：A* 搜索，曼哈顿距离")
+                    self.assertEqual((run["algorithm"], run["heuristic"], run["moves"]),
                                      (algorithm, "manhattan", 5))
 
     def test_steps_carry_the_key_the_search_ordered_by(self):
@@ -281,15 +286,33 @@ class EngineModuleTest(unittest.TestCase):
         astar, weighted, greedy, breadth = answers
         with self.subTest("AStarKeyIsF"):
             # The goal is taken off with h 0: its f is its g, the moves.
-            self.assertEqual((astar["key"], astar["scale"]), ("f", "1"))
-            self.assertEqual(int(astar["pathKeys"].split()[-1]), astar["moves"])
+            self.assertEqual(astar["path"][-1]["score"], "g=5，h=0，f=5")
         with self.subTest("WeightedKeyInHalves"):
-            # f = g + 1.5 h counted in halves: 2 g + 3 h, shown as key / 2.
-            self.assertEqual((weighted["key"], weighted["scale"], weighted["weight"]),
-                             ("f", "2", "1.5"))
-            self.assertEqual(int(weighted["pathKeys"].split()[-1]), 2 * weighted["moves"])
+            # f = g + 1.5 h counted in halves and shown over 2: the start's h 5 gives 7.5.
+            self.assertEqual(weighted["weight"], "1.5")
+            self.assertEqual(weighted["path"][0]["score"], "g=0，h=5，f=7.5")
         with self.subTest("GreedyAndBreadthFirstHaveNoKeyOfTheirOwn"):
-            self.assertEqual((greedy["key"], breadth["key"]), ("", ""))
+            self.assertEqual(greedy["path"][0]["score"], "g=0，h=5")
+            self.assertEqual(breadth["path"][0]["score"], "g=0")
+
+    def test_each_step_asked_for_alone(self):
+        search = [[1, 2, 3, 5, 7, 6, 4, 0, 8], GOAL, "astar", "", ""]
+        answers = run_module({"at": [[search, 0, 0, 10], [search, 1, 0, 1], [search, 1, 1, 10],
+                                     [search, 99, 0, 1], [search, -1, 0, 1]]})["at"]
+        start, first, rest, past, negative = answers
+        with self.subTest("StartPutOnTheList"):
+            self.assertEqual((start["kind"], start["frontSize"], len(start["front"])),
+                             ("start", 1, 1))
+        with self.subTest("WindowOfTheFrontier"):
+            self.assertEqual(first["kind"], "expansion")
+            self.assertEqual((first["frontSize"], len(first["front"]), first["frontFrom"]),
+                             (3, 1, 0))
+            self.assertEqual((len(rest["front"]), rest["frontFrom"]), (2, 1))
+            self.assertTrue(first["sentence"].startswith("取出 OPEN 表中 f 最小的节点"))
+        with self.subTest("PastTheLastStep"):
+            self.assertEqual(past, {"refused": "NoSuchStep"})
+        with self.subTest("NegativeStep"):
+            self.assertTrue(negative.startswith("RangeError"))
 
     # text typed in a cell, the value the advanced dialog reads (None: "请键入一个整数。")
     CELLS = [

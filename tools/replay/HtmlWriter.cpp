@@ -79,8 +79,13 @@ void CHtmlWriter::Element(std::string_view name, Attributes attributes, std::str
 }
 
 bool CHtmlWriter::Script(std::string_view code) {
+    return Script(code, {});
+}
+
+bool CHtmlWriter::Script(std::string_view code, std::string_view id) {
     if (EndsItsElement(code)) return false;
     Start("script");
+    if (!id.empty()) Attribute("id", id);
     Text("//");
     m_xml.writeCDATA(ToQString(code).prepend(u'\n').append(QStringLiteral("\n//")));
     End();

@@ -42,6 +42,8 @@ public:
     // that would end its element or its CDATA section early ("</" or "]]>").
     bool Script(std::string_view code);
     bool Style(std::string_view css);
+    // A <script> with an id, for a script the page reads as text too.
+    bool Script(std::string_view code, std::string_view id);
 
 private:
     struct Open {

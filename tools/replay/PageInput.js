@@ -99,46 +99,15 @@
     return select.options[select.selectedIndex];
   }
 
-  function title(answer) {
-    var name = chosenName(byId('algorithm'));
-    if (answer.heuristic) name += words('sep') + chosenName(byId('heuristic'));
-    if (answer.weight) name += words('sep') + 'W=' + answer.weight;
-    return labelled(words('title'), name);
-  }
-
-  function digits(values) {
-    return values.join('');
-  }
-
-  function showBoard(figure, word, values) {
-    var steps = replays.steps;
-    var name = steps.name(steps.find(digits(values)));
-    figure.replaceChild(steps.grid(values, labelled(word, name)), figure.querySelector('table'));
-  }
-
-  function showHeader(answer, start, goal) {
-    var figures = byId('panel').querySelectorAll('figure');
-    showBoard(figures[0], words('start-word'), start);
-    showBoard(figures[1], words('goal-word'), goal);
-    byId('replay').querySelector('h1').textContent = title(answer);
-    document.title = title(answer);
-    var path = byId('path');
-    path.textContent = '';
-    var keys = answer.pathKeys ? answer.pathKeys.split(' ').map(Number) : [];
-    answer.path.split(' ').forEach(function (cells, g) {
-      path.appendChild(replays.steps.item('li', {board: replays.steps.find(cells), g: g,
-                                                 key: keys[g]}));
-    });
-    byId('moves').textContent = answer.movesLine;
-  }
-
-  function load(answer) {
+  // The search the steps replay asks the page's engine for, in #data, as a written page
+  // holds it.
+  function load(start, goal, heuristic, weight) {
     var data = byId('data');
-    ['boards', 'h', 'names', 'steps', 'goal', 'final', 'key', 'scale'].forEach(function (name) {
-      data.setAttribute('data-' + name, answer[name]);
-    });
-    if (answer.heuristic) body.setAttribute('data-estimated', '1');
-    else body.removeAttribute('data-estimated');
+    data.setAttribute('data-start', start.join(','));
+    data.setAttribute('data-goal', goal.join(','));
+    data.setAttribute('data-algorithm', chosenSearch().value);
+    data.setAttribute('data-heuristic', heuristic);
+    data.setAttribute('data-weight', weight);
   }
 
   // "start=...&goal=...&algorithm=...[&heuristic=...][&weight=...]" of what the panel holds.
@@ -155,17 +124,26 @@
     window.ravoAddress.replace('#' + address + '&step=' + step);
   }
 
-  // The engine's answer for the search chosen: the replay's data, or a refusal.
+  // The estimate and the weight of the search chosen, where it takes them.
+  function chosenHeuristic() {
+    return chosenSearch().hasAttribute('data-estimate') ? byId('heuristic').value : '';
+  }
+
+  function chosenWeight() {
+    return chosenSearch().hasAttribute('data-weight') ? byId('weight').value.trim() : '';
+  }
+
+  // The engine's answer for the search chosen: the program's own search's replay, or, for the
+  // others, whether the pair and the words may run (the replay runs them in the page's
+  // worker); or a refusal.
   function ask(start, goal) {
     var search = chosenSearch();
     if (search.getAttribute('data-replay') === 'descent') {
       return engine.descentJson(start, goal, words('mode'));
     }
-    var heuristic = search.hasAttribute('data-estimate') ? byId('heuristic').value : '';
-    var weight = search.hasAttribute('data-weight') ? byId('weight').value.trim() : '';
     // An emptied field is no weight: the engine would take its default.
-    if (search.hasAttribute('data-weight') && !weight) return '{"refused":"BadWeight"}';
-    return engine.stepsJson(start, goal, search.value, heuristic, weight);
+    if (search.hasAttribute('data-weight') && !chosenWeight()) return '{"refused":"BadWeight"}';
+    return engine.stepsCheck(start, goal, search.value, chosenHeuristic(), chosenWeight());
   }
 
   // Puts a replay of the kind, still to be filled, in the page's replay place, unless one
@@ -222,9 +200,8 @@
       return true;
     }
     place('steps');
-    load(answer);
+    load(start, goal, chosenHeuristic(), chosenWeight());
     replays.steps.replay();
-    showHeader(answer, start, goal);
     return true;
   }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr std::string_view kWithoutEngine =
+    "this ravo-solve was built without the engine for the page (em++)";
+
 // The replay a page shows first, if any.
 enum class ReplayKind { None, Descent, Steps };
 
@@ -23,7 +26,6 @@ struct PageShown {
     std::optional<PanelChoice> panel;
     std::string descentData;          // with Descent
     const SearchSteps* steps = nullptr;  // with Steps
-    StepsData stepsData;
 };
 
 constexpr std::string_view KindWord(ReplayKind kind) {
@@ -41,7 +43,7 @@ void WriteReplayOf(CHtmlWriter& html, ReplayKind kind, const PageShown& shown) {
     if (kind == ReplayKind::Descent) {
         WriteDescentReplay(html, {shown.title, shown.scale, shown.descentData});
     } else {
-        WriteStepsReplay(html, shown.steps, shown.stepsData);
+        WriteStepsReplay(html, shown.steps);
     }
 }
 
@@ -72,9 +74,11 @@ bool WriteScripts(CHtmlWriter& html) {
         PageParts({":/replay/ReplayAddress.js", ":/replay/ReplayPlayer.js",
                    ":/replay/BoardGrid.js", ":/replay/ReplayDrawing.js",
                    ":/replay/DescentReplay.js", ":/replay/ReplayPrint.js",
-                   ":/replay/StepsReplay.js", ":/replay/PageInput.js"});
+                   ":/replay/EngineWorker.js", ":/replay/StepsReplay.js",
+                   ":/replay/PageInput.js"});
+    // Read as text too: the page's worker is made of it.
     const std::optional<std::string> engine = EngineScript();
-    if (engine && !html.Script(*engine)) return false;
+    if (engine && !html.Script(*engine, "engine")) return false;
     return script && html.Script(*script);
 }
 
@@ -83,7 +87,7 @@ bool WriteBody(CHtmlWriter& html, const PageShown& shown) {
     html.Start("body");
     WritePlayerWords(html);
     WriteDescentWords(html);
-    WriteStepsWords(html, shown.steps);
+    WriteStepsWords(html);
     WriteInputWords(html, shown.mode);
     html.Start("main");
     WriteInputPanel(html, shown.panel ? &*shown.panel : nullptr);
@@ -122,20 +126,26 @@ std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::st
 }
 
 std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error) {
-    std::optional<StepsData> data = ReplayableSteps(steps, error);
-    if (!data) return std::nullopt;
+    if (const std::optional<std::string> refusal = UnreplayableSteps(steps)) {
+        if (error) *error = *refusal;
+        return std::nullopt;
+    }
+    // The page runs the search itself, with the engine it carries.
+    if (!EngineEmbedded()) {
+        if (error) *error = kWithoutEngine;
+        return std::nullopt;
+    }
     PageShown shown;
     shown.kind = ReplayKind::Steps;
     shown.title = StepsTitle(steps);
     shown.panel = PanelChoice{steps.start, steps.goal, steps.search, steps.estimate, steps.weight};
     shown.steps = &steps;
-    shown.stepsData = std::move(*data);
     return WritePage(shown, error);
 }
 
 std::optional<std::string> WriteSearchInputPage(std::string* error) {
     if (!EngineEmbedded()) {
-        if (error) *error = "this ravo-solve was built without the engine for the page (em++)";
+        if (error) *error = kWithoutEngine;
         return std::nullopt;
     }
     return WritePage(PageShown{}, error);

@@ -6,7 +6,8 @@
 //   last   its last step; step 0 is the start
 //   beats  the beats a step is shown in (step 0 has one); the last beat shows it whole
 //   show   function (k, whole, opening): shows step k, whole or its first beat alone
-//   words  function (): what the live region says of the step shown
+//   words  function (): what the live region says of the step shown; null while the step
+//          is still to come, and the replay calls window.ravoPlayer.said() once it has come
 //   zoom   function (factor): enlarges what the replay draws
 //   fit    optional function (): the factor that fits the drawing to the window's width
 // The address and the slider name the last step shown whole, so that a link opens the page
@@ -77,6 +78,14 @@ window.ravoPlayer = (function () {
     }, wait);
   }
 
+  // Says the step shown; a replay whose step comes later (from the page's worker) has no
+  // words for it yet, and calls this again when it is shown.
+  function said() {
+    if (shown === null) return;
+    var words = shown.words();
+    if (words !== null) say(words);
+  }
+
   // A button that goes out of use while it has the focus hands the focus to its counterpart,
   // or to the play button, rather than let it fall to the page.
   var counterparts = {first: 'last', back: 'next', next: 'back', last: 'first'};
@@ -97,7 +106,7 @@ window.ravoPlayer = (function () {
     shown.show(step, whole, Boolean(opening));
     byId('slider').value = String(wholeStep());
     enableSteps();
-    say(shown.words());
+    said();
     window.ravoAddress.keepStep(wholeStep() === shown.last ? 'end' : wholeStep());
     if (atEnd()) pause();
   }
@@ -251,5 +260,5 @@ window.ravoPlayer = (function () {
     show(stepFromAddress(), true);
   });
 
-  return {load: load, stop: stop};
+  return {load: load, stop: stop, said: said};
 }());

@@ -1,99 +1,49 @@
-// The replay of a search of the table of searches (greedy, A*, weighted A*, breadth-first).
-// Step 0 shows the start put on the open list, nothing expanded yet. Step k of n (0 < k < n)
-// shows the k-th expansion: the board taken off, its children and what became of each, the
-// first entries of the open list in the order the search takes them, and the counts so far.
-// Step n shows the end: the goal taken off and the path. A step's sentence, where the data has
-// one, stands in the bar. The steps are read from #data (the format is written down in
-// StepsData.h); the page's player (ReplayPlayer.js) steps, plays and zooms them, and the
-// address names the step ("#step=5", "#step=end"), beside what else it holds
-// ("#start=...&step=5"). The input panel's script loads new steps through
-// window.ravoReplays.steps.
+// The replay of a search of the table of searches (greedy, A*, weighted A*, breadth-first),
+// from the search itself. #data names the search (start, goal and the words of the page's
+// address); the page's engine runs it in its worker (EngineWorker.js) while a line says how
+// long it has run and a button stops it, then gives each step as the player (ReplayPlayer.js)
+// shows it: step 0 the start put on the open list, each expansion with the board taken off,
+// its children and what became of each, the open list whole in the order the search takes it
+// (a part at a time, more on asking), the counts so far and the step's sentence; the last step
+// the goal taken off, the path and the fewest moves. Every word of a step is the engine's
+// (tools/replay/StepsPageJson.h). While a step is on its way its parts say they are busy. The
+// input panel's script starts a replay of new boards through window.ravoReplays.steps.
 (function () {
   'use strict';
 
   var body = document.body;
-  var sep = body.getAttribute('data-sep');
-  var estimated = body.hasAttribute('data-estimated');
+  var run = null;       // the answer of the run shown
+  var current = null;   // the step shown
+  var wanted = -1;      // the step asked for last
+  var generation = 0;   // one more for each run: answers for an older one are dropped
+  var ticking = null;
 
   function byId(id) {
     return document.getElementById(id);
   }
 
-  function split(text, by) {
-    return text ? text.split(by) : [];
+  function words(name) {
+    return body.getAttribute('data-' + name);
   }
 
   function labelled(word, text) {
-    return word + body.getAttribute('data-label') + text;
+    return word + words('label') + text;
   }
 
-  var cells, heights, names, steps, keyName, keyScale;
-  var last = 0;
-  var step = 0;
-  var fates = split(body.getAttribute('data-fates'), '|');
-  // Apart the sentences of the steps, one a step from step 0.
-  var sentenceGap = '\u001f';
+  function engine() {
+    return window.ravoEngineWorker;
+  }
 
-  // Numbers in base 36, apart by ".".
   function numbers(text) {
-    return split(text, '.').map(function (digits) { return parseInt(digits, 36); });
+    return text ? text.split(',').map(Number) : [];
   }
 
-  // "board.g", then the key where the search has one of its own name, then the fate of a
-  // child.
-  function entry(text) {
-    var parts = numbers(text);
-    var shown = {board: parts[0], g: parts[1]};
-    if (keyName) shown.key = parts.splice(2, 1)[0];
-    shown.fate = parts[2];
-    return shown;
-  }
-
-  function expansion(text) {
-    var parts = text.split('/');
-    return {
-      taken: entry(parts[0]),
-      children: split(parts[1], ',').map(entry),
-      open: split(parts[2], ',').map(entry),
-      counts: numbers(parts[3])
-    };
-  }
-
-  // The steps from 0, the start put on the open list (nothing expanded, the start generated
-  // and open), to the end, the goal taken off, each with its sentence where the data has one.
-  function load() {
+  // The search #data names, as the engine's stepsRun takes it.
+  function request() {
     var data = byId('data');
-    cells = split(data.getAttribute('data-boards'), ' ');
-    heights = split(data.getAttribute('data-h'), ' ').map(Number);
-    names = split(data.getAttribute('data-names'), '|');
-    estimated = body.hasAttribute('data-estimated');
-    keyName = data.getAttribute('data-key') || '';
-    keyScale = Number(data.getAttribute('data-scale') || '1');
-    var expansions = split(data.getAttribute('data-steps'), ' ').map(expansion);
-    var goal = entry(data.getAttribute('data-goal'));
-    var start = expansions.length ? expansions[0].taken : goal;
-    steps = [{taken: null, children: [], open: [start], counts: [0, 1, 1]}].concat(expansions);
-    steps.push({taken: goal, children: [], open: [],
-                counts: numbers(data.getAttribute('data-final'))});
-    var sentences = split(data.getAttribute('data-sentences'), sentenceGap);
-    steps.forEach(function (shown, k) { shown.sentence = sentences[k] || ''; });
-    last = steps.length - 1;
-  }
-
-  // The key as the search computed it, shown as key / scale: "5", "6.5".
-  function keyText(key) {
-    var tenths = key * (10 / keyScale);
-    var text = String(Math.floor(tenths / 10));
-    return tenths % 10 ? text + '.' + (tenths % 10) : text;
-  }
-
-  // "g=2，h=3，f=5": g, h with an estimate, and the key where it has a name of its own; g
-  // alone without an estimate.
-  function scoreText(shown) {
-    if (!estimated) return 'g=' + shown.g;
-    var parts = ['g=' + shown.g, 'h=' + heights[shown.board]];
-    if (keyName) parts.push(keyName + '=' + keyText(shown.key));
-    return parts.join(sep);
+    return [numbers(data.getAttribute('data-start')), numbers(data.getAttribute('data-goal')),
+            data.getAttribute('data-algorithm') || '', data.getAttribute('data-heuristic') || '',
+            data.getAttribute('data-weight') || ''];
   }
 
   function paragraph(className, text) {
@@ -108,63 +58,108 @@
     return window.ravoBoardGrid(values, name, 'board');
   }
 
-  // The board as a grid read out by its cells and its score, the score below it, and what
-  // became of it when it is a child.
-  function boardItem(tag, shown) {
+  // The board as a grid read out by its cells and its score, the score below it (said with the
+  // name already), and what became of it when it is a child.
+  function boardItem(tag, board) {
     var item = document.createElement(tag);
-    var score = scoreText(shown);
-    item.appendChild(boardGrid(cells[shown.board].split(''), names[shown.board] + sep + score));
-    // Said with the board's name already.
-    item.appendChild(paragraph('score', score)).setAttribute('aria-hidden', 'true');
-    if (shown.fate !== undefined) {
-      item.setAttribute('data-fate', String(shown.fate));
-      item.appendChild(paragraph('fate', fates[shown.fate]));
+    item.appendChild(boardGrid(board.cells, board.name));
+    item.appendChild(paragraph('score', board.score)).setAttribute('aria-hidden', 'true');
+    if (board.fate !== undefined) {
+      item.setAttribute('data-mark', board.mark);
+      item.appendChild(paragraph('fate', board.fate));
     }
     return item;
   }
 
-  function fill(id, tag, shown) {
-    var list = byId(id + '-list');
-    list.textContent = '';
-    shown.forEach(function (one) { list.appendChild(boardItem(tag, one)); });
-    byId(id).hidden = shown.length === 0;
+  function list(into, tag, boards) {
+    into.textContent = '';
+    boards.forEach(function (board) { into.appendChild(boardItem(tag, board)); });
   }
 
-  function countsText(counts) {
-    var words = ['data-expanded', 'data-generated', 'data-open'];
-    return counts.map(function (value, i) {
-      return labelled(body.getAttribute(words[i]), value);
-    }).join(sep);
+  // A part of the step: its list of boards, the part hidden without any.
+  function fill(id, tag, boards) {
+    list(byId(id + '-list'), tag, boards);
+    byId(id).hidden = boards.length === 0;
   }
 
-  // What the live region says: the step, the board taken off (at step 0 the start put on
-  // the open list), at the end the outcome, and the counts.
-  function words() {
-    var shown = steps[step];
-    var parts = [byId('step').textContent];
-    if (shown.taken) {
-      parts.push(labelled(body.getAttribute('data-taken'),
-                          names[shown.taken.board] + sep + scoreText(shown.taken)));
-    } else {
-      var start = shown.open[0];
-      parts.push(labelled(body.getAttribute('data-first'),
-                          names[start.board] + sep + scoreText(start)) + sep + fates[0]);
-    }
-    if (step === last) parts.push(byId('outcome').textContent);
-    parts.push(countsText(shown.counts));
-    return parts.join(body.getAttribute('data-end'));
+  function partSize() {
+    return Number(words('front-part'));
   }
 
+  // The button that shows the next part of the open list, where some is not shown yet.
+  function showMore(shownCount, size) {
+    var more = byId('more-front');
+    var rest = Math.min(size - shownCount, partSize());
+    more.hidden = rest <= 0;
+    more.textContent = words('more-before') + rest + words('more-after');
+  }
+
+  function showFront(step) {
+    fill('open', 'li', step.front);
+    byId('open').hidden = step.kind === 'end';
+    byId('open-size').textContent =
+      words('open-size-before') + step.frontSize + words('open-size-after');
+    byId('open-list').start = step.frontFrom + 1;
+    showMore(step.front.length, step.frontSize);
+  }
+
+  function busy(on) {
+    var parts = byId('parts');
+    if (on) parts.setAttribute('aria-busy', 'true');
+    else parts.removeAttribute('aria-busy');
+  }
+
+  function render(step) {
+    current = step;
+    fill('taken', 'div', step.kind === 'start' ? [] : [step.taken]);
+    fill('children', 'li', step.children);
+    showFront(step);
+    byId('end').hidden = step.kind !== 'end';
+    byId('counts').textContent = step.counts;
+    byId('sentence').textContent = step.sentence;
+    byId('sentence').hidden = !step.sentence;
+    busy(false);
+  }
+
+  // Asks for step k; shows it when it comes, unless another was asked for meanwhile.
   function show(k) {
-    step = k;
-    var shown = steps[step];
-    fill('taken', 'div', shown.taken ? [shown.taken] : []);
-    fill('children', 'li', shown.children);
-    fill('open', 'li', shown.open);
-    byId('end').hidden = step !== last;
-    byId('counts').textContent = countsText(shown.counts);
-    byId('sentence').textContent = shown.sentence;
-    byId('sentence').hidden = !shown.sentence;
+    wanted = k;
+    busy(true);
+    var asked = generation;
+    engine().call('stepAt', [k, 0, partSize()]).then(function (text) {
+      if (asked !== generation || k !== wanted) return;
+      render(JSON.parse(text));
+      window.ravoPlayer.said();
+    }, function () {});
+  }
+
+  // The next part of the open list of the step shown.
+  function more() {
+    var step = current;
+    var from = byId('open-list').children.length;
+    var asked = generation;
+    engine().call('stepAt', [step.k, from, partSize()]).then(function (text) {
+      if (asked !== generation || current !== step) return;
+      var part = JSON.parse(text);
+      var shown = byId('open-list');
+      part.front.forEach(function (board) { shown.appendChild(boardItem('li', board)); });
+      showMore(shown.children.length, step.frontSize);
+    }, function () {});
+  }
+
+  // What the live region says: the step, the board taken off (at step 0 the start put on the
+  // open list), at the end the outcome, and the counts; nothing while the step is on its way.
+  function spoken() {
+    if (current === null || current.k !== wanted) return null;
+    var parts = [byId('step').textContent];
+    if (current.kind === 'start') {
+      parts.push(labelled(words('first'), current.taken.name) + words('sep') + words('added'));
+    } else {
+      parts.push(labelled(words('taken'), current.taken.name));
+    }
+    if (current.kind === 'end') parts.push(byId('outcome').textContent);
+    parts.push(current.counts);
+    return parts.join(words('end'));
   }
 
   // The boards enlarged by the factor, for a projector.
@@ -172,24 +167,94 @@
     byId('replay').style.setProperty('--zoom', String(factor));
   }
 
-  function replay() {
-    load();
-    window.ravoPlayer.load({kind: 'steps', last: last, beats: 1, show: show, words: words,
-                            zoom: zoom});
+  function showBoard(figure, board) {
+    figure.replaceChild(boardGrid(board.cells, board.name), figure.querySelector('table'));
   }
 
-  // What the input panel's script uses: new steps in #data, shown at the address's step; the
-  // end of this replay when another takes its place; a board as the replay draws it; a board
-  // of the steps with its score, its words, its number.
+  // What the whole run shows: its heading, the boards, the path and its length.
+  function showRun() {
+    byId('replay').querySelector('h1').textContent = run.title;
+    document.title = run.title;
+    var figures = byId('panel').querySelectorAll('figure');
+    showBoard(figures[0], run.start);
+    showBoard(figures[1], run.goal);
+    list(byId('path'), 'li', run.path);
+    byId('end').hidden = true;
+    byId('moves').textContent = run.movesLine;
+  }
+
+  // The line that says how long the search has run, while it runs.
+  function progress(on) {
+    window.clearInterval(ticking);
+    ticking = null;
+    byId('progress').hidden = !on;
+    if (!on) return;
+    byId('cancel').hidden = false;
+    var began = window.performance.now();
+    var line = byId('progress-line');
+    var tick = function () {
+      var seconds = (window.performance.now() - began) / 1000;
+      line.textContent = words('searching-before') + seconds.toFixed(1) + words('searching-after');
+    };
+    tick();
+    ticking = window.setInterval(tick, 100);
+  }
+
+  function stop() {
+    generation += 1;
+    progress(false);
+    window.ravoPlayer.stop();
+  }
+
+  // Runs the search #data names and replays it from the address's step.
+  function replay() {
+    stop();
+    run = null;
+    current = null;
+    wanted = -1;
+    var asked = generation;
+    byId('replay').hidden = false;
+    byId('parts').hidden = true;
+    progress(true);
+    engine().call('stepsRun', request()).then(function (text) {
+      if (asked !== generation) return;
+      progress(false);
+      var answer = JSON.parse(text);
+      if (answer.refused) return;
+      run = answer;
+      byId('parts').hidden = false;
+      showRun();
+      window.ravoPlayer.load({kind: 'steps', last: run.last, beats: 1, show: show,
+                              words: spoken, zoom: zoom});
+    }, function () {
+      if (asked !== generation) return;
+      progress(false);
+      byId('progress').hidden = false;
+      byId('cancel').hidden = true;
+      byId('progress-line').textContent = words('cancelled');
+    });
+  }
+
+  // Caught on the page, so that a replay put in the page's replay place later is driven alike.
+  document.addEventListener('click', function (event) {
+    var place = byId('replay');
+    if (!place || place.getAttribute('data-replay') !== 'steps') return;
+    if (event.target.id === 'cancel') {
+      generation += 1;
+      engine().cancel();
+      progress(false);
+      byId('progress').hidden = false;
+      byId('cancel').hidden = true;
+      byId('progress-line').textContent = words('cancelled');
+    } else if (event.target.id === 'more-front' && current) {
+      more();
+    }
+  });
+
+  // What the input panel's script uses: a replay of the search #data now names, and the end
+  // of this replay when another takes its place.
   window.ravoReplays = window.ravoReplays || {};
-  window.ravoReplays.steps = {
-    replay: replay,
-    stop: window.ravoPlayer.stop,
-    grid: boardGrid,
-    item: boardItem,
-    name: function (board) { return names[board]; },
-    find: function (digits) { return cells.indexOf(digits); }
-  };
+  window.ravoReplays.steps = {replay: replay, stop: stop};
   var place = byId('replay');
   if (place && place.getAttribute('data-replay') === 'steps') replay();
 }());
