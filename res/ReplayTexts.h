@@ -175,6 +175,14 @@ inline constexpr std::string_view kStepGoalBefore = "取出末状态（";
 inline constexpr std::string_view kStepGoalBetween = "）：末状态在取出时检验，搜索结束，路径 ";
 inline constexpr std::string_view kStepGoalAfter = " 步";
 
+// The branch of the search tree that leads to the board taken off, a row a depth, each row the
+// children of the board framed in the row above; what each board is.
+inline constexpr std::string_view kTreeWord = "搜索树中通向取出节点的一支";
+inline constexpr std::string_view kTreeTakenState = "正在展开";
+inline constexpr std::string_view kTreeBranchState = "已展开，在这一支上";
+inline constexpr std::string_view kTreeClosedState = "已展开";
+inline constexpr std::string_view kTreeOpenState = "在 OPEN 表中";
+
 // The replay of the searches students compare: what each part of a step shows, and what became
 // of a child. Their names and the estimates' are their rows' (search/).
 inline constexpr std::string_view kTakenOffWord = "取出展开的节点";

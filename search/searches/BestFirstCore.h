@@ -242,6 +242,42 @@ private:
         return fate;
     }
 
+    // A board the search holds, scored from its slot: its g as added last, its h and key.
+    ScoredBoard Held(BoardCode code) const {
+        using namespace best_first_detail;
+        const auto index = static_cast<std::size_t>(BoardIndex(code));
+        const auto g = static_cast<std::int32_t>(m_slots[index] & ~kClosed<Slot>) - 1;
+        const std::int32_t h = m_estimate.Value(code);
+        return {UnpackBoard(code), g, h, m_rule.KeyOf(g, h)};
+    }
+
+    // The branch of the tree down to `taken`: each board from the start on with the children it
+    // gave their g last, open or closed as they stand.
+    void Branch(BoardCode taken, std::vector<BranchLevel>& branch) const {
+        using namespace best_first_detail;
+        std::vector<BoardCode> chain;
+        for (BoardCode code = taken;;) {
+            const std::uint8_t from = m_tables.from[static_cast<std::size_t>(BoardIndex(code))];
+            if (from == kNoFrom) break;
+            code = SlideBlank(code, from);
+            chain.push_back(code);
+        }
+        for (auto parent = chain.rbegin(); parent != chain.rend(); ++parent) {
+            BranchLevel level{Held(*parent), {}};
+            const int blank = CodeBlankCell(*parent);
+            for (int target : kNeighbours[blank]) {
+                if (target == kNoCell) continue;
+                const BoardCode child = SlideBlank(*parent, target);
+                const auto index = static_cast<std::size_t>(BoardIndex(child));
+                if (m_slots[index] == 0 || m_tables.from[index] != blank) continue;
+                const bool closed = (m_slots[index] & kClosed<Slot>) != 0;
+                level.children.push_back(
+                    {Held(child), closed ? TreeState::Closed : TreeState::Open});
+            }
+            branch.push_back(std::move(level));
+        }
+    }
+
     bool IsLive(const OpenEntry& entry) const {
         return m_slots[entry.index] == (entry.gh >> best_first_detail::kGShift) + 1;
     }
@@ -260,6 +296,8 @@ private:
         step.expanded = m_expanded;
         step.generated = m_generated;
         step.open = m_live;
+        step.branch.clear();
+        if (m_trace->WantsBranch()) Branch(entry.code, step.branch);
         m_trace->OnExpansion(step);
     }
 

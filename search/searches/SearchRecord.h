@@ -81,6 +81,25 @@ struct TracedChild {
 // How many of the first entries of the frontier one step records.
 inline constexpr std::size_t kTracedOpenEntries = 8;
 
+// A board of the search tree as a step finds it: on the open list, or expanded already.
+enum class TreeState { Open, Closed };
+
+struct TreeBoard {
+    ScoredBoard board;
+    TreeState state = TreeState::Open;
+
+    friend constexpr bool operator==(const TreeBoard&, const TreeBoard&) = default;
+};
+
+// One level of the branch of the search tree that leads to the board taken off: a board of the
+// branch and its children in the tree (the boards whose g it gave last), in the move order.
+struct BranchLevel {
+    ScoredBoard board;
+    std::vector<TreeBoard> children;
+
+    friend bool operator==(const BranchLevel&, const BranchLevel&) = default;
+};
+
 // One expansion, as a replay shows it.
 struct ExpansionStep {
     ScoredBoard taken;                   // the board taken off and expanded
@@ -95,6 +114,10 @@ struct ExpansionStep {
     // orders by h (else the same number). The rest of a tie goes by the order added.
     std::int32_t tiedOnKey = 1;
     std::int32_t tiedOnKeyAndEstimate = 1;
+    // Where the trace wants it: the branch from the start down to the board taken off, as the
+    // tree stood when it was taken off (the start's level first, the taken board's parent's
+    // last; none when the start is taken off). The taken board's own children are `children`.
+    std::vector<BranchLevel> branch;
 
     friend bool operator==(const ExpansionStep&, const ExpansionStep&) = default;
 };
@@ -113,6 +136,8 @@ public:
     virtual std::size_t FrontEntries(std::int32_t /*expanded*/) const {
         return kTracedOpenEntries;
     }
+    // Whether the step it is told of carries its branch of the search tree.
+    virtual bool WantsBranch() const { return false; }
     // The goal as it was taken off, which ends the search.
     virtual void OnGoalTaken(const ScoredBoard& /*goal*/) {}
 };

@@ -18,6 +18,7 @@ import json
 import os
 import subprocess
 import sys
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -71,6 +72,31 @@ def parity(board):
     return sum(1 for i, a in enumerate(tiles) for b in tiles[i + 1:] if a > b) % 2
 
 
+TREE_STATES = {"taken": "正在展开", "branch": "已展开，在这一支上", "closed": "已展开",
+               "open": "在 OPEN 表中"}
+
+
+def branch_rows(taken, parent, added, closed, h):
+    """The branch of the tree down to the board taken off, as the model stands when it is taken
+    off: the start's row, then the children of each board of the branch (the boards it added
+    last), each (board, g, h) with its mark."""
+    chain = [taken]
+    while parent[chain[-1]] is not None:
+        chain.append(parent[chain[-1]])
+    chain.reverse()
+    rows = [[(chain[0], "taken" if len(chain) == 1 else "branch")]]
+    for depth, above in enumerate(chain[:-1]):
+        row = []
+        for child in children_of(above):
+            if parent.get(child) != above:
+                continue
+            mark = ("taken" if child == taken else "branch" if child == chain[depth + 1]
+                    else "closed" if child in closed else "open")
+            row.append((child, mark))
+        rows.append(row)
+    return [[((b, added[b], h(b)), mark) for b, mark in row] for row in rows]
+
+
 def search(kind, estimate, start, goal):
     """The steps and the path, by the documented rule."""
     if parity(start) != parity(goal):
@@ -92,6 +118,7 @@ def search(kind, estimate, start, goal):
                 path.append(parent[path[-1]])
             return steps, [(b, i, h(b)) for i, b in enumerate(reversed(path))], generated
         closed.add(board)
+        tree = branch_rows(board, parent, added, closed, h)
         children = []
         for child in children_of(board):
             if child in closed:
@@ -107,7 +134,8 @@ def search(kind, estimate, start, goal):
         front = sorted(live, key=lambda b: live[b][:2])[:OPEN_ENTRIES]
         steps.append({"taken": (board, g, h(board)), "children": children,
                       "open": [(b, live[b][2], h(b)) for b in front],
-                      "counts": (len(closed), generated, len(live)), "tied": (tied, tied_h)})
+                      "counts": (len(closed), generated, len(live)), "tied": (tied, tied_h),
+                      "tree": tree})
     return steps, [], generated
 
 
@@ -196,6 +224,9 @@ READ_PAGE = """(() => {
     path: boards('path'),
     live: document.getElementById('live').textContent,
     sentence: document.getElementById('sentence').textContent,
+    tree: Array.from(document.querySelectorAll('#tree-list > li')).map(row =>
+        Array.from(row.querySelectorAll('li'), b => [b.querySelector('table').getAttribute('aria-label'),
+                                                      b.querySelector('.fate').textContent])),
     openSize: document.getElementById('open-size').textContent,
     hash: location.hash,
   };
@@ -230,6 +261,15 @@ def write_page(folder, case_name, kind, estimate, start, goal=GOAL):
 class SearchStepsPageTest(PageSession):
     READ_PAGE = READ_PAGE
 
+    def eventually(self, read, expected, seconds=5):
+        """What `read` gives once it gives `expected`, or at the deadline."""
+        deadline = time.monotonic() + seconds
+        found = read()
+        while found != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+            found = read()
+        return found
+
     def assertShowsExpansion(self, page, expansion, kind):
         self.assertFalse(page["end"])
         self.assertEqual(page["taken"], [name(expansion["taken"], kind)])
@@ -239,6 +279,8 @@ class SearchStepsPageTest(PageSession):
         self.assertEqual(page["counts"], counts_text(expansion["counts"]))
         self.assertEqual(page["openSize"], f"共 {expansion['counts'][2]} 项，按取出的先后排列")
         self.assertEqual(page["sentence"], sentence(expansion, kind))
+        self.assertEqual(page["tree"], [[[name(b, kind), TREE_STATES[mark]] for b, mark in row]
+                                        for row in expansion["tree"]])
         self.assertIn(board_text(expansion["taken"][0]), page["live"])
 
     def assertShowsEnd(self, page, path, generated, expanded, kind, fewest):
@@ -312,11 +354,10 @@ class SearchStepsPageTest(PageSession):
         for key, step, address in presses:
             with self.subTest(key=key[0]):
                 self.browser.press(*key)
-                page = self.browser.evaluate(READ_PAGE)
+                page = self.read()
                 self.assertEqual((page["step"], page["hash"]), (step, address))
         self.browser.evaluate("document.getElementById('next').click()")
-        self.assertEqual(self.browser.evaluate(READ_PAGE)["taken"],
-                         [name(steps[0]["taken"], "astar")])
+        self.assertEqual(self.read()["taken"], [name(steps[0]["taken"], "astar")])
         self.assertTrue(self.browser.evaluate("document.getElementById('back').disabled === false"))
 
 
@@ -357,14 +398,21 @@ class SearchStepsPageTest(PageSession):
                                    "取出展开的节点"]
                     else:
                         expansion = steps[int(step) - 1]
-                        boards = ([name(expansion["taken"], kind)]
+                        tree = [b for row in expansion["tree"] for b in row]
+                        boards = ([name(b, kind) for b, _ in tree]
+                                  + [name(expansion["taken"], kind)]
                                   + [name(c, kind) for c, _ in expansion["children"]]
                                   + [name(o, kind) for o in expansion["open"]])
                         fates = "".join(FATES[f] for _, f in expansion["children"])
                         size = expansion["counts"][2]
-                        regions = ["取出展开的节点", "子节点" + fates,
-                                   f"OPEN 表共 {size} 项，按取出的先后排列"]
-                    self.assertEqual(self.browser.accessible_names("image"), panel + boards)
+                        states = "".join(TREE_STATES[mark] for _, mark in tree)
+                        regions = ["搜索树中通向取出节点的一支" + states, "取出展开的节点",
+                                   "子节点" + fates, f"OPEN 表共 {size} 项，按取出的先后排列"]
+                    # The accessibility tree follows the page a moment after it changed, and
+                    # lists the pictures of the parts filled later in an order of its own.
+                    expected = sorted(panel + boards)
+                    self.assertEqual(self.eventually(
+                        lambda: sorted(self.browser.accessible_names("image")), expected), expected)
                     self.assertEqual(set(self.browser.accessible_texts("image")), {""})
                     self.assertEqual(self.browser.accessible_texts("region"), regions)
 

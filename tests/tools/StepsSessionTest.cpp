@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,7 +59,10 @@ TEST_P(StepsAgainstTheRecord, EveryStepAsRecorded) {
         const std::optional<StepView> view = session.Step(searcher, k, 0, kTracedOpenEntries);
         ASSERT_TRUE(view);
         EXPECT_EQ(view->kind, StepKind::Expansion);
-        EXPECT_EQ(view->step, steps[static_cast<std::size_t>(k - 1)]);
+        ExpansionStep recorded = steps[static_cast<std::size_t>(k - 1)];
+        // The branch is the session's alone; the next test holds it to the record.
+        recorded.branch = view->step.branch;
+        EXPECT_EQ(view->step, recorded);
     }
 }
 
@@ -78,6 +83,68 @@ TEST_P(StepsAgainstTheRecord, FrontierWholeAndInWindows) {
                          static_cast<std::ptrdiff_t>(std::min(from + 3, whole.step.openFront.size()));
         EXPECT_EQ(window.frontFrom, from);
         EXPECT_EQ(window.step.openFront, std::vector<ScoredBoard>(begin, end));
+    }
+}
+
+struct BoardLess {
+    bool operator()(const Board& a, const Board& b) const { return a.cells < b.cells; }
+};
+
+// The branch of step k's board worked out from the record of the steps before it: each board's
+// parent is the board whose expansion added it last, and the boards taken off are closed, step
+// k's own among them.
+std::vector<BranchLevel> BranchFromTheRecord(const std::vector<ExpansionStep>& steps,
+                                             std::size_t k) {
+    std::map<Board, Board, BoardLess> parent;
+    std::map<Board, ScoredBoard, BoardLess> scored;
+    std::set<Board, BoardLess> closed;
+    std::map<Board, std::vector<Board>, BoardLess> made;  // each board's children in move order
+    for (std::size_t i = 0; i + 1 < k; ++i) {
+        const ExpansionStep& step = steps[i];
+        closed.insert(step.taken.board);
+        scored[step.taken.board] = step.taken;
+        for (const TracedChild& child : step.children) {
+            made[step.taken.board].push_back(child.child.board);
+            if (child.fate != ChildFate::Added && child.fate != ChildFate::AddedAgain) continue;
+            parent[child.child.board] = step.taken.board;
+            scored[child.child.board] = child.child;
+        }
+    }
+    closed.insert(steps[k - 1].taken.board);
+    std::vector<Board> chain;
+    for (auto up = parent.find(steps[k - 1].taken.board); up != parent.end();
+         up = parent.find(up->second)) {
+        chain.insert(chain.begin(), up->second);
+    }
+    std::vector<BranchLevel> branch;
+    for (const Board& board : chain) {
+        BranchLevel level{scored[board], {}};
+        for (const Board& child : made[board]) {
+            const auto up = parent.find(child);
+            if (up == parent.end() || up->second != board) continue;
+            level.children.push_back(
+                {scored[child], closed.count(child) ? TreeState::Closed : TreeState::Open});
+        }
+        branch.push_back(level);
+    }
+    return branch;
+}
+
+// The branch of each step, from the search itself, is the one its record before it gives.
+TEST_P(StepsAgainstTheRecord, BranchOfTheTreeAsTheRecordBuildsIt) {
+    const SearchRequest request = RequestOfCase(GetParam());
+    CSearcher searcher;
+    CStepRecorder recorder;
+    SearchRequest recorded = request;
+    recorded.order = ExpansionOrder::Dropped;
+    searcher.Solve(recorded, &recorder);
+    const std::vector<ExpansionStep> steps = recorder.Take();
+    CStepsSession session;
+    session.Run(searcher, request);
+    for (std::size_t k = 1; k <= steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const StepView view = *session.Step(searcher, static_cast<std::int32_t>(k), 0, 0);
+        EXPECT_EQ(view.step.branch, BranchFromTheRecord(steps, k));
     }
 }
 

@@ -55,6 +55,49 @@ std::string CountsText(const ExpansionStep& step, bool withOpen) {
     return text;
 }
 
+JsonValue TreeBoardJson(const ScoredBoard& board, const SearchRequest& request,
+                        std::string_view mark, std::string_view state) {
+    JsonValue shown = BoardJson(board, request);
+    shown["mark"] = mark;
+    shown["state"] = state;
+    return shown;
+}
+
+// The rows of the branch down to the board taken off: the start alone, then the children of
+// each board of the branch, that board's own child on the branch framed ("branch"), the board
+// taken off marked "taken", the others open or closed.
+JsonValue TreeJson(const StepView& view, const SearchRequest& request) {
+    JsonValue rows = JsonValue::array();
+    if (view.kind == StepKind::End) return rows;
+    const std::vector<BranchLevel>& branch = view.step.branch;
+    const auto onBranch = [&](std::size_t depth) {
+        return depth < branch.size() ? branch[depth].board.board : view.step.taken.board;
+    };
+    const auto markOf = [&](std::size_t depth, const TreeBoard& board) {
+        if (board.board.board == onBranch(depth)) {
+            return depth == branch.size() ? std::pair(std::string_view("taken"), kTreeTakenState)
+                                          : std::pair(std::string_view("branch"), kTreeBranchState);
+        }
+        return board.state == TreeState::Closed ? std::pair(std::string_view("closed"), kTreeClosedState)
+                                                : std::pair(std::string_view("open"), kTreeOpenState);
+    };
+    const ScoredBoard& start = branch.empty() ? view.step.taken : branch.front().board;
+    const TreeState startState = view.kind == StepKind::Start ? TreeState::Open : TreeState::Closed;
+    std::vector<std::vector<TreeBoard>> levels{{{start, startState}}};
+    for (const BranchLevel& level : branch) levels.push_back(level.children);
+    for (std::size_t depth = 0; depth < levels.size(); ++depth) {
+        JsonValue row = JsonValue::array();
+        for (const TreeBoard& board : levels[depth]) {
+            const auto [mark, state] = view.kind == StepKind::Start
+                                           ? std::pair(std::string_view("open"), kTreeOpenState)
+                                           : markOf(depth, board);
+            row.push_back(TreeBoardJson(board.board, request, mark, state));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::string_view KindWord(StepKind kind) {
     switch (kind) {
         case StepKind::Start: return "start";
@@ -122,6 +165,7 @@ std::string StepJson(const CStepsSession& session, const StepView& view) {
     JsonValue front = JsonValue::array();
     for (const ScoredBoard& board : view.step.openFront) front.push_back(BoardJson(board, request));
     step["front"] = std::move(front);
+    step["tree"] = TreeJson(view, request);
     step["frontFrom"] = view.frontFrom;
     step["frontSize"] = view.kind == StepKind::End ? 0 : view.step.open;
     step["counts"] = CountsText(view.step, view.kind != StepKind::End);

@@ -9,7 +9,11 @@
 //             at the start the one put on the list), "children" (boards with "fate", its words,
 //             and "mark": "added", "again", "closed", "open"), "front" (the frontier's boards
 //             from "frontFrom" on, in the order the search takes them), "frontSize" (the boards
-//             on the open list), "counts" ("已展开：3，已生成：8，OPEN 表中：5"), "sentence"}
+//             on the open list), "counts" ("已展开：3，已生成：8，OPEN 表中：5"), "sentence",
+//             "tree" (the branch of the search tree down to the board taken off: rows of
+//             boards, the start's row first, then the children of the board of the branch in
+//             the row above, each with "mark" ("branch", "taken", "open", "closed") and
+//             "state", its words; none at the end)}
 //
 // A board is {"cells": its nine values, "name": its cells and score read out ("1 2 3，…，
 // g=2，h=3，f=5"), "score": "g=2，h=3，f=5"}. Plain C++ on the engine alone.

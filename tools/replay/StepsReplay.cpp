@@ -70,8 +70,18 @@ void WriteOpenPart(CHtmlWriter& html) {
     html.End();
 }
 
+// The branch of the search tree down to the board taken off, a row a depth.
+void WriteTreePart(CHtmlWriter& html) {
+    html.Start("section", {{"id", "tree"}, {"aria-labelledby", "tree-title"}});
+    html.Element("h2", {{"id", "tree-title"}}, kTreeWord);
+    html.Start("ol", {{"id", "tree-list"}});
+    html.End();
+    html.End();
+}
+
 void WriteStepParts(CHtmlWriter& html) {
     html.Start("div", {{"id", "parts"}});
+    WriteTreePart(html);
     WritePart(html, "taken", kTakenOffWord, "div");
     WritePart(html, "children", kStepChildrenWord, "ul");
     WriteOpenPart(html);

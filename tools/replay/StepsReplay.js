@@ -109,8 +109,29 @@
     else parts.removeAttribute('aria-busy');
   }
 
+  // The rows of the branch: each a list of boards, the board of the branch framed.
+  function showTree(step) {
+    var rows = byId('tree-list');
+    rows.textContent = '';
+    step.tree.forEach(function (boards) {
+      var row = document.createElement('li');
+      var shown = document.createElement('ul');
+      shown.className = 'boards';
+      boards.forEach(function (board) {
+        var item = boardItem('li', board);
+        item.setAttribute('data-mark', board.mark);
+        item.appendChild(paragraph('fate', board.state));
+        shown.appendChild(item);
+      });
+      row.appendChild(shown);
+      rows.appendChild(row);
+    });
+    byId('tree').hidden = step.tree.length === 0;
+  }
+
   function render(step) {
     current = step;
+    showTree(step);
     fill('taken', 'div', step.kind === 'start' ? [] : [step.taken]);
     fill('children', 'li', step.children);
     showFront(step);

@@ -18,6 +18,7 @@ public:
     std::size_t FrontEntries(std::int32_t expanded) const override {
         return expanded == m_wanted ? m_frontEnd : 0;
     }
+    bool WantsBranch() const override { return true; }
 
     std::optional<ExpansionStep>& Step() { return m_step; }
 

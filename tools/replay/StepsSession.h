@@ -23,8 +23,8 @@ enum class StepKind { Start, Expansion, End };
 struct StepView {
     std::int32_t number = 0;
     StepKind kind = StepKind::Start;
-    // With Expansion, the core's record of it: the board taken off with its ties, its children
-    // and their fates, the counts so far; openFront holds the frontier from frontFrom on, after
+    // With Expansion, the core's record of it: the board taken off with its ties and its branch
+    // of the search tree, its children and their fates, the counts so far; openFront holds the frontier from frontFrom on, after
     // the expansion. With Start, taken is the start as it is put on the open list, openFront the
     // start alone and the counts are 0, 1, 1; with End, taken is the goal and the counts are the
     // search's.
