@@ -42,19 +42,24 @@ SearchRequest RequestOfCase(const RunCase& c) {
 
 class StepsAgainstTheRecord : public ::testing::TestWithParam<RunCase> {};
 
+// Every step of one run of the search with a recorder.
+std::vector<ExpansionStep> Recorded(CSearcher& searcher, SearchRequest request) {
+    CStepRecorder recorder;
+    request.order = ExpansionOrder::Dropped;
+    searcher.Solve(request, &recorder);
+    return recorder.Take();
+}
+
 // Each step, run again alone, is what the recorder kept of it in one run.
 TEST_P(StepsAgainstTheRecord, EveryStepAsRecorded) {
     const SearchRequest request = RequestOfCase(GetParam());
     CSearcher searcher;
-    CStepRecorder recorder;
-    SearchRequest recorded = request;
-    recorded.order = ExpansionOrder::Dropped;
-    const SearchResult whole = searcher.Solve(recorded, &recorder);
-    const std::vector<ExpansionStep> steps = recorder.Take();
+    const std::vector<ExpansionStep> steps = Recorded(searcher, request);
+    const auto expanded = static_cast<std::int32_t>(steps.size());
     CStepsSession session;
-    ASSERT_EQ(session.Run(searcher, request).expanded, whole.expanded);
-    ASSERT_EQ(session.LastStep(), whole.expanded + 1);
-    for (std::int32_t k = 1; k <= whole.expanded; ++k) {
+    ASSERT_EQ(session.Run(searcher, request).expanded, expanded);
+    ASSERT_EQ(session.LastStep(), expanded + 1);
+    for (std::int32_t k = 1; k <= expanded; ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
         const std::optional<StepView> view = session.Step(searcher, k, 0, kTracedOpenEntries);
         ASSERT_TRUE(view);
@@ -134,11 +139,7 @@ std::vector<BranchLevel> BranchFromTheRecord(const std::vector<ExpansionStep>& s
 TEST_P(StepsAgainstTheRecord, BranchOfTheTreeAsTheRecordBuildsIt) {
     const SearchRequest request = RequestOfCase(GetParam());
     CSearcher searcher;
-    CStepRecorder recorder;
-    SearchRequest recorded = request;
-    recorded.order = ExpansionOrder::Dropped;
-    searcher.Solve(recorded, &recorder);
-    const std::vector<ExpansionStep> steps = recorder.Take();
+    const std::vector<ExpansionStep> steps = Recorded(searcher, request);
     CStepsSession session;
     session.Run(searcher, request);
     for (std::size_t k = 1; k <= steps.size(); ++k) {
