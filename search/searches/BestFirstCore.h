@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace best_first_detail {
 
@@ -71,11 +72,15 @@ public:
 
     enum class End { Found, Exhausted, SlotsTooNarrow };
 
+    // Only a search of the whole result with wide slots is traced: a traced search never starts
+    // over with narrow ones (BestFirstDriver.cpp), and the others carry no code of a trace.
+    static constexpr bool kTraced = kFull && std::is_same_v<Slot, std::uint32_t>;
+
     CBestFirstCore(SearchTables& tables, const KeyRule& rule, const Board& goal,
                    SearchTrace* trace, ExpansionOrder order = ExpansionOrder::Dropped)
         : m_tables(tables), m_table(tables.Slots<Slot>()), m_slots(m_table.slots),
           m_open(tables.Open<Queue>()), m_rule(rule), m_estimate(goal),
-          m_goal(PackBoard(goal)), m_trace(kFull ? trace : nullptr),
+          m_goal(PackBoard(goal)), m_trace(kTraced ? trace : nullptr),
           m_keepOrder(kFull && order == ExpansionOrder::Kept) {}
 
     End Run(const Board& start) {
@@ -83,7 +88,7 @@ public:
         m_table.Reset();
         m_open.Clear();
         m_tables.order.clear();
-        if (m_trace) m_tables.liveByBucket.assign(m_tables.liveByBucket.size(), 0);
+        if (Traced()) m_tables.liveByBucket.assign(m_tables.liveByBucket.size(), 0);
         const BoardCode code = PackBoard(start);
         const auto h = static_cast<std::uint32_t>(m_estimate.Value(code));
         Add({code, static_cast<std::uint32_t>(BoardIndex(code)), PackGh(0, kNoFrom, h)});
@@ -99,11 +104,11 @@ public:
             }
             if constexpr (kFull) {
                 --m_live;
-                if (m_trace) NoteTies(entry.gh);
+                if (Traced()) NoteTies(entry.gh);
             }
             if (entry.code == m_goal) {
                 m_moves = static_cast<std::int32_t>(g);
-                if (m_trace) m_trace->OnGoalTaken(Scored(entry.code, entry.gh));
+                if (Traced()) m_trace->OnGoalTaken(Scored(entry.code, entry.gh));
                 return End::Found;
             }
             if (g + 2 > kMostSlotG<Slot>) return End::SlotsTooNarrow;
@@ -144,6 +149,14 @@ public:
     }
 
 private:
+    bool Traced() const {
+        if constexpr (kTraced) {
+            return m_trace != nullptr;
+        } else {
+            return false;
+        }
+    }
+
     std::int32_t KeyOf(std::uint32_t gh) const {
         using namespace best_first_detail;
         return m_rule.KeyOf(GOf(gh), HOf(gh));
@@ -197,7 +210,7 @@ private:
         const std::size_t bucket = BucketOf(entry.gh);
         m_open.Push(bucket, entry);
         if constexpr (kFull) {
-            if (m_trace) CountLive(bucket, 1);
+            if (Traced()) CountLive(bucket, 1);
         }
         ++m_generated;
     }
@@ -208,11 +221,11 @@ private:
         const int from = FromOf(entry.gh);
         const std::uint32_t g = (entry.gh >> kGShift) + 1;
         const std::int32_t h = HOf(entry.gh);
-        SearchTrace* const told = m_trace && m_trace->Wants(m_expanded) ? m_trace : nullptr;
+        SearchTrace* const told = Traced() && m_trace->Wants(m_expanded) ? m_trace : nullptr;
         if (told) m_tables.step.children.clear();
         for (int target : kNeighbours[blank]) {
             if (target == kNoCell) continue;
-            if ((!kFull || m_trace == nullptr) && target == from) continue;
+            if (!Traced() && target == from) continue;
             const BoardCode child = SlideBlank(entry.code, target);
             const auto index = static_cast<std::uint32_t>(
                 IndexAfterMove(static_cast<std::int32_t>(entry.index), entry.code, target, child));
@@ -233,7 +246,7 @@ private:
         const ChildFate fate = slot == 0 ? ChildFate::Added : ChildFate::AddedAgain;
         if constexpr (kFull) {
             // The older entry, of the same board and so the same h, is dropped.
-            if (m_trace && slot != 0) {
+            if (Traced() && slot != 0) {
                 CountLive(BucketOf(PackGh(static_cast<std::uint32_t>(slot) - 1, 0, HOf(child.gh))),
                           -1);
             }
@@ -253,7 +266,7 @@ private:
 
     // The branch of the tree down to `taken`: each board from the start on with the children it
     // gave their g last, open or closed as they stand.
-    void Branch(BoardCode taken, std::vector<BranchLevel>& branch) const {
+    [[gnu::cold]] void Branch(BoardCode taken, std::vector<BranchLevel>& branch) const {
         using namespace best_first_detail;
         std::vector<BoardCode> chain;
         for (BoardCode code = taken;;) {
@@ -282,7 +295,7 @@ private:
         return m_slots[entry.index] == (entry.gh >> best_first_detail::kGShift) + 1;
     }
 
-    void Report(const OpenEntry& entry) {
+    [[gnu::cold]] void Report(const OpenEntry& entry) {
         ExpansionStep& step = m_tables.step;
         step.taken = Scored(entry.code, entry.gh);
         step.openFront.clear();
