@@ -192,6 +192,10 @@ inline constexpr std::string_view kStepChildrenWord = "子节点";
 inline constexpr std::string_view kOpenWord = "OPEN 表";
 inline constexpr std::string_view kOpenSizeBefore = "共 ";
 inline constexpr std::string_view kOpenSizeAfter = " 项，按取出的先后排列";
+// The boards expanded by the step, in the order they were taken off: "CLOSED 表：共 12 项，按展开
+// 的先后排列".
+inline constexpr std::string_view kClosedWord = "CLOSED 表";
+inline constexpr std::string_view kClosedSizeAfter = " 项，按展开的先后排列";
 inline constexpr std::string_view kMoreFrontBefore = "再显示 ";
 inline constexpr std::string_view kMoreFrontAfter = " 项";
 // While the search runs in the page: "正在搜索……已用 1.2 秒", a button that stops it, and what

@@ -124,11 +124,22 @@ Module["stepsRun"] = function (start, goal, algorithm, heuristic, weight) {
   return ravoAsk(_RavoStepsRun, start, goal, algorithm, heuristic, weight);
 };
 
-Module["stepAt"] = function (k, frontFrom, frontCount) {
-  [k, frontFrom, frontCount].forEach(function (value) {
+// A step and a window of a list of it, as three integers from 0.
+function ravoStepWindow(k, from, count) {
+  [k, from, count].forEach(function (value) {
     if (!Number.isInteger(value) || value < 0 || value > 2147483647) {
-      throw new RangeError("a step and its frontier's window must be integers from 0");
+      throw new RangeError("a step and its list's window must be integers from 0");
     }
   });
+}
+
+Module["stepAt"] = function (k, frontFrom, frontCount) {
+  ravoStepWindow(k, frontFrom, frontCount);
   return UTF8ToString(_RavoStepAt(k, frontFrom, frontCount));
+};
+
+// The boards closed by step k of the run kept, in the order taken off, count of them from on.
+Module["closedAt"] = function (k, from, count) {
+  ravoStepWindow(k, from, count);
+  return UTF8ToString(_RavoClosedAt(k, from, count));
 };

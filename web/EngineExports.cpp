@@ -71,6 +71,12 @@ const char* RavoStepAt(std::int32_t k, std::int32_t frontFrom, std::int32_t fron
     return answer.c_str();
 }
 
+const char* RavoClosedAt(std::int32_t k, std::int32_t from, std::int32_t count) {
+    static std::string answer;
+    answer = ClosedAtJson(k, from, count);
+    return answer.c_str();
+}
+
 // The JSON text of DescentToJson (EngineDescent.h); it stays valid until the next call.
 const char* RavoDescentJson(const std::int32_t* start, const std::int32_t* goal,
                             const char* mode) {

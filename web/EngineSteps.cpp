@@ -69,3 +69,12 @@ std::string StepAtJson(std::int32_t k, std::int32_t frontFrom, std::int32_t fron
     if (!view) return RefusalJson("NoSuchStep");
     return StepJson(Session(), *view);
 }
+
+std::string ClosedAtJson(std::int32_t k, std::int32_t from, std::int32_t count) {
+    if (from < 0 || count < 0) return RefusalJson("NoSuchStep");
+    const std::optional<CStepsSession::ClosedPart> part =
+        Session().Closed(ModuleSearcher(), k, static_cast<std::size_t>(from),
+                         static_cast<std::size_t>(count));
+    if (!part) return RefusalJson("NoSuchStep");
+    return ClosedJson(Session(), *part);
+}

@@ -29,3 +29,7 @@ std::string StepsCheckJson(const Board& start, const Board& goal, std::string_vi
 std::string StepsRunToJson(const Board& start, const Board& goal, std::string_view algorithm,
                            std::string_view heuristic, std::string_view weight);
 std::string StepAtJson(std::int32_t k, std::int32_t frontFrom, std::int32_t frontCount);
+
+// The boards closed by step k of the search kept, up to `count` of them from `from` on
+// (ClosedJson of StepsPageJson.h), or {"refused":"NoSuchStep"}.
+std::string ClosedAtJson(std::int32_t k, std::int32_t from, std::int32_t count);

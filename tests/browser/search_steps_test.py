@@ -106,6 +106,7 @@ def search(kind, estimate, start, goal):
     added, closed, parent = {start: 0}, set(), {start: None}
     live = {start: (key(0, h(start)), 0, 0)}  # board: (key, order added, g)
     serial, generated, steps = 1, 1, []
+    taken_off = []  # the boards closed, in the order taken off
     while live:
         board = min(live, key=lambda b: live[b][:2])
         # The boards that tied with it on the key, and on the key and h where h breaks ties.
@@ -118,6 +119,7 @@ def search(kind, estimate, start, goal):
                 path.append(parent[path[-1]])
             return steps, [(b, i, h(b)) for i, b in enumerate(reversed(path))], generated
         closed.add(board)
+        taken_off.append((board, g, h(board)))
         tree = branch_rows(board, parent, added, closed, h)
         children = []
         for child in children_of(board):
@@ -135,7 +137,7 @@ def search(kind, estimate, start, goal):
         steps.append({"taken": (board, g, h(board)), "children": children,
                       "open": [(b, live[b][2], h(b)) for b in front],
                       "counts": (len(closed), generated, len(live)), "tied": (tied, tied_h),
-                      "tree": tree})
+                      "tree": tree, "closed": taken_off[:OPEN_ENTRIES]})
     return steps, [], generated
 
 
@@ -217,6 +219,7 @@ READ_PAGE = """(() => {
     fates: Array.from(document.querySelectorAll('#children .fate')).filter(shown)
         .map(p => p.textContent),
     open: boards('open'),
+    closed: boards('closed'),
     counts: document.getElementById('counts').textContent,
     end: shown(document.getElementById('end')),
     outcome: document.getElementById('outcome').textContent,
@@ -276,6 +279,7 @@ class SearchStepsPageTest(PageSession):
         self.assertEqual(page["children"], [name(c, kind) for c, _ in expansion["children"]])
         self.assertEqual(page["fates"], [FATES[f] for _, f in expansion["children"]])
         self.assertEqual(page["open"], [name(o, kind) for o in expansion["open"]])
+        self.assertEqual(page["closed"], [name(c, kind) for c in expansion["closed"]])
         self.assertEqual(page["counts"], counts_text(expansion["counts"]))
         self.assertEqual(page["openSize"], f"共 {expansion['counts'][2]} 项，按取出的先后排列")
         self.assertEqual(page["sentence"], sentence(expansion, kind))
@@ -402,12 +406,18 @@ class SearchStepsPageTest(PageSession):
                         boards = ([name(b, kind) for b, _ in tree]
                                   + [name(expansion["taken"], kind)]
                                   + [name(c, kind) for c, _ in expansion["children"]]
-                                  + [name(o, kind) for o in expansion["open"]])
+                                  + [name(o, kind) for o in expansion["open"]]
+                                  + [name(c, kind) for c in expansion["closed"]])
                         fates = "".join(FATES[f] for _, f in expansion["children"])
                         size = expansion["counts"][2]
                         states = "".join(TREE_STATES[mark] for _, mark in tree)
+                        def more(count):  # the button for the part not shown yet
+                            rest = min(count - OPEN_ENTRIES, OPEN_ENTRIES)
+                            return f"再显示 {rest} 项" if rest > 0 else ""
                         regions = ["搜索树中通向取出节点的一支" + states, "取出展开的节点",
-                                   "子节点" + fates, f"OPEN 表共 {size} 项，按取出的先后排列"]
+                                   "子节点" + fates,
+                                   f"OPEN 表共 {size} 项，按取出的先后排列" + more(size),
+                                   f"CLOSED 表共 {step} 项，按展开的先后排列" + more(int(step))]
                     # The accessibility tree follows the page a moment after it changed, and
                     # lists the pictures of the parts filled later in an order of its own.
                     expected = sorted(panel + boards)

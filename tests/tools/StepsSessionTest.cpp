@@ -40,8 +40,6 @@ SearchRequest RequestOfCase(const RunCase& c) {
     return RequestOf(c.search, c.estimate, B(c.start), kGoal, SearchWeight{15});
 }
 
-class StepsAgainstTheRecord : public ::testing::TestWithParam<RunCase> {};
-
 // Every step of one run of the search with a recorder.
 std::vector<ExpansionStep> Recorded(CSearcher& searcher, SearchRequest request) {
     CStepRecorder recorder;
@@ -50,14 +48,25 @@ std::vector<ExpansionStep> Recorded(CSearcher& searcher, SearchRequest request) 
     return recorder.Take();
 }
 
+// The row's search, run once with a recorder and once by a session.
+class StepsAgainstTheRecord : public ::testing::TestWithParam<RunCase> {
+protected:
+    void SetUp() override {
+        request = RequestOfCase(GetParam());
+        steps = Recorded(searcher, request);
+        session.Run(searcher, request);
+    }
+
+    SearchRequest request;
+    CSearcher searcher;
+    std::vector<ExpansionStep> steps;
+    CStepsSession session;
+};
+
 // Each step, run again alone, is what the recorder kept of it in one run.
 TEST_P(StepsAgainstTheRecord, EveryStepAsRecorded) {
-    const SearchRequest request = RequestOfCase(GetParam());
-    CSearcher searcher;
-    const std::vector<ExpansionStep> steps = Recorded(searcher, request);
     const auto expanded = static_cast<std::int32_t>(steps.size());
-    CStepsSession session;
-    ASSERT_EQ(session.Run(searcher, request).expanded, expanded);
+    ASSERT_EQ(session.Result().expanded, expanded);
     ASSERT_EQ(session.LastStep(), expanded + 1);
     for (std::int32_t k = 1; k <= expanded; ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
@@ -71,12 +80,22 @@ TEST_P(StepsAgainstTheRecord, EveryStepAsRecorded) {
     }
 }
 
+// The boards closed by each step are those the record took off before it and at it, in order.
+TEST_P(StepsAgainstTheRecord, ClosedByEachStepInTheOrderTakenOff) {
+    for (std::size_t k = 0; k <= steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const auto part = session.Closed(searcher, static_cast<std::int32_t>(k), 1, 3);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->size, k);
+        std::vector<ScoredBoard> expected;
+        for (std::size_t i = 1; i < std::min<std::size_t>(k, 4); ++i) expected.push_back(steps[i].taken);
+        EXPECT_EQ(part->boards, expected);
+    }
+    EXPECT_FALSE(session.Closed(searcher, session.LastStep() + 1, 0, 1));
+}
+
 // The whole frontier holds every live entry, and a window of it is that part of the whole.
 TEST_P(StepsAgainstTheRecord, FrontierWholeAndInWindows) {
-    const SearchRequest request = RequestOfCase(GetParam());
-    CSearcher searcher;
-    CStepsSession session;
-    session.Run(searcher, request);
     for (std::int32_t k = 1; k < session.LastStep(); ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
         const StepView whole = *session.Step(searcher, k, 0, kWhole);
@@ -137,11 +156,6 @@ std::vector<BranchLevel> BranchFromTheRecord(const std::vector<ExpansionStep>& s
 
 // The branch of each step, from the search itself, is the one its record before it gives.
 TEST_P(StepsAgainstTheRecord, BranchOfTheTreeAsTheRecordBuildsIt) {
-    const SearchRequest request = RequestOfCase(GetParam());
-    CSearcher searcher;
-    const std::vector<ExpansionStep> steps = Recorded(searcher, request);
-    CStepsSession session;
-    session.Run(searcher, request);
     for (std::size_t k = 1; k <= steps.size(); ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
         const StepView view = *session.Step(searcher, static_cast<std::int32_t>(k), 0, 0);

@@ -109,6 +109,18 @@ std::string_view KindWord(StepKind kind) {
 
 }  // namespace
 
+std::string ClosedJson(const CStepsSession& session, const CStepsSession::ClosedPart& part) {
+    JsonValue boards = JsonValue::array();
+    for (const ScoredBoard& board : part.boards) {
+        boards.push_back(BoardJson(board, session.Request()));
+    }
+    JsonValue closed = JsonValue::object();
+    closed["closed"] = std::move(boards);
+    closed["closedFrom"] = part.from;
+    closed["closedSize"] = part.size;
+    return JsonText(closed);
+}
+
 std::string StepsTitleOf(const SearchRequest& request) {
     std::string name(request.search->name);
     if (request.search->takesEstimate && request.estimate) {

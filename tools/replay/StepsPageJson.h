@@ -28,5 +28,9 @@ std::string StepsRunJson(const CStepsSession& session, std::optional<std::int32_
 
 std::string StepJson(const CStepsSession& session, const StepView& view);
 
+// The boards closed by a step: {"closed": boards in the order taken off, from "closedFrom" on,
+// "closedSize": how many}.
+std::string ClosedJson(const CStepsSession& session, const CStepsSession::ClosedPart& part);
+
 // "搜索回放：A* 搜索，曼哈顿距离", with ", W=2" for a search that takes a weight.
 std::string StepsTitleOf(const SearchRequest& request);

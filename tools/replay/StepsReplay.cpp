@@ -56,17 +56,20 @@ void WritePart(CHtmlWriter& html, std::string_view id, std::string_view heading,
     html.End();
 }
 
-// The open list whole, in the order the search takes it: its size, the part shown (the list
-// scrolls) and a button for more.
-void WriteOpenPart(CHtmlWriter& html) {
-    html.Start("section", {{"id", "open"}, {"aria-labelledby", "open-title"}});
-    html.Element("h2", {{"id", "open-title"}}, kOpenWord);
-    html.Element("p", {{"id", "open-size"}}, "");
+// A long list of boards in the order of the search: its size, the part shown (the list
+// scrolls) and a button for more. The open list whole, in the order the search takes it, and
+// the boards closed, in the order taken off.
+void WriteLongList(CHtmlWriter& html, std::string_view id, std::string_view heading,
+                   std::string_view more) {
+    const std::string name(id);
+    html.Start("section", {{"id", name}, {"aria-labelledby", name + "-title"}});
+    html.Element("h2", {{"id", name + "-title"}}, heading);
+    html.Element("p", {{"id", name + "-size"}}, "");
     // It scrolls where it is long: a keyboard reaches it to scroll it.
-    html.Start("ol", {{"id", "open-list"}, {"class", "boards"}, {"tabindex", "0"},
-                      {"aria-labelledby", "open-title"}});
+    html.Start("ol", {{"id", name + "-list"}, {"class", "boards"}, {"tabindex", "0"},
+                      {"aria-labelledby", name + "-title"}});
     html.End();
-    html.Element("button", {{"type", "button"}, {"id", "more-front"}, {"hidden", "hidden"}}, "");
+    html.Element("button", {{"type", "button"}, {"id", more}, {"hidden", "hidden"}}, "");
     html.End();
 }
 
@@ -84,7 +87,8 @@ void WriteStepParts(CHtmlWriter& html) {
     WriteTreePart(html);
     WritePart(html, "taken", kTakenOffWord, "div");
     WritePart(html, "children", kStepChildrenWord, "ul");
-    WriteOpenPart(html);
+    WriteLongList(html, "open", kOpenWord, "more-front");
+    WriteLongList(html, "closed", kClosedWord, "more-closed");
     html.End();
 }
 
@@ -132,6 +136,7 @@ void WriteStepsWords(CHtmlWriter& html) {
         {"data-taken", kTakenOffWord},
         {"data-open-size-before", kOpenSizeBefore},
         {"data-open-size-after", kOpenSizeAfter},
+        {"data-closed-size-after", kClosedSizeAfter},
         {"data-more-before", kMoreFrontBefore},
         {"data-more-after", kMoreFrontAfter},
         {"data-front-part", kFrontPart},

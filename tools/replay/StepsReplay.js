@@ -14,6 +14,7 @@
   var body = document.body;
   var run = null;       // the answer of the run shown
   var current = null;   // the step shown
+  var currentClosed = null;  // its closed boards
   var wanted = -1;      // the step asked for last
   var generation = 0;   // one more for each run: answers for an older one are dropped
   var ticking = null;
@@ -86,9 +87,9 @@
     return Number(words('front-part'));
   }
 
-  // The button that shows the next part of the open list, where some is not shown yet.
-  function showMore(shownCount, size) {
-    var more = byId('more-front');
+  // The button that shows the next part of a list, where some is not shown yet.
+  function showMore(id, shownCount, size) {
+    var more = byId(id);
     var rest = Math.min(size - shownCount, partSize());
     more.hidden = rest <= 0;
     more.textContent = words('more-before') + rest + words('more-after');
@@ -100,7 +101,16 @@
     byId('open-size').textContent =
       words('open-size-before') + step.frontSize + words('open-size-after');
     byId('open-list').start = step.frontFrom + 1;
-    showMore(step.front.length, step.frontSize);
+    showMore('more-front', step.front.length, step.frontSize);
+  }
+
+  // The boards closed by the step, in the order taken off.
+  function showClosed(step, part) {
+    fill('closed', 'li', part.closed);
+    byId('closed').hidden = step.kind === 'start' || step.kind === 'end';
+    byId('closed-size').textContent =
+      words('open-size-before') + part.closedSize + words('closed-size-after');
+    showMore('more-closed', part.closed.length, part.closedSize);
   }
 
   function busy(on) {
@@ -129,12 +139,14 @@
     byId('tree').hidden = step.tree.length === 0;
   }
 
-  function render(step) {
+  function render(step, closed) {
     current = step;
+    currentClosed = closed;
     showTree(step);
     fill('taken', 'div', step.kind === 'start' ? [] : [step.taken]);
     fill('children', 'li', step.children);
     showFront(step);
+    showClosed(step, closed);
     byId('end').hidden = step.kind !== 'end';
     byId('counts').textContent = step.counts;
     byId('sentence').textContent = step.sentence;
@@ -142,29 +154,32 @@
     busy(false);
   }
 
-  // Asks for step k; shows it when it comes, unless another was asked for meanwhile.
+  // Asks for step k and its closed boards; shows them when they come, unless another step was
+  // asked for meanwhile.
   function show(k) {
     wanted = k;
     busy(true);
     var asked = generation;
-    engine().call('stepAt', [k, 0, partSize()]).then(function (text) {
+    Promise.all([engine().call('stepAt', [k, 0, partSize()]),
+                 engine().call('closedAt', [k, 0, partSize()])]).then(function (texts) {
       if (asked !== generation || k !== wanted) return;
-      render(JSON.parse(text));
+      render(JSON.parse(texts[0]), JSON.parse(texts[1]));
       window.ravoPlayer.said();
     }, function () {});
   }
 
-  // The next part of the open list of the step shown.
-  function more() {
+  // The next part of the open list, or of the closed boards, of the step shown.
+  function more(list, asking, boardsOf, size) {
     var step = current;
-    var from = byId('open-list').children.length;
+    var from = byId(list).children.length;
     var asked = generation;
-    engine().call('stepAt', [step.k, from, partSize()]).then(function (text) {
+    engine().call(asking, [step.k, from, partSize()]).then(function (text) {
       if (asked !== generation || current !== step) return;
-      var part = JSON.parse(text);
-      var shown = byId('open-list');
-      part.front.forEach(function (board) { shown.appendChild(boardItem('li', board)); });
-      showMore(shown.children.length, step.frontSize);
+      var shown = byId(list);
+      boardsOf(JSON.parse(text)).forEach(function (board) {
+        shown.appendChild(boardItem('li', board));
+      });
+      showMore(list === 'open-list' ? 'more-front' : 'more-closed', shown.children.length, size);
     }, function () {});
   }
 
@@ -268,7 +283,10 @@
       byId('cancel').hidden = true;
       byId('progress-line').textContent = words('cancelled');
     } else if (event.target.id === 'more-front' && current) {
-      more();
+      more('open-list', 'stepAt', function (part) { return part.front; }, current.frontSize);
+    } else if (event.target.id === 'more-closed' && current) {
+      more('closed-list', 'closedAt', function (part) { return part.closed; },
+           currentClosed.closedSize);
     }
   });
 

@@ -106,3 +106,20 @@ std::optional<StepView> CStepsSession::Step(CSearcher& searcher, std::int32_t k,
     front.erase(front.begin(), front.begin() + static_cast<std::ptrdiff_t>(std::min(frontFrom, front.size())));
     return view;
 }
+
+std::optional<CStepsSession::ClosedPart> CStepsSession::Closed(CSearcher& searcher,
+                                                               std::int32_t k, std::size_t from,
+                                                               std::size_t count) const {
+    if (k < 0 || k > LastStep()) return std::nullopt;
+    // The order the search takes its boards off in, which the core keeps for the asking.
+    SearchRequest ordered = m_request;
+    ordered.order = ExpansionOrder::Kept;
+    const SearchResult result = searcher.Solve(ordered);
+    ClosedPart part;
+    part.size = std::min(static_cast<std::size_t>(k), result.order.size());
+    part.from = from;
+    for (std::size_t i = from; i < part.size && i - from < count; ++i) {
+        part.boards.push_back(result.order[i].Scored());
+    }
+    return part;
+}

@@ -50,6 +50,16 @@ public:
     std::optional<StepView> Step(CSearcher& searcher, std::int32_t k, std::size_t frontFrom,
                                  std::size_t frontCount) const;
 
+    // The boards closed by step k, in the order they were taken off, up to `count` of them from
+    // `from` on, and how many there are; nothing for a step the search does not have.
+    struct ClosedPart {
+        std::vector<ScoredBoard> boards;
+        std::size_t from = 0;
+        std::size_t size = 0;
+    };
+    std::optional<ClosedPart> Closed(CSearcher& searcher, std::int32_t k, std::size_t from,
+                                     std::size_t count) const;
+
 private:
     SearchRequest m_request;
     SearchResult m_result;
