@@ -104,9 +104,13 @@ class Browser:
         return json.loads(message)
 
     def call(self, method, params=None, session=True):
+        """Sends the command to the page's session (True), to the browser (False), or to the
+        session of that id (a worker's, say)."""
         self._next_id += 1
         message = {"id": self._next_id, "method": method, "params": params or {}}
-        if session and self._session:
+        if isinstance(session, str):
+            message["sessionId"] = session
+        elif session and self._session:
             message["sessionId"] = self._session
         os.write(self._commands, json.dumps(message).encode() + b"\0")
         deadline = time.monotonic() + TIMEOUT
