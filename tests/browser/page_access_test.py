@@ -22,7 +22,7 @@ import time
 import unittest
 
 from cdp_pipe import Browser
-from page_files import PageFolder, axe_script
+from page_files import PageFolder, axe_script, skip_without_engine
 from page_session import SETTLED
 from page_colours import READ_COLOUR_PAIRS, READ_FOCUS_RING, contrast
 
@@ -389,4 +389,5 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     SOLVE, CHROMIUM, NPM_CACHE, AXE_VERSION = sys.argv[1:5]
     DEPTH_PAGE_WRITER = sys.argv[5] if len(sys.argv) > 5 else ""
+    skip_without_engine(SOLVE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -6,6 +6,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
 
@@ -32,6 +33,20 @@ class PageFolder:
         run = subprocess.run([self.solve, "--json", "--", start, goal],
                              capture_output=True, text=True, check=False)
         return json.loads(run.stdout)
+
+
+# The exit status of a test skipped, as ctest is told (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def skip_without_engine(solve):
+    """Ends the test as skipped in a build without the engine for the page: the pages of the
+    searches compared run their search on the engine they carry, and none is written without
+    it."""
+    if subprocess.run([solve, "--page", os.devnull], capture_output=True,
+                      check=False).returncode != 0:
+        print("skipped: this build has no engine for the page (em++ not found)")
+        sys.exit(SKIPPED)
 
 
 def axe_script(cache, version):

@@ -30,14 +30,13 @@ import unittest
 import cdp_pipe
 from engine_page_test import board_text, walked
 from page_access_test import AXE_TAGS, enter
-from page_files import axe_script
+from page_files import axe_script, skip_without_engine
 from page_session import PageSession
 from replay_page_test import OUTCOME_LINES, board_name, height_text
 
 SOLVE = ""
 NPM_CACHE = ""
 AXE_VERSION = ""
-SKIPPED = 77
 SEED = 2026
 GOAL = [1, 2, 3, 4, 5, 6, 7, 8, 0]
 UNSOLVABLE = "初状态与末状态的逆序数奇偶性不同，怎样移动都到不了：奇偶性检查拒绝了这一对，什么也没有搜索"
@@ -894,8 +893,5 @@ class PageInputTest(PageSession):
 if __name__ == "__main__":
     SOLVE, PageSession.CHROMIUM = sys.argv[1:3]
     NPM_CACHE, AXE_VERSION = (sys.argv[3:5] + ["", ""])[:2]
-    if subprocess.run([SOLVE, "--page", os.devnull], capture_output=True,
-                      check=False).returncode != 0:
-        print("skipped: this build has no engine for the page (em++ not found)")
-        sys.exit(SKIPPED)
+    skip_without_engine(SOLVE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

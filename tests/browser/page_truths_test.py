@@ -15,6 +15,7 @@ import time
 import unittest
 from dataclasses import dataclass, field
 
+from page_files import skip_without_engine
 from page_session import PageSession
 
 SOLVE = ""
@@ -112,4 +113,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SOLVE, PageSession.CHROMIUM = sys.argv[1], sys.argv[2]
+    skip_without_engine(SOLVE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

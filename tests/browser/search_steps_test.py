@@ -22,6 +22,7 @@ import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+from page_files import skip_without_engine
 from page_session import PageSession
 from player_checks import PlayerRow, check_player
 from replay_page_test import PANEL_OTHER_BUTTONS
@@ -446,4 +447,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SOLVE, PageSession.CHROMIUM = sys.argv[1], sys.argv[2]
+    skip_without_engine(SOLVE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

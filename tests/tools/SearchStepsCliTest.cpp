@@ -5,6 +5,7 @@
 
 #include "search/searches/Searcher.h"
 #include "tools/cli/ExitStatus.h"
+#include "tools/replay/ReplayEngine.h"
 #include "tools/replay/ReplayPage.h"
 
 #include "tests/support/BoardTestUtil.h"
@@ -35,6 +36,7 @@ struct PageCase {
 class StepsPageFile : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(StepsPageFile, HoldsThePageOfTheSearchsSteps) {
+    if (!EngineEmbedded()) GTEST_SKIP() << "the page runs its search on the engine it carries";
     const PageCase& c = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -78,12 +80,14 @@ struct NoPageCase {
     std::string file;  // in the temporary folder
     const char* start;
     std::string err;   // after the program's name; {} for the path
+    bool needsEngine = false;  // refused only where a page could be written at all
 };
 
 class NoStepsPage : public ::testing::TestWithParam<NoPageCase> {};
 
 TEST_P(NoStepsPage, IsOneLineAndStatusTwo) {
     const NoPageCase& c = GetParam();
+    if (!EngineEmbedded() && c.needsEngine) GTEST_SKIP() << "no page is written without the engine";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.path().toStdString() + "/" + c.file;
@@ -100,8 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
         {"UnsolvablePair", "steps.html", "2 1 3/4 5 6/7 8 0", "cannot reach the goal board"},
         {"RefusedStart", "steps.html", "1 1 3/4 5 6/7 8 0", "needs boards that hold each of"},
         {"FolderThatIsNot", "missing/steps.html", "1 2 3/4 5 6/7 0 8",
-         "cannot write page '"},
+         "cannot write page '", true},
     }),
     NameOfCase());
+
+// A build without the engine for the page writes no page of these searches, which run their
+// search in the page: one line, status 2, nothing written.
+TEST(StepsPageWithoutTheEngine, IsOneLineAndStatusTwo) {
+    if (EngineEmbedded()) GTEST_SKIP() << "this build carries the engine";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("steps.html").toStdString();
+    const CliRun r = RunCli({"--algorithm", "astar", "--render", path, "1 2 3/4 5 6/7 0 8"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("without the engine for the page"), std::string::npos) << r.err;
+    EXPECT_TRUE(FileNames(folder.path().toStdString()).empty());
+}
 
 }  // namespace
