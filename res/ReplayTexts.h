@@ -105,6 +105,32 @@ inline constexpr std::string_view kFewestBefore = "，最少 ";
 inline constexpr std::string_view kFewestAfter = " 步";
 inline constexpr std::string_view kIsFewest = "，已是最少步数";
 
+// Under the replay, every search on the same boards: a row for each search with each estimate
+// it takes, above the table the fewest moves ("最少 21 步"), and a row's moves where they are
+// more: "23，最少 21 步" (kFewestBefore and kFewestAfter). Each row's name links to its replay;
+// the row of the replay shown is marked. A cell of a search that reached no goal says so.
+inline constexpr std::string_view kSearchesComparedTitle = "各种搜索的比较";
+inline constexpr std::string_view kComparedFewestBefore = "最少 ";
+inline constexpr std::string_view kComparedSearchColumn = "搜索方法";
+inline constexpr std::string_view kComparedExpandedColumn = "展开的节点数";
+inline constexpr std::string_view kComparedGeneratedColumn = "生成的节点数";
+inline constexpr std::string_view kComparedShortestColumn = "是否最短";
+inline constexpr std::string_view kComparedYes = "是";
+inline constexpr std::string_view kComparedNo = "否";
+inline constexpr std::string_view kComparedNoPath = "无路径";
+inline constexpr std::string_view kComparedShownMark = "（正在回放）";
+inline constexpr std::string_view kComparedDescribedNote =
+    "本程序的搜索：展开的节点数是它展开的次数，生成的节点数是它列表中的全部节点，重复的也算在内。";
+// How each search ended, in a cell: the program's own search may stop short of the goal.
+inline constexpr std::string_view kComparedReached = "到达末状态";
+inline constexpr std::string_view kComparedZeroNotGoal = "在 h=0 的节点停止，但它不是末状态";
+inline constexpr std::string_view kComparedStuck = "子节点都已出现过，无路可走，停止；未到达末状态";
+inline constexpr std::string_view kComparedGaveUpAtGoal =
+    "节点数达到上限，放弃；最后选中的子节点已是末状态";
+inline constexpr std::string_view kComparedGaveUp = "节点数达到上限，放弃；未到达末状态";
+inline constexpr std::string_view kComparedUnsolvable = "逆序数奇偶性不同，没有搜索";
+inline constexpr std::string_view kComparedRefused = "不是 0 到 8 各出现一次的棋盘，没有搜索";
+
 // Whether the start can reach the goal, said with the outcome.
 inline constexpr std::string_view kReachWord = "能否到达";
 inline constexpr std::string_view kReachable = "能，初状态与末状态的逆序数奇偶性相同";

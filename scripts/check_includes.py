@@ -60,9 +60,9 @@ RULES = {
     "dialogs": (("dialogs/", "search/", "framework/", "res/"), None),
     "app": (("app/", "draw/", "dialogs/", "search/", "framework/", "res/"), None),
     # ravo-solve's rooms: cli -> render, analysis; render -> replay. analysis is plain C++ on
-    # the engine.
+    # the engine. The comparison's rows are the page's too: cli reads them where the page does.
     "tools/cli": (("tools/cli/", "tools/render/", "tools/analysis/", "draw/", "search/",
-                   "framework/", "res/"), None),
+                   "framework/", "res/", "tools/replay/CompareData.h"), None),
     "tools/render": (("tools/render/", "tools/replay/", "draw/", "search/", "framework/",
                       "res/"), None),
     "tools/replay": (("tools/replay/", "draw/", "search/", "framework/", "res/"), None),
@@ -72,7 +72,8 @@ RULES = {
     "web": (("web/", "search/", "tools/cli/ResultWriter.h", "tools/cli/SearchJson.h",
              "tools/replay/SearchSteps.h",
              "tools/replay/StepsSession.h", "tools/replay/StepsPageJson.h",
-             "tools/replay/DescentData.h", "framework/base/JsonText.h", "draw/HeightNotes.h",
+             "tools/replay/DescentData.h", "tools/replay/CompareData.h",
+             "tools/replay/ComparePageJson.h", "framework/base/JsonText.h", "draw/HeightNotes.h",
              "draw/ViewMode.h", "framework/dlg/IntegerText.h"), QT),
     "bench": (("bench/", "app/", "draw/", "dialogs/", "search/", "framework/", "res/", "tools/"),
               None),

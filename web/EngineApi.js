@@ -112,6 +112,15 @@ Module["descentJson"] = function (start, goal, mode) {
   }, start, goal, mode, "", "");
 };
 
+// Every search on the pair, a row each, as the page shows them beside the replay
+// (web/EngineCompare.h), a search that takes a weight with `weight` ("" or left out: its
+// default); or a refusal.
+Module["compareJson"] = function (start, goal, weight) {
+  return ravoAsk(function (startAt, goalAt, algorithmAt, heuristicAt, weightAt) {
+    return _RavoCompareJson(startAt, goalAt, weightAt);
+  }, start, goal, "", "", weight);
+};
+
 // The replay of a search other than the program's own a step at a time (web/EngineSteps.h):
 // the refusal of a pair, or {} where it may run, without running it; the run, kept for the
 // steps asked after it; and step k with up to frontCount entries of the frontier from

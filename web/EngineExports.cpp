@@ -6,6 +6,7 @@
 #include "search/board/Board.h"
 #include "search/board/BoardGeometry.h"
 #include "search/board/DistanceLayers.h"
+#include "web/EngineCompare.h"
 #include "web/EngineDescent.h"
 #include "web/EngineJson.h"
 #include "web/EngineSteps.h"
@@ -82,6 +83,14 @@ const char* RavoDescentJson(const std::int32_t* start, const std::int32_t* goal,
                             const char* mode) {
     static std::string answer;
     answer = DescentToJson(BoardFrom(start), BoardFrom(goal), mode);
+    return answer.c_str();
+}
+
+// The JSON text of CompareToJson (EngineCompare.h); it stays valid until the next call.
+const char* RavoCompareJson(const std::int32_t* start, const std::int32_t* goal,
+                            const char* weight) {
+    static std::string answer;
+    answer = CompareToJson(BoardFrom(start), BoardFrom(goal), weight);
     return answer.c_str();
 }
 

@@ -1,6 +1,7 @@
 #include "web/EngineJson.h"
 
 #include "framework/base/JsonText.h"
+#include "search/board/BoardGeometry.h"
 #include "search/described/InputCheck.h"
 #include "search/described/PuzzleSolver.h"
 #include "search/estimates/Estimates.h"
@@ -89,4 +90,14 @@ std::string RefusalJson(std::string_view reason) {
 std::string InputRefusalJson(const InputRefusal& refusal) {
     if (refusal.code == SearchOutcome::NoBlank) return RefusalJson("NoBlank") + '\n';
     return JsonText({{"refused", "Mismatch"}, {"missing", refusal.missing}}) + '\n';
+}
+
+std::optional<std::string> UnsearchablePair(const Board& start, const Board& goal) {
+    if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
+        return InputRefusalJson(*refusal);
+    }
+    if (!IsPermutationBoard(start)) return RefusalJson(SearchEndName(SearchEnd::StartRefused));
+    if (!IsPermutationBoard(goal)) return RefusalJson(SearchEndName(SearchEnd::GoalRefused));
+    if (!IsSolvable(start, goal)) return RefusalJson(SearchEndName(SearchEnd::Unsolvable));
+    return std::nullopt;
 }

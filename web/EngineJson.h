@@ -43,3 +43,8 @@ std::string RefusalJson(std::string_view reason);
 // The refusal of the advanced dialog's input check (NoBlank, Mismatch), with a line feed.
 std::string InputRefusalJson(const InputRefusal& refusal);
 
+// The refusal of a pair the searches of the table do not search: the input check's (as
+// above), then StartRefused, GoalRefused or Unsolvable (without a line feed); nothing for a
+// pair they search.
+std::optional<std::string> UnsearchablePair(const Board& start, const Board& goal);
+

@@ -1,7 +1,5 @@
 #include "web/EngineSteps.h"
 
-#include "search/board/BoardGeometry.h"
-#include "search/described/InputCheck.h"
 #include "search/searches/Searcher.h"
 #include "search/searches/Searches.h"
 #include "tools/replay/SearchSteps.h"
@@ -24,13 +22,7 @@ std::optional<std::string> Refusal(const Board& start, const Board& goal,
         return RefusalJson(*refusal);
     }
     if (request.search->IsDescribed()) return RefusalJson("UnknownAlgorithm");
-    if (const std::optional<InputRefusal> refusal = CheckInput(start, goal)) {
-        return InputRefusalJson(*refusal);
-    }
-    if (!IsPermutationBoard(start)) return RefusalJson(SearchEndName(SearchEnd::StartRefused));
-    if (!IsPermutationBoard(goal)) return RefusalJson(SearchEndName(SearchEnd::GoalRefused));
-    if (!IsSolvable(start, goal)) return RefusalJson(SearchEndName(SearchEnd::Unsolvable));
-    return std::nullopt;
+    return UnsearchablePair(start, goal);
 }
 
 CStepsSession& Session() {

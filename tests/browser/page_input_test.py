@@ -24,14 +24,12 @@ import random
 import re
 import subprocess
 import sys
-import time
 import unittest
 
-import cdp_pipe
 from engine_page_test import board_text, walked
 from page_access_test import AXE_TAGS, enter
 from page_files import axe_script, skip_without_engine
-from page_session import PageSession
+from page_session import PageSession, PanelSession
 from replay_page_test import OUTCOME_LINES, board_name, height_text
 
 SOLVE = ""
@@ -150,38 +148,9 @@ LIVE = """(() => {
 BOARD_CELLS = "[...Array(9).keys()].map(i => document.getElementById(%s + '-' + i).value)"
 
 
-class PageInputTest(PageSession):
-    @classmethod
-    def setUpClass(cls):
-        cdp_pipe.FLAGS = cdp_pipe.FLAGS + ["--host-resolver-rules=MAP * ~NOTFOUND"]
-        super().setUpClass()
-        cls.browser.call("Network.enable")
-        cls.page = os.path.join(cls.folder, "panel.html")
-        subprocess.run([SOLVE, "--page", cls.page], check=True, timeout=60)
-
-    def open_ready(self, path, address=""):
-        self.open(path, address)
-        deadline = time.monotonic() + 30
-        while not self.browser.evaluate("document.body.hasAttribute('data-engine-ready')"):
-            self.assertLess(time.monotonic(), deadline, "the engine did not start")
-            time.sleep(0.05)
-        self.settle()
-
+class PageInputTest(PanelSession):
     def type_and_solve(self, start, goal, algorithm, heuristic, weight=None):
-        self.browser.evaluate("""(() => {
-          const values = %s;
-          for (const board of ['start', 'goal'])
-            values[board].forEach((v, i) =>
-              document.getElementById(board + '-' + i).value = v);
-          document.getElementById('algorithm').value = %s;
-          document.getElementById('algorithm').dispatchEvent(new Event('change'));
-          document.getElementById('heuristic').value = %s;
-          const weight = %s;
-          if (weight !== null) document.getElementById('weight').value = weight;
-          document.getElementById('solve').click();
-        })()""" % (json.dumps({"start": [str(v) for v in start],
-                               "goal": [str(v) for v in goal]}),
-                   json.dumps(algorithm), json.dumps(heuristic), json.dumps(weight)))
+        self.type_boards(start, goal, algorithm, heuristic, weight)
         self.settle()
         return self.browser.evaluate(PANEL)
 
@@ -892,6 +861,7 @@ class PageInputTest(PageSession):
 
 if __name__ == "__main__":
     SOLVE, PageSession.CHROMIUM = sys.argv[1:3]
+    PanelSession.SOLVE = SOLVE
     NPM_CACHE, AXE_VERSION = (sys.argv[3:5] + ["", ""])[:2]
     skip_without_engine(SOLVE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,10 +1,15 @@
-"""A test case with one headless Chromium for its tests and a temporary folder for its pages."""
+"""A test case with one headless Chromium for its tests and a temporary folder for its pages;
+and one on the page of the input panel, cut off from the network, that types boards in."""
 
+import json
+import os
 import shutil
+import subprocess
 import tempfile
 import time
 import unittest
 
+import cdp_pipe
 from cdp_pipe import Browser
 
 
@@ -66,3 +71,43 @@ class PageSession(unittest.TestCase):
         outside = {url for url in fetched
                    if not (self.CARRIES_DATA and url.startswith(("data:", "blob:")))}
         self.assertLessEqual(outside, {"file://" + path})
+
+
+class PanelSession(PageSession):
+    """A PageSession with the page `ravo-solve --page` writes (self.page), every host name
+    unresolved and the requests recorded, that types boards into the panel and solves them."""
+    SOLVE = ""  # the ravo-solve to write the page with, set before the tests run
+
+    @classmethod
+    def setUpClass(cls):
+        cdp_pipe.FLAGS = cdp_pipe.FLAGS + ["--host-resolver-rules=MAP * ~NOTFOUND"]
+        super().setUpClass()
+        cls.browser.call("Network.enable")
+        cls.page = os.path.join(cls.folder, "panel.html")
+        subprocess.run([cls.SOLVE, "--page", cls.page], check=True, timeout=60)
+
+    def open_ready(self, path, address=""):
+        """Opens the page and waits until its engine has started and its replay settled."""
+        self.open(path, address)
+        deadline = time.monotonic() + 30
+        while not self.browser.evaluate("document.body.hasAttribute('data-engine-ready')"):
+            self.assertLess(time.monotonic(), deadline, "the engine did not start")
+            time.sleep(0.05)
+        self.settle()
+
+    def type_boards(self, start, goal, algorithm, heuristic, weight=None):
+        """Types the boards and the choices into the panel and presses its solve button."""
+        self.browser.evaluate("""(() => {
+          const values = %s;
+          for (const board of ['start', 'goal'])
+            values[board].forEach((v, i) =>
+              document.getElementById(board + '-' + i).value = v);
+          document.getElementById('algorithm').value = %s;
+          document.getElementById('algorithm').dispatchEvent(new Event('change'));
+          document.getElementById('heuristic').value = %s;
+          const weight = %s;
+          if (weight !== null) document.getElementById('weight').value = weight;
+          document.getElementById('solve').click();
+        })()""" % (json.dumps({"start": [str(v) for v in start],
+                               "goal": [str(v) for v in goal]}),
+                   json.dumps(algorithm), json.dumps(heuristic), json.dumps(weight)))

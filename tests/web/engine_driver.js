@@ -7,7 +7,9 @@
 // stepsRun as "solve" asks solveJson and answers with the objects it gives, "checks" asks
 // stepsCheck alike; "at", [[[start, goal, ...words], k, from, count], ...], runs the search
 // and answers with the object stepAt gives for step k (or the error it threw); "descent",
-// [[start, goal, mode], ...], asks descentJson and answers with the texts it gives.
+// [[start, goal, mode], ...], asks descentJson and answers with the texts it gives; "compare",
+// [[start, goal, weight], ...], asks compareJson and answers with the objects it gives (or the
+// error it threw).
 //
 // Usage: node engine_driver.js PATH-TO-RavoEngine.js < requests.json
 "use strict";
@@ -55,6 +57,11 @@ async function main() {
       return error === null ? answer : error;
     }),
     descent: (request.descent || []).map((args) => engine.descentJson(...args)),
+    compare: (request.compare || []).map((args) => {
+      let answer = null;
+      const error = thrown(() => { answer = JSON.parse(engine.compareJson(...args)); });
+      return error === null ? answer : error;
+    }),
   };
   process.stdout.write(JSON.stringify(answer));
 }

@@ -138,6 +138,28 @@ def ending(head):
     return head
 
 
+def compared_fields(rows):
+    """What a row of the comparison says of its search, in the module's words and
+    ravo-solve --compare --json's alike: the program's own search named without the h it
+    descends by, a search without an estimate by "", a weight as its text."""
+    fields = []
+    for row in rows:
+        described = row["algorithm"] == "described"
+        fields.append((row["algorithm"], "" if described else row["heuristic"] or "",
+                       str(row["weight"]) if "weight" in row else None, row["moves"],
+                       row["expanded"], row["generated"], row["shortest"]))
+    return fields
+
+
+def inversions(cells):
+    tiles = [value for value in cells if value != 0]
+    return sum(1 for i, a in enumerate(tiles) for b in tiles[i + 1:] if a > b)
+
+
+def is_solvable(start, goal):
+    return inversions(start) % 2 == inversions(goal) % 2
+
+
 def written_descent(folder, start, goal, mode):
     """ravo-solve's exit status for the page of the pair in the mode, and the data the page
     holds for its script (None where it wrote none)."""
@@ -313,6 +335,64 @@ class EngineModuleTest(unittest.TestCase):
             self.assertEqual(past, {"refused": "NoSuchStep"})
         with self.subTest("NegativeStep"):
             self.assertTrue(negative.startswith("RangeError"))
+
+    def test_compare_rows_are_ravo_solve_s(self):
+        pairs = drawn_pairs(random.Random(SEED))
+        answers = run_module({"compare": [[s, g, ""] for _, s, g in pairs]})["compare"]
+        reasons = set()
+        for (name, start, goal), answer in zip(pairs, answers):
+            with self.subTest(name, start=board_text(start), goal=board_text(goal)):
+                status, out, err = run_solve(start, goal, ["--compare"])
+                if status != 0:
+                    # The input check refuses the pair, as the program's own search would.
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertIn(refusal_words(answer), err)
+                    reasons.add(answer["refused"])
+                    continue
+                rows = json.loads(out)
+                others = {row["outcome"] for row in rows[1:]}
+                if others != {"Found"}:
+                    # No table where the other searches take no pair: the reason they give.
+                    self.assertEqual(answer, {"refused": others.pop()})
+                    self.assertEqual(others, set())
+                    reasons.add(answer["refused"])
+                    continue
+                self.assertEqual(compared_fields(answer["rows"]), compared_fields(rows))
+                fewest = {row["moves"] for row in rows if row["shortest"]}
+                self.assertEqual(answer["fewest"], fewest.pop())
+        with self.subTest("MeetsEveryRefusal"):
+            self.assertEqual(reasons, {"NoBlank", "Mismatch", "StartRefused", "Unsolvable"})
+
+    def test_compare_runs_weighted_a_star_with_the_weight_asked(self):
+        pairs = [pair for pair in drawn_pairs(random.Random(SEED))
+                 if pair[0].startswith("Arrangement") and
+                 is_solvable(pair[1], pair[2])][:4]
+        for weight in ("1.5", "3", ""):
+            answers = run_module({"compare": [[s, g, weight] for _, s, g in pairs]})["compare"]
+            for (name, start, goal), answer in zip(pairs, answers):
+                for row in answer["rows"]:
+                    if "weight" not in row:
+                        continue
+                    with self.subTest(f"{name}W{weight or 'Default'}{row['heuristic']}"):
+                        options = ["--algorithm", "wastar", "--heuristic", row["heuristic"]]
+                        _, out, _ = run_solve(start, goal,
+                                              options + (["--weight", weight] if weight else []))
+                        alone = json.loads(out)
+                        self.assertEqual(row["weight"], str(alone["weight"]))
+                        self.assertEqual([row[k] for k in ("moves", "expanded", "generated")],
+                                         [alone[k] for k in ("moves", "expanded", "generated")])
+
+    def test_compare_refuses_a_bad_weight_and_bad_boards(self):
+        start = [1, 2, 3, 5, 7, 6, 4, 0, 8]
+        asked = [[start, GOAL, weight] for weight in ("0.5", "11", "1.25", "two", " 2")]
+        asked += [[s, g, ""] for _, s, g in self.BAD_BOARDS]
+        answers = run_module({"compare": asked})["compare"]
+        weights = answers[:5]
+        boards = answers[5:]
+        self.assertEqual(weights, [{"refused": "BadWeight"}] * 5)
+        for (name, _, _), answer in zip(self.BAD_BOARDS, boards):
+            with self.subTest(name):
+                self.assertTrue(str(answer).startswith("RangeError: "), answer)
 
     # text typed in a cell, the value the advanced dialog reads (None: "请键入一个整数。")
     CELLS = [

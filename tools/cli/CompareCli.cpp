@@ -1,14 +1,13 @@
 #include "tools/cli/CompareCli.h"
 
-#include "search/described/PuzzleSolver.h"
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
 #include "search/searches/Searches.h"
-#include "tools/analysis/ShortestPath.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/cli/OptionTable.h"
 #include "tools/cli/ResultWriter.h"
 #include "tools/cli/SearchJson.h"
+#include "tools/replay/CompareData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,63 +25,37 @@ struct ComparisonRow {
     std::optional<bool> shortest;  // none without a path, or without a shortest length
 };
 
-// The described search's row: expanded counts its expansions, which are as many as the
-// deepest level of its list; generated counts every node of its list.
-SearchSummary DescribedSummary(const Board& start, const Board& goal) {
-    CPuzzleSolver solver;
-    solver.CreateRoot(start, goal);
-    const SearchOutcome outcome = solver.Search();
-    const NodeList& nodes = solver.Nodes();
-    std::int32_t deepest = 0;
-    std::int32_t onPath = 0;
-    for (const auto& node : nodes) {
-        deepest = std::max(deepest, node->GetDepth());
-        onPath += node->IsOnPath() ? 1 : 0;
-    }
-    SearchSummary summary;
-    summary.algorithm = DescribedSearch().word;
-    summary.heuristic = CManhattan::kInfo.word;  // the h it descends by
-    summary.outcome = OutcomeName(outcome);
-    if (outcome == SearchOutcome::Found) summary.moves = onPath - 1;
-    summary.expanded = deepest;
-    summary.generated = static_cast<std::int32_t>(nodes.size());
-    return summary;
-}
-
-std::optional<std::int32_t> ShortestLength(const Board& start, const Board& goal) {
-    if (!IsPermutationBoard(start) || !IsPermutationBoard(goal)) return std::nullopt;
-    const std::optional<std::vector<Board>> path = ShortestPath(start, goal);
-    if (!path) return std::nullopt;
-    return static_cast<std::int32_t>(path->size()) - 1;
-}
-
-std::string Label(const SearchRequest& request) {
-    std::string label(request.search->display);
-    if (request.estimate) label += " " + std::string(request.estimate->info.display);
+std::string Label(const SearchChoice& choice) {
+    std::string label(choice.search->display);
+    if (choice.estimate) label += " " + std::string(choice.estimate->info.display);
     return label;
 }
 
-// Every search, and a search that takes an estimate with each estimate in turn.
-std::vector<SearchRequest> Requests(const Board& start, const Board& goal) {
-    std::vector<SearchRequest> requests;
-    for (const SearchChoice& choice : SearchChoices()) {
-        requests.push_back({choice.search, choice.estimate, SearchWeight{}, start, goal,
-                            ExpansionOrder::Dropped});
+// The row's words as every search's object has them; the described search's h is the one it
+// descends by.
+SearchSummary RowSummary(const ComparedSearch& row) {
+    const SearchRow& search = *row.choice.search;
+    SearchSummary summary;
+    summary.algorithm = search.word;
+    if (search.IsDescribed()) {
+        summary.heuristic = CManhattan::kInfo.word;
+        summary.outcome = OutcomeName(row.outcome);
+    } else {
+        if (search.takesEstimate) summary.heuristic = row.choice.estimate->info.word;
+        if (search.takesWeight) summary.weight = row.weight;
+        summary.outcome = SearchEndName(row.end);
     }
-    return requests;
+    summary.moves = row.moves;
+    summary.expanded = row.expanded;
+    summary.generated = row.generated;
+    return summary;
 }
 
 std::vector<ComparisonRow> Compare(const Board& start, const Board& goal) {
-    const std::optional<std::int32_t> shortest = ShortestLength(start, goal);
-    std::vector<ComparisonRow> rows;
     CSearcher searcher;
-    for (const SearchRequest& request : Requests(start, goal)) {
-        ComparisonRow row{Label(request), {}, std::nullopt};
-        row.summary = request.search->IsDescribed()
-                          ? DescribedSummary(start, goal)
-                          : SummaryOf(searcher.Solve(request), request);
-        if (row.summary.moves && shortest) row.shortest = *row.summary.moves == *shortest;
-        rows.push_back(std::move(row));
+    std::vector<ComparisonRow> rows;
+    for (const ComparedSearch& row : CompareSearches(searcher, start, goal).rows) {
+        rows.push_back({Label(row.choice), RowSummary(row), row.shortest});
     }
     return rows;
 }

@@ -169,6 +169,7 @@
     if (live) live.textContent = '';
     document.title = words('title');
     solved = '';
+    if (window.ravoCompare) window.ravoCompare.hide();
   }
 
   // Solves what the panel holds and shows it at `step`; false when it was refused.
@@ -197,11 +198,15 @@
       place('descent');
       byId('data').setAttribute('data-descent', text);
       replays.descent.replay();
-      return true;
+    } else {
+      place('steps');
+      load(start, goal, chosenHeuristic(), chosenWeight());
+      replays.steps.replay();
     }
-    place('steps');
-    load(start, goal, chosenHeuristic(), chosenWeight());
-    replays.steps.replay();
+    // Every search on the same boards, under the replay (PageCompare.js).
+    if (window.ravoCompare) {
+      window.ravoCompare.show(start, goal, chosenSearch().value, chosenHeuristic(), chosenWeight());
+    }
     return true;
   }
 

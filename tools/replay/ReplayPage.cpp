@@ -4,6 +4,7 @@
 #include "tools/replay/DescentData.h"
 #include "tools/replay/DescentReplay.h"
 #include "tools/replay/HtmlWriter.h"
+#include "tools/replay/PageCompare.h"
 #include "tools/replay/PageHead.h"
 #include "tools/replay/PageInput.h"
 #include "tools/replay/ReplayControls.h"
@@ -36,7 +37,7 @@ constexpr std::string_view KindWord(ReplayKind kind) {
 bool WriteHead(CHtmlWriter& html, const PageShown& shown) {
     return WritePageHead(html, shown.title,
                          {":/replay/ReplayPage.css", ":/replay/StepsReplay.css",
-                          ":/replay/PageInput.css"});
+                          ":/replay/PageInput.css", ":/replay/PageCompare.css"});
 }
 
 void WriteReplayOf(CHtmlWriter& html, ReplayKind kind, const PageShown& shown) {
@@ -75,7 +76,7 @@ bool WriteScripts(CHtmlWriter& html) {
                    ":/replay/BoardGrid.js", ":/replay/ReplayDrawing.js",
                    ":/replay/DescentReplay.js", ":/replay/ReplayPrint.js",
                    ":/replay/EngineWorker.js", ":/replay/StepsReplay.js",
-                   ":/replay/PageInput.js"});
+                   ":/replay/PageCompare.js", ":/replay/PageInput.js"});
     // Read as text too: the page's worker is made of it.
     const std::optional<std::string> engine = EngineScript();
     if (engine && !html.Script(*engine, "engine")) return false;
@@ -92,6 +93,7 @@ bool WriteBody(CHtmlWriter& html, const PageShown& shown) {
     html.Start("main");
     WriteInputPanel(html, shown.panel ? &*shown.panel : nullptr);
     WriteReplays(html, shown);
+    WriteSearchesCompared(html, shown.panel ? &*shown.panel : nullptr);
     WriteLiveRegion(html);
     html.End();
     const bool scripted = WriteScripts(html);

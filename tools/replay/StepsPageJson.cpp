@@ -121,7 +121,7 @@ std::string ClosedJson(const CStepsSession& session, const CStepsSession::Closed
     return JsonText(closed);
 }
 
-std::string StepsTitleOf(const SearchRequest& request) {
+std::string SearchChoiceName(const SearchRequest& request) {
     std::string name(request.search->name);
     if (request.search->takesEstimate && request.estimate) {
         name += kNameGap;
@@ -131,7 +131,11 @@ std::string StepsTitleOf(const SearchRequest& request) {
         name += kNameGap;
         name += "W=" + FormatWeight(request.weight);
     }
-    return Labelled(kReplayTitle, name);
+    return name;
+}
+
+std::string StepsTitleOf(const SearchRequest& request) {
+    return Labelled(kReplayTitle, SearchChoiceName(request));
 }
 
 std::string StepsRunJson(const CStepsSession& session, std::optional<std::int32_t> fewestMoves) {

@@ -34,3 +34,6 @@ std::string ClosedJson(const CStepsSession& session, const CStepsSession::Closed
 
 // "搜索回放：A* 搜索，曼哈顿距离", with ", W=2" for a search that takes a weight.
 std::string StepsTitleOf(const SearchRequest& request);
+
+// The search's name in that title: "A* 搜索，曼哈顿距离", "加权 A* 搜索，曼哈顿距离，W=2".
+std::string SearchChoiceName(const SearchRequest& request);
