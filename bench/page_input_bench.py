@@ -4,7 +4,8 @@
 - The sizes of the `--page` page and of two written pages (`--render`), each carrying the
   engine and its search, not its steps.
 - Opening the `--page` page until its engine has started.
-- The program's own search typed in the panel: the click on 求解 to its replay drawn, every
+- The program's own search typed in the panel: the click on 求解 to its replay drawn (in the
+  task after the click's), every
   node, at its first step (all on the page's main thread).
 - A search compared typed in the panel: the click on 求解 to the step the replay opens at
   (step 0) shown, the replay settled (tests/browser/page_session.py) and the step line saying
@@ -66,14 +67,21 @@ TYPE = """(() => {
   document.getElementById('heuristic').value = %s;
 })()"""
 
-# The program's own search: drawn before the click's task ends.
-DESCRIBED = """(() => {
+# The program's own search: drawn in the task after the click's, its place busy until then.
+DESCRIBED = """new Promise(done => {
   const since = performance.now();
   document.getElementById('solve').click();
-  document.body.offsetHeight;
-  return [performance.now() - since, since, document.getElementById('input-error').textContent,
-          document.querySelectorAll('#drawing [role=listitem]').length + ' nodes'];
-})()"""
+  const drawn = () => {
+    if (document.getElementById('replay').hasAttribute('aria-busy')) {
+      setTimeout(drawn, 0);
+      return;
+    }
+    document.body.offsetHeight;
+    done([performance.now() - since, since, document.getElementById('input-error').textContent,
+          document.querySelectorAll('#drawing [role=listitem]').length + ' nodes']);
+  };
+  setTimeout(drawn, 0);
+})"""
 
 # Does `act`, then waits until the replay has settled at step `k` ('0' for the click's), laid
 # out again: [ms, when it began, the refusal said, the act's own task in ms, the last step].

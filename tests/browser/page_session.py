@@ -13,10 +13,12 @@ import cdp_pipe
 from cdp_pipe import Browser
 
 
-# Whether the replay shown has settled: a replay of the searches compared has run its search
-# in the page's worker and shows the step it asked for last (its parts no longer busy).
+# Whether the replay shown has settled: drawn (its place no longer busy), and for a replay of
+# the searches compared, its search run in the page's worker and the step it asked for last
+# shown (its parts no longer busy).
 SETTLED = """(() => {
   const place = document.getElementById('replay');
+  if (place && place.hasAttribute('aria-busy')) return false;
   if (!place || place.hidden || place.getAttribute('data-replay') !== 'steps') return true;
   const progress = place.querySelector('#progress');
   const parts = place.querySelector('#parts');

@@ -197,7 +197,14 @@
     if (chosenSearch().getAttribute('data-replay') === 'descent') {
       place('descent');
       byId('data').setAttribute('data-descent', text);
-      replays.descent.replay();
+      // Drawn in a task of its own, apart from the engine's answer, so that neither holds the
+      // page long; the replay's place says it is busy meanwhile.
+      var shown = byId('replay');
+      shown.setAttribute('aria-busy', 'true');
+      window.setTimeout(function () {
+        replays.descent.replay();
+        shown.removeAttribute('aria-busy');
+      }, 0);
     } else {
       place('steps');
       load(start, goal, chosenHeuristic(), chosenWeight());
