@@ -1,6 +1,6 @@
 // The replay page of A* with Manhattan distances on one of the farthest boards (31 moves):
-// recording the steps, writing the page and its size in bytes (aim: at most 1 MB for the steps;
-// the page also carries the input panel's engine, about 230 KB, where the build has one).
+// writing the page, which carries the search and the engine, not its steps, and its size in
+// bytes (aim: at most 500 KB).
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
@@ -21,18 +21,19 @@ void SearchStepsPageOfAFarBoard(benchmark::State& state) {
     CSearcher searcher;
     const SearchRequest request{FindSearch("astar"), FindEstimate("manhattan"), SearchWeight{},
                                 kFarStart, kGoal};
+    // The page carries the search, not its steps: their number, for the record, is the search's.
+    const SearchResult result = searcher.Solve(request);
     std::size_t bytes = 0;
-    std::size_t steps = 0;
+    const auto steps = static_cast<std::size_t>(result.expanded) + 2;
     for (auto _ : state) {
-        const SearchSteps recorded = RecordSearchSteps(searcher, request);
         std::string error;
-        const std::optional<std::string> page = WriteSearchStepsPage(recorded, &error);
+        const std::optional<std::string> page =
+            WriteSearchStepsPage(request, result.outcome, &error);
         if (!page) {
             state.SkipWithError(error.c_str());
             return;
         }
         bytes = page->size();
-        steps = recorded.steps.size();
         benchmark::DoNotOptimize(page->data());
     }
     state.counters["steps"] = static_cast<double>(steps);

@@ -47,10 +47,7 @@ std::string StepsRunToJson(const Board& start, const Board& goal, std::string_vi
     CSearcher& searcher = ModuleSearcher();
     const SearchResult& result = Session().Run(searcher, request);
     if (result.outcome != SearchEnd::Found) return RefusalJson(SearchEndName(result.outcome));
-    const std::optional<std::int32_t> fewest =
-        request.search->shortest ? std::optional(result.moves)
-                                 : FewestMoves(searcher, request.start, request.goal);
-    return StepsRunJson(Session(), fewest);
+    return StepsRunJson(Session(), FewestMoves(searcher, request, result));
 }
 
 std::string StepAtJson(std::int32_t k, std::int32_t frontFrom, std::int32_t frontCount) {

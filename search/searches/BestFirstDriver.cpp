@@ -25,7 +25,7 @@ template <class Estimate, class Run>
 decltype(auto) WithQueue(const SearchRequest& request, Run&& run) {
     if constexpr (std::is_same_v<Estimate, NoEstimate>) {
         const KeyRule rule = request.search->key(request.weight);
-        if (rule.gWeight == 0 && rule.hWeight == 0 && !rule.thenEstimate) {
+        if (rule.ByOrderAlone()) {
             return run.template operator()<CFifoQueue>();
         }
     }

@@ -42,6 +42,9 @@ struct KeyRule {
     constexpr std::int32_t KeyOf(std::int32_t g, std::int32_t h) const {
         return gWeight * g + hWeight * h;
     }
+
+    // Every board has the same key: the order added alone decides (breadth-first).
+    constexpr bool ByOrderAlone() const { return gWeight == 0 && hWeight == 0 && !thenEstimate; }
 };
 
 struct SearchRow;

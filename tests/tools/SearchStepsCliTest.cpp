@@ -3,7 +3,6 @@
 // output; nothing is written for a pair the search refuses, and a file that cannot be written is
 // one line and status 2.
 
-#include "search/searches/Searcher.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/replay/ReplayEngine.h"
 #include "tools/replay/ReplayPage.h"
@@ -47,11 +46,9 @@ TEST_P(StepsPageFile, HoldsThePageOfTheSearchsSteps) {
     EXPECT_EQ(r.status, kExitFound);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.rfind("Found ", 0), 0u) << r.out;
-    CSearcher searcher;
     std::string error;
     const std::optional<std::string> page = WriteSearchStepsPage(
-        RecordSearchSteps(searcher,
-                          RequestOf(c.search, c.estimate, B(c.start), B(kGoal), c.weight)),
+        RequestOf(c.search, c.estimate, B(c.start), B(kGoal), c.weight), SearchEnd::Found,
         &error);
     ASSERT_TRUE(page) << error;
     EXPECT_EQ(ReadWholeFile(path), *page);

@@ -28,10 +28,8 @@ namespace {
 
 const Board kGoal = B("1 2 3/4 5 6/7 8 0");
 
-SearchSteps StepsOfT() {
-    CSearcher searcher;
-    return RecordSearchSteps(searcher,
-                             RequestOf("astar", "misplaced", B("1 2 3/4 6 8/7 5 0"), kGoal));
+SearchRequest RequestOfT() {
+    return RequestOf("astar", "misplaced", B("1 2 3/4 6 8/7 5 0"), kGoal);
 }
 
 QJsonObject Parsed(const std::string& text) {
@@ -41,7 +39,8 @@ QJsonObject Parsed(const std::string& text) {
 TEST(SearchStepsPage, IsReadWholeByAnXmlParserAndNamesItsSearch) {
     if (!EngineEmbedded()) GTEST_SKIP() << "built without the engine for the page";
     std::string error;
-    const std::optional<std::string> page = WriteSearchStepsPage(StepsOfT(), &error);
+    const std::optional<std::string> page =
+        WriteSearchStepsPage(RequestOfT(), SearchEnd::Found, &error);
     ASSERT_TRUE(page) << error;
     QXmlStreamReader xml(QByteArray::fromStdString(*page));
     std::vector<std::string> elements;
@@ -142,10 +141,8 @@ struct RefusalCase {
 class RefusedSteps : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedSteps, GiveNoPageAndSayWhy) {
-    SearchSteps steps = StepsOfT();
-    steps.outcome = GetParam().outcome;
     std::string error;
-    EXPECT_FALSE(WriteSearchStepsPage(steps, &error));
+    EXPECT_FALSE(WriteSearchStepsPage(RequestOfT(), GetParam().outcome, &error));
     EXPECT_EQ(error, GetParam().error);
 }
 

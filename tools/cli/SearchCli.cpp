@@ -2,7 +2,6 @@
 
 #include "search/searches/Searcher.h"
 #include "search/searches/Searches.h"
-#include "search/searches/StepRecorder.h"
 #include "tools/cli/BoardParser.h"
 #include "tools/cli/ExitStatus.h"
 #include "tools/cli/OptionTable.h"
@@ -50,9 +49,7 @@ int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& op
                     std::ostream& out, std::ostream& err) {
     const SearchRequest request = RequestOf(start, goal, options);
     CSearcher searcher;
-    CStepRecorder recorder;
-    SearchTrace* const trace = options.render.path ? &recorder : nullptr;
-    const SearchResult result = searcher.Solve(request, trace);
+    const SearchResult result = searcher.Solve(request);
     const std::optional<std::string> refusal =
         SearchRefusal(result, start, goal, "--algorithm " + std::string(request.search->word));
     // An unsolvable pair is an answer a JSON reader may want as well; a refused board is not.
@@ -69,9 +66,10 @@ int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& op
         return kExitUsage;
     }
     if (!options.render.path) return kExitFound;
-    const SearchSteps steps = MakeSearchSteps(request, result, recorder.Take(), recorder.Goal());
+    // The page carries the search, not its steps: it runs the search itself.
     std::string problem;
-    if (WriteSearchStepsFile(std::string(*options.render.path), steps, out, &problem)) {
+    if (WriteSearchStepsFile(std::string(*options.render.path), request, result.outcome, out,
+                             &problem)) {
         return kExitFound;
     }
     Complain(err, problem);

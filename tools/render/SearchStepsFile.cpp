@@ -23,10 +23,10 @@ bool WritePage(const std::string& path, const std::optional<std::string>& page,
 
 }  // namespace
 
-bool WriteSearchStepsFile(const std::string& path, const SearchSteps& steps, std::ostream& out,
-                          std::string* error) {
+bool WriteSearchStepsFile(const std::string& path, const SearchRequest& request,
+                          SearchEnd outcome, std::ostream& out, std::string* error) {
     std::string reason;
-    const std::optional<std::string> page = WriteSearchStepsPage(steps, &reason);
+    const std::optional<std::string> page = WriteSearchStepsPage(request, outcome, &reason);
     return WritePage(path, page, reason, out, error);
 }
 

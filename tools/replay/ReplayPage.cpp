@@ -9,6 +9,7 @@
 #include "tools/replay/PageInput.h"
 #include "tools/replay/ReplayControls.h"
 #include "tools/replay/ReplayEngine.h"
+#include "tools/replay/StepsPageJson.h"
 #include "tools/replay/StepsReplay.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct PageShown {
     std::optional<int> scale;  // --scale, where given
     std::optional<PanelChoice> panel;
     std::string descentData;          // with Descent
-    const SearchSteps* steps = nullptr;  // with Steps
+    const SearchRequest* steps = nullptr;  // with Steps: the search the page runs
 };
 
 constexpr std::string_view KindWord(ReplayKind kind) {
@@ -127,8 +128,9 @@ std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::st
     return WritePage(shown, error);
 }
 
-std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error) {
-    if (const std::optional<std::string> refusal = UnreplayableSteps(steps)) {
+std::optional<std::string> WriteSearchStepsPage(const SearchRequest& request, SearchEnd outcome,
+                                                std::string* error) {
+    if (const std::optional<std::string> refusal = UnreplayableSteps(outcome)) {
         if (error) *error = *refusal;
         return std::nullopt;
     }
@@ -139,9 +141,10 @@ std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::s
     }
     PageShown shown;
     shown.kind = ReplayKind::Steps;
-    shown.title = StepsTitle(steps);
-    shown.panel = PanelChoice{steps.start, steps.goal, steps.search, steps.estimate, steps.weight};
-    shown.steps = &steps;
+    shown.title = StepsTitleOf(request);
+    const EstimateRow* estimate = request.search->takesEstimate ? request.estimate : nullptr;
+    shown.panel = PanelChoice{request.start, request.goal, request.search, estimate, request.weight};
+    shown.steps = &request;
     return WritePage(shown, error);
 }
 

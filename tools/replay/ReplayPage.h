@@ -8,7 +8,8 @@
 // "#step=end") and, once a board was typed, the boards and the search.
 
 #include "tools/replay/ReplayContent.h"
-#include "tools/replay/SearchSteps.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ std::optional<std::string> WriteReplayPage(const ReplayContent& content, std::st
 
 // The page of a search students compare with it, when it found its goal; nothing, with the
 // reason in *error, for other searches and for boards that are no arrangement of 0 to 8.
-std::optional<std::string> WriteSearchStepsPage(const SearchSteps& steps, std::string* error);
+std::optional<std::string> WriteSearchStepsPage(const SearchRequest& request, SearchEnd outcome,
+                                                std::string* error);
 
 // The page with the input panel alone and no search to show first; nothing, with the reason in
 // *error, in a build without the engine for the page.

@@ -40,10 +40,6 @@ std::string KeyValueText(const SearchRequest& request, const ScoredBoard& scored
     return Concat({KeyWord(request), "=", KeyText(scored.key, RuleOf(request).scale)});
 }
 
-bool ByOrderAlone(const KeyRule& rule) {
-    return rule.gWeight == 0 && rule.hWeight == 0 && !rule.thenEstimate;
-}
-
 // How a tie on the key was broken: by h where the rule says so, then by the order added.
 std::string TieClause(const SearchRequest& request, const ExpansionStep& step) {
     if (step.tiedOnKey <= 1) return {};
@@ -59,7 +55,7 @@ std::string TieClause(const SearchRequest& request, const ExpansionStep& step) {
 
 std::string TakenClause(const SearchRequest& request, const ExpansionStep& step) {
     const std::string score = ScoreText(step.taken, request);
-    if (ByOrderAlone(RuleOf(request))) return Concat({kTakeFirstBefore, score, kTakeAfter});
+    if (RuleOf(request).ByOrderAlone()) return Concat({kTakeFirstBefore, score, kTakeAfter});
     return Concat({kTakeLeastBefore, KeyWord(request), kTakeLeastAfter, score, kTakeAfter}) +
            TieClause(request, step);
 }

@@ -72,12 +72,8 @@ std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const Board& start,
     return std::nullopt;
 }
 
-std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const SearchSteps& steps) {
-    if (steps.search->shortest && steps.outcome == SearchEnd::Found) return steps.moves;
-    return FewestMoves(searcher, steps.start, steps.goal);
-}
-
-std::optional<std::int32_t> FewestMoves(const SearchSteps& steps) {
-    CSearcher searcher;
-    return FewestMoves(searcher, steps);
+std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const SearchRequest& request,
+                                        const SearchResult& result) {
+    if (request.search->shortest && result.outcome == SearchEnd::Found) return result.moves;
+    return FewestMoves(searcher, request.start, request.goal);
 }

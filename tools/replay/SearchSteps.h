@@ -45,9 +45,7 @@ SearchSteps RecordSearchSteps(CSearcher& searcher, const SearchRequest& request)
 std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const Board& start,
                                         const Board& goal);
 
-// The same for the start and goal of `steps`, read off them where their search finds a shortest
-// path.
-std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const SearchSteps& steps);
-
-// The same with a searcher of its own, for a caller that asks once.
-std::optional<std::int32_t> FewestMoves(const SearchSteps& steps);
+// The same for the boards of a search that ended with `result`, read off it where its path is a
+// shortest one.
+std::optional<std::int32_t> FewestMoves(CSearcher& searcher, const SearchRequest& request,
+                                        const SearchResult& result);

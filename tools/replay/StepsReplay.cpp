@@ -24,13 +24,13 @@ void WriteNamedBoard(CHtmlWriter& html, std::string_view word, const Board& boar
     html.End();
 }
 
-void WriteHeader(CHtmlWriter& html, const SearchSteps* shown) {
-    html.Element("h1", shown ? StepsTitle(*shown) : std::string());
+void WriteHeader(CHtmlWriter& html, const SearchRequest* shown) {
+    html.Element("h1", shown ? StepsTitleOf(*shown) : std::string());
     html.Start("div", {{"id", "panel"}});
-    const SearchSteps none;
-    const SearchSteps& steps = shown ? *shown : none;
-    WriteNamedBoard(html, kStartBoardWord, steps.start);
-    WriteNamedBoard(html, kGoalBoardWord, steps.goal);
+    const SearchRequest none;
+    const SearchRequest& request = shown ? *shown : none;
+    WriteNamedBoard(html, kStartBoardWord, request.start);
+    WriteNamedBoard(html, kGoalBoardWord, request.goal);
     html.Start("div");
     html.Element("p", {{"id", "counts"}}, "");
     html.End();
@@ -114,13 +114,14 @@ std::string CellsText(const Board& board) {
 }
 
 // The search the script asks the engine for, in the words of the page's address.
-void WriteRequest(CHtmlWriter& html, const SearchSteps* shown) {
+void WriteRequest(CHtmlWriter& html, const SearchRequest* shown) {
     html.Start("div", {{"id", "data"}, {"hidden", "hidden"}});
     if (shown) {
         html.Attribute("data-start", CellsText(shown->start));
         html.Attribute("data-goal", CellsText(shown->goal));
         html.Attribute("data-algorithm", shown->search->word);
-        html.Attribute("data-heuristic", shown->estimate ? shown->estimate->info.word : "");
+        const bool estimated = shown->search->takesEstimate && shown->estimate;
+        html.Attribute("data-heuristic", estimated ? shown->estimate->info.word : "");
         html.Attribute("data-weight",
                        shown->search->takesWeight ? FormatWeight(shown->weight) : std::string());
     }
@@ -149,7 +150,7 @@ void WriteStepsWords(CHtmlWriter& html) {
     for (const auto& [name, text] : words) html.Attribute(name, text);
 }
 
-void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown) {
+void WriteStepsReplay(CHtmlWriter& html, const SearchRequest* shown) {
     WriteHeader(html, shown);
     WriteProgress(html);
     // Its boards are tables sized by the style: they need no fitting to the window.
@@ -159,16 +160,12 @@ void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown) {
     WriteRequest(html, shown);
 }
 
-std::optional<std::string> UnreplayableSteps(const SearchSteps& steps) {
-    switch (steps.outcome) {
+std::optional<std::string> UnreplayableSteps(SearchEnd outcome) {
+    switch (outcome) {
         case SearchEnd::Found: return std::nullopt;
         case SearchEnd::Unsolvable: return "the start cannot reach the goal: nothing to replay";
         case SearchEnd::StartRefused:
         case SearchEnd::GoalRefused: break;
     }
     return "only boards that hold each of 0 to 8 once can be replayed";
-}
-
-std::string StepsTitle(const SearchSteps& steps) {
-    return StepsTitleOf({steps.search, steps.estimate, steps.weight, steps.start, steps.goal});
 }

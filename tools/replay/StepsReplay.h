@@ -8,7 +8,8 @@
 // steps, plays and zooms it. This writes what the script fills: the headings, the parts, the
 // end and the search it asks the engine for; the page carries no steps of its own.
 
-#include "tools/replay/SearchSteps.h"
+#include "search/searches/SearchRecord.h"
+#include "search/searches/SearchRow.h"
 
 #include <optional>
 #include <string>
@@ -18,12 +19,9 @@ class CHtmlWriter;
 // The words the script says, as attributes of the <body> just started.
 void WriteStepsWords(CHtmlWriter& html);
 
-// The replay of `shown`, or, without one, a replay still to be filled.
-void WriteStepsReplay(CHtmlWriter& html, const SearchSteps* shown);
+// The replay of the search `shown` asks for, or, without one, a replay still to be filled.
+void WriteStepsReplay(CHtmlWriter& html, const SearchRequest* shown);
 
-// Nothing, with the reason in *error, for a search that did not find its goal (it has no path
-// to end on) or boards that are no arrangement of 0 to 8; nothing otherwise.
-std::optional<std::string> UnreplayableSteps(const SearchSteps& steps);
-
-// "搜索回放：A* 搜索，曼哈顿距离".
-std::string StepsTitle(const SearchSteps& steps);
+// Why a search that ended so has no replay: one that did not find its goal has no path to end
+// on, and only boards that are arrangements of 0 to 8 are searched; nothing for Found.
+std::optional<std::string> UnreplayableSteps(SearchEnd outcome);
