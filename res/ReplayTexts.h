@@ -130,6 +130,8 @@ inline constexpr std::string_view kComparedGaveUpAtGoal =
 inline constexpr std::string_view kComparedGaveUp = "节点数达到上限，放弃；未到达末状态";
 inline constexpr std::string_view kComparedUnsolvable = "逆序数奇偶性不同，没有搜索";
 inline constexpr std::string_view kComparedRefused = "不是 0 到 8 各出现一次的棋盘，没有搜索";
+inline constexpr std::string_view kComparedLimitReached = "深度限制内没有路径";
+inline constexpr std::string_view kComparedOverBudget = "展开的节点数达到上限，就此停止";
 
 // Whether the start can reach the goal, said with the outcome.
 inline constexpr std::string_view kReachWord = "能否到达";
@@ -239,6 +241,8 @@ inline constexpr std::string_view kAddedFate = "加入 OPEN 表";
 inline constexpr std::string_view kAddedAgainFate = "以更小的 g 重新加入，旧项作废";
 inline constexpr std::string_view kClosedFate = "已展开过，不加入";
 inline constexpr std::string_view kAlreadyAddedFate = "已在 OPEN 表中，g 不更小，不加入";
+inline constexpr std::string_view kOnPathFate = "已在当前路径上，不加入";
+inline constexpr std::string_view kMetFate = "另一端的搜索已到达：两端在此相遇";
 inline constexpr std::string_view kGoalTakenLine = "取出末状态，搜索结束";
 
 // ---- The input panel's own controls: the boards to slide, the random start, what is pasted

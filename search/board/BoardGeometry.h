@@ -60,6 +60,15 @@ inline constexpr std::array<CellNeighbours, kBoardCells> kNeighbours = [] {
     return table;
 }();
 
+// The moves of a blank on each cell: 2 in a corner, 3 on an edge, 4 in the middle.
+inline constexpr std::array<std::int32_t, kBoardCells> kMoveCount = [] {
+    std::array<std::int32_t, kBoardCells> counts{};
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        for (int target : kNeighbours[cell]) counts[cell] += target != kNoCell ? 1 : 0;
+    }
+    return counts;
+}();
+
 // 1 for each direction, in Direction order, in which the blank may move and stay on the board.
 using MoveFlags = std::array<std::int32_t, kDirectionCount>;
 

@@ -15,7 +15,8 @@
 //   larger. Added again with a smaller g, it takes its new place in the order (it counts as
 //   added once more) and its older entry is dropped.
 // - expanded counts the boards expanded before the goal was taken off; generated counts the
-//   boards added, the start included. `order` lists the expanded boards as they were taken
+//   boards added, the start included; childrenMade every child the expansions made, whether
+//   added or not. `order` lists the expanded boards as they were taken
 //   off; the goal is not in it. A path runs back from the goal through the board that added
 //   each board last.
 // Without a trace the move back to the board that added the one expanded is left out: that
@@ -120,7 +121,12 @@ public:
         return End::Exhausted;
     }
 
-    SearchCounts Counts() const { return {m_expanded, m_generated, m_moves}; }
+    SearchCounts Counts() const {
+        return {.expanded = m_expanded,
+                .generated = m_generated,
+                .moves = m_moves,
+                .childrenMade = m_childrenMade};
+    }
 
     // The boards from the start to the goal, after Found.
     std::vector<Board> Path() const {
@@ -218,6 +224,7 @@ private:
     [[gnu::always_inline]] void Expand(const OpenEntry& entry) {
         using namespace best_first_detail;
         const int blank = CodeBlankCell(entry.code);
+        m_childrenMade += kMoveCount[static_cast<std::size_t>(blank)];
         const int from = FromOf(entry.gh);
         const std::uint32_t g = (entry.gh >> kGShift) + 1;
         const std::int32_t h = HOf(entry.gh);
@@ -326,5 +333,6 @@ private:
     std::int32_t m_expanded = 0;
     std::int32_t m_generated = 0;
     std::int32_t m_moves = 0;
+    std::int32_t m_childrenMade = 0;
     std::int32_t m_live = 0;  // entries on the open list that are not dropped
 };

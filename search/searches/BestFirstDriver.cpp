@@ -44,6 +44,7 @@ std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& 
     const SearchCounts counts = core.Counts();
     result.expanded = counts.expanded;
     result.generated = counts.generated;
+    result.childrenMade = counts.childrenMade;
     result.order = core.Order();
     // Parity promised a path; an open list that runs dry has proved there is none.
     result.outcome = end == Core::End::Found ? SearchEnd::Found : SearchEnd::Unsolvable;

@@ -14,9 +14,15 @@
 
 enum class SearchEnd {
     Found,
-    Unsolvable,    // the tiles' inversion parities differ: reported at once, nothing searched
+    Unsolvable,    // the tiles' inversion parities differ: reported at once, nothing searched;
+                   // or the search ran out of boards without finding the goal, which proves
+                   // there is no path
     StartRefused,  // the start does not hold each of 0 to 8 exactly once
     GoalRefused,   // the goal does not hold each of 0 to 8 exactly once
+    LimitReached,  // a depth-limited search found no path within its limit, and cut off a
+                   // branch there: a deeper limit may find one
+    OverBudget,    // the search expanded its budget of boards (SearchRequest::budget) without
+                   // taking off the goal, and stopped
 };
 
 // A board with its moves from the start (g), its estimate (h; 0 in a search that uses none)
@@ -42,14 +48,31 @@ struct TakenBoard {
     friend constexpr bool operator==(const TakenBoard&, const TakenBoard&) = default;
 };
 
+// The counts of one iteration of a search that runs again with a larger bound (iterative
+// deepening: the depth limit; IDA*: the f threshold).
+struct SearchIteration {
+    std::int32_t bound = 0;
+    std::int32_t expanded = 0;
+    std::int32_t generated = 0;
+    std::int32_t childrenMade = 0;
+
+    friend constexpr bool operator==(const SearchIteration&, const SearchIteration&) = default;
+};
+
 struct SearchResult {
     SearchEnd outcome = SearchEnd::Found;
     std::int32_t moves = 0;          // the path's length, with Found
     std::int32_t expanded = 0;       // boards taken off and expanded before the goal was taken off
     std::int32_t generated = 0;      // boards added to the open list, the start included
+    // Every child the expansions made, duplicates, closed boards and boards on the path
+    // included: the textbook's search cost.
+    std::int32_t childrenMade = 0;
     std::vector<Board> path;         // start to goal, both included, with Found
     std::vector<TakenBoard> order;   // the expanded boards in the order taken off, not the goal;
                                      // empty where the request dropped it
+    // Of a search that runs in iterations, each one's counts in turn, the last the one that
+    // ended the search; the counts above are their sums. Empty for any other search.
+    std::vector<SearchIteration> iterations;
 
     friend bool operator==(const SearchResult&, const SearchResult&) = default;
 };
@@ -59,9 +82,17 @@ struct SearchCounts {
     std::int32_t expanded = 0;
     std::int32_t generated = 0;
     std::int32_t moves = 0;
+    std::int32_t childrenMade = 0;
 
     friend bool operator==(const SearchCounts&, const SearchCounts&) = default;
 };
+
+inline SearchCounts CountsOf(const SearchResult& result) {
+    return {.expanded = result.expanded,
+            .generated = result.generated,
+            .moves = result.moves,
+            .childrenMade = result.childrenMade};
+}
 
 // What became of one child of an expanded board.
 enum class ChildFate {
@@ -69,6 +100,9 @@ enum class ChildFate {
     AddedAgain,    // on it already with a larger g: the older entry is dropped
     Closed,        // expanded already: not added
     AlreadyAdded,  // on it already with a g that is not larger: not added
+    OnPath,        // on the current path of a depth-first search: not added
+    Met,           // reached already by the other end's search of a bidirectional search: the
+                   // two meet here, which ends the search
 };
 
 struct TracedChild {
@@ -100,6 +134,10 @@ struct BranchLevel {
     friend bool operator==(const BranchLevel&, const BranchLevel&) = default;
 };
 
+inline constexpr std::int32_t kNoBound = -1;
+
+enum class SearchSide { FromStart, FromGoal };
+
 // One expansion, as a replay shows it.
 struct ExpansionStep {
     ScoredBoard taken;                   // the board taken off and expanded
@@ -117,7 +155,16 @@ struct ExpansionStep {
     // Where the trace wants it: the branch from the start down to the board taken off, as the
     // tree stood when it was taken off (the start's level first, the taken board's parent's
     // last; none when the start is taken off). The taken board's own children are `children`.
+    // A depth-first search's current path is its branch, each level's children those made
+    // there: Open while still to be visited, Closed once visited.
     std::vector<BranchLevel> branch;
+    // Of a search that runs in iterations: the iteration, from 0, and its bound (the depth
+    // limit or the f threshold). Of recursive best-first search: the f limit of the call that
+    // expands the taken board (kNoBound where none is). Else 0 and kNoBound.
+    std::int32_t iteration = 0;
+    std::int32_t bound = kNoBound;
+    // Of a bidirectional search: the end whose search expanded the taken board.
+    SearchSide side = SearchSide::FromStart;
 
     friend bool operator==(const ExpansionStep&, const ExpansionStep&) = default;
 };

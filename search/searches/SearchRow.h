@@ -50,13 +50,38 @@ struct KeyRule {
 struct SearchRow;
 class CSearcher;
 
+// Where the table by depth runs a search: from every start; from a sample of each depth; from
+// every start where the depth's searches stay within a budget, else from the sample; not at
+// all (a search that needs a limit).
+enum class DepthRun { EveryStart, Sample, WithinBudget, None };
+
 // Whether a solved search keeps the boards it expanded, in the order taken off
 // (SearchResult::order), beside its counts and its path.
 enum class ExpansionOrder { Kept, Dropped };
 
+// Which children a search makes again that it has met before.
+enum class RepeatCheck {
+    // Graph search: a best-first search keeps a closed list and adds no board twice but with a
+    // smaller g; a depth-first search never returns to a board on its own current path.
+    Graph,
+    // Tree search that never makes the board an expansion's board came from (--tree=parent).
+    Parent,
+    // Tree search: every child is made and added (--tree).
+    None,
+};
+
+// The depth limit of a depth-limited search: from 0 to kMostLimit.
+inline constexpr std::int32_t kMostLimit = 100;
+
+// The boards a search may expand before it gives up (SearchEnd::OverBudget), where the request
+// names no other: enough for every search from every board of this puzzle but the tree searches
+// that grow without end.
+inline constexpr std::int32_t kDefaultBudget = 200'000'000;
+
 // What one search is asked: the search, its estimate (nullptr for one that takes none), its
-// weight (from kLeastWeight to kMostWeight, as ParseWeight gives it), the boards, and whether
-// its order of expansion is wanted.
+// weight (from kLeastWeight to kMostWeight, as ParseWeight gives it), the boards, whether its
+// order of expansion is wanted, its depth limit (for a row that takes one), its check of
+// repeated boards and its budget of expansions.
 struct SearchRequest {
     const SearchRow* search = nullptr;
     const EstimateRow* estimate = nullptr;
@@ -64,6 +89,9 @@ struct SearchRequest {
     Board start;
     Board goal;
     ExpansionOrder order = ExpansionOrder::Kept;
+    std::int32_t limit = 0;
+    RepeatCheck repeats = RepeatCheck::Graph;
+    std::int32_t budget = kDefaultBudget;
 };
 
 // How a search runs. Both are given permutation boards that moves can join. solve tells the
@@ -89,6 +117,12 @@ struct SearchRow {
     // Its path is a shortest one, with an estimate that never overstates. Such a search adds no
     // board with g above the shortest length plus one.
     bool shortest = false;
+    bool takesLimit = false;  // a depth limit (--limit), which it needs
+    bool takesTree = false;   // a check of repeated boards other than the graph search's
+    // It runs in iterations, each with a larger bound (SearchResult::iterations).
+    bool iterates = false;
+    // Where the table by depth runs it (see tools/analysis/ByDepth.h).
+    DepthRun byDepth = DepthRun::EveryStart;
 
     bool IsDescribed() const { return driver == nullptr; }
 };

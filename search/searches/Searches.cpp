@@ -37,7 +37,8 @@ constexpr std::array<SearchRow, 5> kSearches{{
     {.word = "described",
      .display = "described",
      .name = "本程序的搜索",
-     .says = "the program's own search, its output unchanged"},
+     .says = "the program's own search, its output unchanged",
+     .byDepth = DepthRun::None},
     {.word = "greedy",
      .display = "greedy",
      .name = "贪婪最佳优先搜索",
@@ -70,7 +71,8 @@ constexpr std::array<SearchRow, 5> kSearches{{
      .says = "breadth-first: takes off the board added first",
      .driver = &kBestFirstDriver,
      .key = &ByOrderAdded,
-     .shortest = true},
+     .shortest = true,
+     .byDepth = DepthRun::Sample},
 }};
 
 }  // namespace
@@ -111,6 +113,8 @@ std::string_view SearchEndName(SearchEnd end) {
         case SearchEnd::Unsolvable: return "Unsolvable";
         case SearchEnd::StartRefused: return "StartRefused";
         case SearchEnd::GoalRefused: return "GoalRefused";
+        case SearchEnd::LimitReached: return "LimitReached";
+        case SearchEnd::OverBudget: return "OverBudget";
     }
     return "Unknown";
 }

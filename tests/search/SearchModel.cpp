@@ -66,6 +66,7 @@ public:
             if (taken.board == m_goal) return Found(taken);
             m_known[taken.board].closed = true;
             ++m_run.result.expanded;
+            m_run.result.childrenMade += static_cast<std::int32_t>(Moves(taken.board).size());
             m_run.result.order.push_back({PackBoard(taken.board), taken.g, taken.h, taken.key});
             Expand(taken, ties);
         }

@@ -136,7 +136,7 @@ void ExpectSameRun(CSearcher& searcher, const SearchCombo& combo, const Board& s
     }
     EXPECT_EQ(searcher.Solve(request), traced);
     EXPECT_EQ(searcher.Count(request),
-              (SearchCounts{traced.expanded, traced.generated, traced.moves}));
+              CountsOf(traced));
 }
 
 // The pinned boards, then boards up to 16 random moves from random goals of both parities,
@@ -180,7 +180,7 @@ TEST_P(CountsAlone, AreTheCountsOfTheWholeSearch) {
         const SearchResult result = searcher.Solve(request);
         ASSERT_EQ(result.outcome, SearchEnd::Found);
         EXPECT_EQ(searcher.Count(request),
-                  (SearchCounts{result.expanded, result.generated, result.moves}));
+                  CountsOf(result));
     }
 }
 

@@ -18,6 +18,8 @@ const char* FateName(ChildFate fate) {
         case ChildFate::AddedAgain: return "added again";
         case ChildFate::Closed: return "closed";
         case ChildFate::AlreadyAdded: return "already added";
+        case ChildFate::OnPath: return "on the path";
+        case ChildFate::Met: return "met";
     }
     return "?";
 }

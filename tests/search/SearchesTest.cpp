@@ -96,7 +96,7 @@ TEST_P(HandCounts, AreThoseWorkedOut) {
     EXPECT_EQ(result.order.size(), static_cast<std::size_t>(c.expanded));
     EXPECT_EQ(result.path.size(), static_cast<std::size_t>(c.moves + 1));
     EXPECT_TRUE(IsMoveByMove(result.path, B(c.start), kGoal));
-    EXPECT_EQ(searcher.Count(request), (SearchCounts{c.expanded, c.generated, c.moves}));
+    EXPECT_EQ(searcher.Count(request), CountsOf(result));
 }
 
 INSTANTIATE_TEST_SUITE_P(

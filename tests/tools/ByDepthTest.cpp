@@ -89,10 +89,6 @@ public:
     std::int32_t expansions = 0;
 };
 
-SearchCounts CountsOf(const SearchResult& result) {
-    return {result.expanded, result.generated, result.moves};
-}
-
 class CountAgreesWithSolve : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountAgreesWithSolve, OnEveryBoardOfASample) {
@@ -119,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, CountAgreesWithSolve, ::testing::ValuesIn(Coun
 TEST(CountingSearch, TheStartThatIsTheGoalIsFoundWithoutAnExpansion) {
     CSearcher counting;
     EXPECT_EQ(counting.Count(RequestOf("astar", "manhattan", kGoal, kGoal)),
-              (SearchCounts{0, 1, 0}));
+              (SearchCounts{0, 1, 0, 0}));
 }
 
 TEST(CountingSearch, AStartThatCannotReachTheGoalFindsNothing) {
@@ -129,7 +125,7 @@ TEST(CountingSearch, AStartThatCannotReachTheGoalFindsNothing) {
     // The searcher is whole again for the next start.
     const Board oneMove{{1, 2, 3, 4, 5, 6, 7, 0, 8}};
     EXPECT_EQ(counting.Count(RequestOf("astar", "manhattan", oneMove, kGoal)),
-              (SearchCounts{1, 4, 1}));
+              (SearchCounts{1, 4, 1, 3}));
 }
 
 // A searcher keeps its tables from one search to the next: a search after another, of any

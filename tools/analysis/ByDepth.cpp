@@ -50,11 +50,11 @@ void Add(CountSums& into, const CountSums& part) {
     into.moves += part.moves;
 }
 
-// The choices of every search but the program's own that takes an estimate, or that takes none.
-std::vector<DepthColumn> ColumnsWhere(bool estimated) {
+// The choices of every search that the table runs so.
+std::vector<DepthColumn> ColumnsWhere(DepthRun run) {
     std::vector<DepthColumn> columns;
     for (const SearchChoice& choice : SearchChoices()) {
-        if (!choice.search->IsDescribed() && choice.search->takesEstimate == estimated) {
+        if (choice.search->byDepth == run) {
             columns.push_back(choice);
         }
     }
@@ -135,12 +135,12 @@ double PowerSum(double b, std::int32_t depth) {
 }  // namespace
 
 std::span<const DepthColumn> ExactColumns() {
-    static const std::vector<DepthColumn> columns = ColumnsWhere(true);
+    static const std::vector<DepthColumn> columns = ColumnsWhere(DepthRun::EveryStart);
     return columns;
 }
 
 std::span<const DepthColumn> SampledColumns() {
-    static const std::vector<DepthColumn> columns = ColumnsWhere(false);
+    static const std::vector<DepthColumn> columns = ColumnsWhere(DepthRun::Sample);
     return columns;
 }
 

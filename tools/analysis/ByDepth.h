@@ -28,10 +28,10 @@ inline constexpr std::uint64_t kBreadthFirstSeed = 20240607;
 // weight the default.
 using DepthColumn = SearchChoice;
 
-// The searches that run from every start: each that takes an estimate, with each estimate, in
-// the order of the tables.
+// The searches that run from every start (DepthRun::EveryStart), each that takes an estimate
+// with each estimate, in the order of the tables.
 std::span<const DepthColumn> ExactColumns();
-// The searches that run from the sample: each that takes no estimate.
+// The searches that run from the sample (DepthRun::Sample).
 std::span<const DepthColumn> SampledColumns();
 
 // The sums of one search's counts over some starts.

@@ -17,7 +17,9 @@ std::optional<std::string> SearchRefusal(const SearchResult& result, const Board
     const std::string needs =
         std::string(option) + " needs boards that hold each of 0 to 8 once; the ";
     switch (result.outcome) {
-        case SearchEnd::Found: return std::nullopt;
+        case SearchEnd::Found:
+        case SearchEnd::LimitReached:
+        case SearchEnd::OverBudget: return std::nullopt;
         case SearchEnd::StartRefused: return needs + "start board is " + FormatBoard(start);
         case SearchEnd::GoalRefused: return needs + "goal board is " + FormatBoard(goal);
         case SearchEnd::Unsolvable: break;
@@ -65,12 +67,13 @@ int RunChosenSearch(const Board& start, const Board& goal, const CommandLine& op
         Complain(err, *refusal);
         return kExitUsage;
     }
-    if (!options.render.path) return kExitFound;
+    const int status = result.outcome == SearchEnd::Found ? kExitFound : kExitNotFound;
+    if (!options.render.path) return status;
     // The page carries the search, not its steps: it runs the search itself.
     std::string problem;
     if (WriteSearchStepsFile(std::string(*options.render.path), request, result.outcome, out,
                              &problem)) {
-        return kExitFound;
+        return status;
     }
     Complain(err, problem);
     return kExitUsage;

@@ -25,6 +25,8 @@ std::string_view EndWords(SearchEnd end) {
     switch (end) {
         case SearchEnd::Found: return kComparedReached;
         case SearchEnd::Unsolvable: return kComparedUnsolvable;
+        case SearchEnd::LimitReached: return kComparedLimitReached;
+        case SearchEnd::OverBudget: return kComparedOverBudget;
         case SearchEnd::StartRefused:
         case SearchEnd::GoalRefused: return kComparedRefused;
     }

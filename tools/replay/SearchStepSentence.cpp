@@ -109,6 +109,8 @@ std::string_view FateText(ChildFate fate) {
         case ChildFate::AddedAgain: return kAddedAgainFate;
         case ChildFate::Closed: return kClosedFate;
         case ChildFate::AlreadyAdded: return kAlreadyAddedFate;
+        case ChildFate::OnPath: return kOnPathFate;
+        case ChildFate::Met: return kMetFate;
     }
     return {};
 }

@@ -41,6 +41,8 @@ std::string_view MarkOf(ChildFate fate) {
         case ChildFate::AddedAgain: return "again";
         case ChildFate::Closed: return "closed";
         case ChildFate::AlreadyAdded: return "open";
+        case ChildFate::OnPath: return "path";
+        case ChildFate::Met: return "met";
     }
     return {};
 }

@@ -164,6 +164,9 @@ std::optional<std::string> UnreplayableSteps(SearchEnd outcome) {
     switch (outcome) {
         case SearchEnd::Found: return std::nullopt;
         case SearchEnd::Unsolvable: return "the start cannot reach the goal: nothing to replay";
+        case SearchEnd::LimitReached: return "no path within the depth limit: nothing to replay";
+        case SearchEnd::OverBudget:
+            return "the search stopped at its budget of expanded boards: nothing to replay";
         case SearchEnd::StartRefused:
         case SearchEnd::GoalRefused: break;
     }
