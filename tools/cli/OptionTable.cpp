@@ -11,6 +11,7 @@ namespace {
 
 constexpr NumberRange kScales{1, 4};
 constexpr NumberRange kJobs{1, 256};
+constexpr NumberRange kLimits{0, static_cast<unsigned>(kMostLimit)};
 constexpr std::pair<std::string_view, Paper> kPapers[] = {{"a4", Paper::A4},
                                                           {"letter", Paper::Letter}};
 
@@ -91,6 +92,16 @@ std::optional<std::string> ReadWeight(std::string_view value, CommandLine& line)
                Quote(value);
     }
     line.weight = *weight;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadLimit(std::string_view value, CommandLine& line) {
+    const std::optional<unsigned> limit = ParseWholeNumber(value, kLimits);
+    if (!limit) {
+        return "--limit takes a whole number from " + std::to_string(kLimits.least) + " to " +
+               std::to_string(kLimits.most) + ", not " + Quote(value);
+    }
+    line.limit = static_cast<std::int32_t>(*limit);
     return std::nullopt;
 }
 
@@ -348,6 +359,11 @@ The exit status stays that of the search.)"},
      .read = &ReadWeight,
      .help = kWeightHelp,
      .manual = kWeightManual},
+    {.name = "--limit",
+     .valueWord = "L",
+     .read = &ReadLimit,
+     .help = kLimitHelp,
+     .manual = kLimitManual},
     {.name = "--compare",
      .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
          line.compare = true;

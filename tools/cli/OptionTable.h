@@ -26,6 +26,7 @@ struct CommandLine {
     const SearchRow* search = &DescribedSearch();
     const EstimateRow* estimate = &kDefaultEstimate;
     SearchWeight weight;
+    std::optional<std::int32_t> limit;  // a depth-limited search's, where given
     bool compare = false;  // every search, one table
     RenderOptions render;
     unsigned jobs = 0;                     // the sweep's threads; 0: one per processor it may use
