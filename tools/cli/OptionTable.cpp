@@ -199,10 +199,11 @@ from GOAL and, over every one of them, the mean expanded and
 generated boards of each search that takes an estimate
 ({estimating}),
 with each estimate in turn (a weight at its default, {weight}),
-the mean path length where a path may be longer than a shortest
-one, and b* where it is a shortest one (the b with
-N + 1 = 1 + b + ... + b^d for the mean generated N; "-" at
-d = 0). A search without an
+the mean children made, the mean path length where a path may
+be longer than a shortest one, and b* where it is a shortest
+one (the b with N + 1 = 1 + b + ... + b^d for the mean
+generated N; "-" at d = 0), and b*ch, the same for the mean
+children made. A search without an
 estimate runs on a sample: up to {sample} starts a length, drawn
 with std::mt19937_64 seeded with {seed}. JSON: "depths", a row
 each. --render FILE.html (or .htm) also writes the table as a
