@@ -22,6 +22,7 @@ std::optional<std::string> Refusal(const Board& start, const Board& goal,
         return RefusalJson(*refusal);
     }
     if (request.search->IsDescribed()) return RefusalJson("UnknownAlgorithm");
+    if (!ReplaysSteps(*request.search)) return RefusalJson("NotReplayed");
     return UnsearchablePair(start, goal);
 }
 

@@ -138,7 +138,8 @@ TEST(ComparePageRows, NameEachSearchAsItsReplayIsNamed) {
     EXPECT_EQ(rows.front().dump(),
               R"({"algorithm":"described","heuristic":"","name":"本程序的搜索",)"
               R"("outcome":"子节点都已出现过，无路可走，停止；未到达末状态","moves":null,)"
-              R"("movesText":"无路径","expanded":11,"generated":34,"shortest":null,)"
+              R"("movesText":"无路径","expanded":11,"generated":34,"childrenText":"不计",)"
+              R"("replayed":true,"shortest":null,)"
               R"("shortestText":"无路径"})");
     const auto weighted = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
         return row["algorithm"] == "wastar" && row["heuristic"] == "linear";
