@@ -332,44 +332,49 @@ class SweepPageAccessTest(unittest.TestCase):
         cls.browser.close()
         cls.pages.remove()
 
-    def each_page(self):
-        """Opens each page in turn, in a subtest of its name, and gives its row."""
-        for row in SWEEP_PAGES:
-            with self.subTest(page=row[0]):
-                self.browser.open(self.urls[row[0]])
-                yield row
+    def open(self, name):
+        self.browser.open(self.urls[name])
 
     def test_axe_finds_no_violation(self):
-        for _ in self.each_page():
-            self.assertEqual(axe_violations(self.browser, self.axe), [])
+        for name, *_ in SWEEP_PAGES:
+            with self.subTest(page=name):
+                self.open(name)
+                self.assertEqual(axe_violations(self.browser, self.axe), [])
 
     def test_texts_and_frames_stand_out_from_their_background(self):
-        for _, _, read, _, _ in self.each_page():
-            pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
-            self.assertEqual(weak_colour_pairs(pairs), [])
-            # The charts were read: their axes' words and what they draw.
-            self.assertLessEqual(read, {p["what"] for p in pairs})
+        for name, _, read, *_ in SWEEP_PAGES:
+            with self.subTest(page=name):
+                self.open(name)
+                pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
+                self.assertEqual(weak_colour_pairs(pairs), [])
+                # The charts were read: their axes' words and what they draw.
+                self.assertLessEqual(read, {p["what"] for p in pairs})
 
     def test_the_tables_scroll_in_regions_the_keyboard_reaches_with_a_ring(self):
-        for _, _, _, regions, wide in self.each_page():
-            seen = []
-            for _ in range(12):
-                self.browser.press("Tab", "Tab", 9)
-                ring = self.browser.evaluate(READ_FOCUS_RING)
-                if ring["tag"] == "BODY" or ring in seen:
-                    break
-                seen.append(ring)
-            region = [r for r in seen if r["tag"] == "DIV"]
-            self.assertEqual(len(region), regions, seen)
-            for one in region:
-                self.assertNotEqual(one["style"], "none")
-                self.assertGreaterEqual(one["width"], 2)
-                self.assertGreaterEqual(contrast(one["colour"], one["around"]), FRAME_CONTRAST)
-            scrolls = self.browser.evaluate("""(() => {
-              const region = document.querySelector('.scroller');
-              return region.scrollWidth > region.clientWidth;
-            })()""")
-            self.assertEqual(scrolls, wide, "the first table is wider than the window")
+        for name, _, _, regions, wide in SWEEP_PAGES:
+            with self.subTest(page=name):
+                self.open(name)
+                self.check_regions(regions, wide)
+
+    def check_regions(self, regions, wide):
+        seen = []
+        for _ in range(12):
+            self.browser.press("Tab", "Tab", 9)
+            ring = self.browser.evaluate(READ_FOCUS_RING)
+            if ring["tag"] == "BODY" or ring in seen:
+                break
+            seen.append(ring)
+        region = [r for r in seen if r["tag"] == "DIV"]
+        self.assertEqual(len(region), regions, seen)
+        for one in region:
+            self.assertNotEqual(one["style"], "none")
+            self.assertGreaterEqual(one["width"], 2)
+            self.assertGreaterEqual(contrast(one["colour"], one["around"]), FRAME_CONTRAST)
+        scrolls = self.browser.evaluate("""(() => {
+          const region = document.querySelector('.scroller');
+          return region.scrollWidth > region.clientWidth;
+        })()""")
+        self.assertEqual(scrolls, wide, "whether the first table is wider than the window")
 
 
 class LiveRegionTest(unittest.TestCase):
