@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 DepthTable MadeUpTable(std::size_t depths) {
@@ -65,4 +67,17 @@ ParsedPage ParsePage(const std::string& page) {
     parsed.wellFormed = !xml.hasError();
     parsed.error = xml.errorString().toStdString();
     return parsed;
+}
+
+void ExpectAPageOnItsOwn(const ParsedPage& page) {
+    ASSERT_TRUE(page.wellFormed) << page.error;
+    ASSERT_FALSE(page.elements.empty());
+    EXPECT_EQ(page.elements.front().Attribute("lang"), "zh-CN");
+    EXPECT_TRUE(page.All("script").empty());
+    for (const PageElement& element : page.elements) {
+        EXPECT_EQ(element.Attribute("src"), "") << element.name;
+        const std::string href = element.Attribute("href");
+        EXPECT_TRUE(href.empty() || href.front() == '#') << element.name << " " << href;
+    }
+    EXPECT_EQ(page.All("style").size(), 1u);
 }

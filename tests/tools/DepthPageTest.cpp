@@ -69,16 +69,7 @@ const PageElement* ElementWithId(const std::string& id) {
 }
 
 TEST(ByDepthPage, IsWellFormedChineseWithNothingToFetchAndNoScript) {
-    ASSERT_TRUE(Page().wellFormed) << Page().error;
-    ASSERT_FALSE(Page().elements.empty());
-    EXPECT_EQ(Page().elements.front().Attribute("lang"), "zh-CN");
-    EXPECT_TRUE(Page().All("script").empty());
-    for (const PageElement& element : Page().elements) {
-        EXPECT_EQ(element.Attribute("src"), "") << element.name;
-        const std::string href = element.Attribute("href");
-        EXPECT_TRUE(href.empty() || href.front() == '#') << element.name << " " << href;
-    }
-    EXPECT_EQ(Page().All("style").size(), 1u);
+    ExpectAPageOnItsOwn(Page());
 }
 
 // Every number of the text table, under its column's name: the mean expanded and generated

@@ -180,7 +180,7 @@ std::string DepthColumnName(const DepthPageColumn& column, const DepthPageConten
 void WriteDepthTable(CHtmlWriter& html, const DepthPageContent& content) {
     std::vector<std::vector<Part>> parts;
     for (const DepthPageColumn& column : content.columns) parts.push_back(PartsOf(column));
-    html.Start("table", {{"id", kDepthTableId}});
+    html.Start("table", {{"id", kDepthTableId}, {"class", "figures"}});
     html.Element("caption", {{"id", kDepthTableCaptionId}}, kDepthTableCaption);
     WriteHeads(html, content, parts);
     html.Start("tbody");
