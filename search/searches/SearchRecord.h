@@ -159,8 +159,9 @@ struct ExpansionStep {
     // there: Open while still to be visited, Closed once visited.
     std::vector<BranchLevel> branch;
     // Of a search that runs in iterations: the iteration, from 0, and its bound (the depth
-    // limit or the f threshold). Of recursive best-first search: the f limit of the call that
-    // expands the taken board (kNoBound where none is). Else 0 and kNoBound.
+    // limit or the f threshold). Of a depth-limited search: 0 and its limit. Of recursive
+    // best-first search: the f limit of the call that expands the taken board (kNoBound where
+    // none is). Else 0 and kNoBound.
     std::int32_t iteration = 0;
     std::int32_t bound = kNoBound;
     // Of a bidirectional search: the end whose search expanded the taken board.

@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, WeightOne,
 // Every search of the table with every estimate it takes (weighted A* at several weights)
 // against the shortest length: a search whose row says its path is a shortest one finds one
 // where the estimate never overstates; weighted A* with such an estimate stays within W times
-// the shortest; every other search is at least as long.
+// the shortest; every other search is at least as long. A search that needs a depth limit
+// runs under the limit 0, which no option sets yet: it reaches its limit at once.
 class PathAgainstShortest : public ::testing::TestWithParam<BoardCase> {};
 
 TEST_P(PathAgainstShortest, KeepsToWhatTheSearchsRowPromises) {
@@ -199,6 +200,13 @@ TEST_P(PathAgainstShortest, KeepsToWhatTheSearchsRowPromises) {
         for (const EstimateRow* estimate : estimates) {
             const std::string word = estimate ? std::string(estimate->info.word) : "";
             const bool admissible = estimate == nullptr || estimate->info.admissible;
+            if (search.takesLimit) {
+                const CliRun r = Search(std::string(search.word), word, GetParam().start);
+                EXPECT_EQ(r.status, kExitNotFound) << search.word;
+                EXPECT_EQ(CountsIn(r.out).value_or(Counts{}).outcome, "LimitReached")
+                    << search.word;
+                continue;
+            }
             for (const std::string& weight : weights) {
                 const Counts counts =
                     CountsOf(std::string(search.word), word, GetParam().start, weight);

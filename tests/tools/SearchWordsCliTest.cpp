@@ -136,10 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
-// Each word of the tables is taken as it is written there.
+// Each word of the tables is taken as it is written there. A search that needs a depth limit
+// runs under the limit 0, which no option sets yet: it cuts the start and says so.
 TEST(WordsOfTheTables, AreEachTaken) {
     for (const SearchRow& search : Searches()) {
         const CliRun r = RunCli({"--algorithm", std::string(search.word), kOneMove});
+        if (search.takesLimit) {
+            EXPECT_EQ(r.status, kExitNotFound) << search.word << ": " << r.err;
+            EXPECT_EQ(r.out, "LimitReached 0\nexpanded 0\ngenerated 1\n") << search.word;
+            EXPECT_EQ(r.err, "") << search.word;
+            continue;
+        }
         EXPECT_EQ(r.status, kExitFound) << search.word << ": " << r.err;
         if (!search.takesEstimate) continue;
         for (const EstimateRow& estimate : kEstimates) {
