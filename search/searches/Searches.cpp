@@ -2,6 +2,7 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstDriver.h"
+#include "search/searches/DepthFirstDriver.h"
 
 #include <array>
 #include <numeric>
@@ -33,7 +34,12 @@ KeyRule ByOrderAdded(SearchWeight) {
     return {};
 }
 
-constexpr std::array<SearchRow, 5> kSearches{{
+// f = g + h, which IDA*'s thresholds test.
+KeyRule ByTotal(SearchWeight) {
+    return {.gWeight = 1, .hWeight = 1};
+}
+
+constexpr std::array<SearchRow, 8> kSearches{{
     {.word = "described",
      .display = "described",
      .name = "本程序的搜索",
@@ -73,6 +79,44 @@ constexpr std::array<SearchRow, 5> kSearches{{
      .key = &ByOrderAdded,
      .shortest = true,
      .byDepth = DepthRun::Sample},
+    // The depth-first rows take their boards in the order they meet them (the children of the
+    // board expanded last first), by no key: the key of depth-limited search and iterative
+    // deepening is 0 for every board, as breadth-first's is; IDA*'s is the f its thresholds
+    // test.
+    {.word = "dls",
+     .display = "depth-limited",
+     .name = "深度受限搜索",
+     .says = "depth-limited: depth-first down to a depth limit, never back onto a board of "
+             "its own path; LimitReached where it cut a branch there and found no path",
+     .driver = &kDepthLimitedDriver,
+     .key = &ByOrderAdded,
+     .takesLimit = true,
+     .takesTree = true,
+     .byDepth = DepthRun::None},
+    {.word = "ids",
+     .display = "iterative deepening",
+     .name = "迭代加深搜索",
+     .says = "iterative deepening: depth-limited search under the limits 0, 1, 2, ... until "
+             "one finds the goal",
+     .driver = &kIterativeDeepeningDriver,
+     .key = &ByOrderAdded,
+     .shortest = true,
+     .takesTree = true,
+     .iterates = true,
+     .byDepth = DepthRun::WithinBudget},
+    {.word = "idastar",
+     .display = "IDA*",
+     .name = "IDA* 搜索",
+     .says = "IDA*: depth-first while f = g + h stays within a threshold, first the start's "
+             "h, then each time the least f that passed it",
+     .driver = &kIdaStarDriver,
+     .key = &ByTotal,
+     .keyName = "f",
+     .takesEstimate = true,
+     .shortest = true,
+     .takesTree = true,
+     .iterates = true,
+     .byDepth = DepthRun::WithinBudget},
 }};
 
 }  // namespace

@@ -39,6 +39,9 @@ STUCK = [4, 2, 8, 6, 0, 1, 3, 5, 7]
 # from the goal.
 DESCRIBED_OUTCOMES = {"Found": "到达末状态", "GaveUp": "节点数达到上限，放弃",
                       "Exhausted": "无路可走，停止；未到达末状态"}
+# The other searches' ends on these pairs: depth-limited search runs under the limit 0 and cuts
+# the start.
+CHOSEN_OUTCOMES = {"Found": "到达末状态", "LimitReached": "深度限制内没有路径"}
 
 TABLE = """(() => {
   const section = document.getElementById('searches');
@@ -156,7 +159,7 @@ class PageCompareTest(PanelSession):
             else:
                 moves_text = str(moves) + (f"，最少 {fewest} 步" if moves > fewest else "")
             shortest = {None: "无路径", True: "是", False: "否"}[row["shortest"]]
-            outcome = DESCRIBED_OUTCOMES[row["outcome"]] if described else "到达末状态"
+            outcome = (DESCRIBED_OUTCOMES if described else CHOSEN_OUTCOMES)[row["outcome"]]
             # The program's own search counts its nodes alone.
             children = row["children_made"]
             expected.append({"algorithm": algorithm, "heuristic": heuristic, "name": name,

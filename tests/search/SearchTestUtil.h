@@ -58,6 +58,10 @@ struct SearchCombo {
 // join it to the goal.
 Board SolvableBoard(std::mt19937& random, const Board& goal);
 
+// The boards one move away, the blank moving up, right, down, left: found from rows and
+// columns, for the plain models of the searches.
+std::vector<Board> BoardsOneMoveAway(const Board& board);
+
 // The board after `steps` random moves of the blank from `board`.
 Board Walk(std::mt19937& random, Board board, int steps);
 

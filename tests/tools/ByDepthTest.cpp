@@ -162,12 +162,16 @@ TEST(BoardIndex, NumbersEachClassWithoutAGapOrATwin) {
 }
 
 // The exact columns are every search that takes an estimate with every estimate, in the
-// tables' order; the sampled ones every other search but the program's own.
+// tables' order; the sampled ones every other search but the program's own. The searches the
+// table runs nowhere (one that needs a depth limit) or not yet (one to run within a budget:
+// the depth-first searches that run in iterations) have no column.
 TEST(DepthColumns, AreEverySearchOfTheTableWithEveryEstimate) {
     std::vector<std::string> exact;
     std::vector<std::string> sampled;
     for (const SearchRow& search : Searches()) {
-        if (search.IsDescribed()) continue;
+        if (search.byDepth == DepthRun::None || search.byDepth == DepthRun::WithinBudget) {
+            continue;
+        }
         if (!search.takesEstimate) {
             sampled.push_back(std::string(search.word));
             continue;

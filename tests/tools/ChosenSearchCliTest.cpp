@@ -157,7 +157,10 @@ class ChosenSearchOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ChosenSearchOrder, GivesAnHOnlyWhereTheSearchTakesAnEstimate) {
     const SearchRow& search = *GetParam().search;
-    const CliRun r = RunCli({"--json", "--algorithm", std::string(search.word), kFiveMoves});
+    std::vector<std::string> args{"--json", "--algorithm", std::string(search.word)};
+    if (search.takesLimit) args.insert(args.end(), {"--limit", "5"});  // the fewest moves
+    args.push_back(kFiveMoves);
+    const CliRun r = RunCli(args);
     ASSERT_EQ(r.status, kExitFound) << r.err;
     const nlohmann::json read = nlohmann::json::parse(r.out);
     EXPECT_EQ(read["heuristic"].is_null(), !search.takesEstimate);
@@ -229,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"UnknownAlgorithm",
          {"--algorithm", "dfs", "123456780"},
-         "unknown algorithm 'dfs' (use described, greedy, astar, wastar or bfs)",
+         "unknown algorithm 'dfs' (use described, greedy, astar, wastar, bfs, dls, ids or "
+         "idastar)",
          ""},
         {"UnknownHeuristic",
          {"--algorithm", "astar", "--heuristic=euclid", "123456780"},
@@ -237,18 +241,18 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"HeuristicWithBreadthFirst",
          {"--heuristic", "misplaced", "--algorithm", "bfs", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'bfs' takes "
-         "none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar or idastar (the search "
+         "'bfs' takes none)",
          ""},
         {"HeuristicWithDescribed",
          {"--algorithm", "described", "--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'described' "
-         "takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar or idastar (the search "
+         "'described' takes none)",
          ""},
         {"HeuristicAlone",
          {"--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'described' "
-         "takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar or idastar (the search "
+         "'described' takes none)",
          ""},
         {"OptimalWithAStar",
          {"--algorithm", "astar", "--optimal", "123456780"},
@@ -384,7 +388,15 @@ TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
     // three (the third is the start again, a duplicate): 6 nodes, 2 expansions. Every search
     // that orders by an estimate finds the path as worked out above (2 expanded, 5 added, the
     // corner start's 2 children and the next board's 3 made), and breadth-first, with none, 6
-    // and 14, its six expansions making 2 + 3 + 3 + 2 + 4 + 4 = 18 children.
+    // and 14, its six expansions making 2 + 3 + 3 + 2 + 4 + 4 = 18 children. IDA*'s threshold
+    // is the start's h, 2: the board with the blank up is cut at f 1 + 3, the other child
+    // expanded, the goal next, as above. Depth-limited search runs under the limit of the
+    // fewest moves, 2: it expands the start, then the board with the blank up (its two
+    // children cut at the limit, the start on the path), then the other, whose second child
+    // is the goal: 3 expanded, 1 + 2 + 2 + 2 = 7 added, 2 + 3 + 3 = 8 made. Iterative
+    // deepening: limit 0 adds the start; limit 1 adds it and its two children; limit 2 adds
+    // those, then two children of each (the third is the start, on the path) and takes the
+    // goal after expanding three boards: 4 expanded, 1 + 3 + 7 = 11 added, 2 + 8 = 10 made.
     const CliRun r = RunCli({"--compare", kTwoMoves});
     EXPECT_EQ(r.status, kExitFound);
     EXPECT_EQ(r.err, "");
@@ -393,8 +405,12 @@ TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
     for (const ComparedSearch& row : ComparedSearches()) {
         if (row.search->IsDescribed()) {
             expected += TableRow(row.Label(), "Found", "2", "2", "6", "-", "yes");
+        } else if (row.search->takesLimit) {
+            expected += TableRow(row.Label(), "Found", "2", "3", "7", "8", "yes");
         } else if (row.estimate) {
             expected += TableRow(row.Label(), "Found", "2", "2", "5", "5", "yes");
+        } else if (row.search->iterates) {
+            expected += TableRow(row.Label(), "Found", "2", "4", "11", "10", "yes");
         } else {
             expected += TableRow(row.Label(), "Found", "2", "6", "14", "18", "yes");
         }
@@ -481,11 +497,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"Unsolvable",
          {"--compare", "2 1 3/4 5 6/7 8 0"},
          DescribedThenAll("GaveUp - -", "Unsolvable - -")},
-        // Greedy by each estimate, A* by each, weighted A* (W = 2) by each, breadth-first.
+        // Greedy by each estimate, A* by each, weighted A* (W = 2) by each, breadth-first,
+        // depth-limited under the limit 0, iterative deepening, IDA* by each.
         {"GreedyLongerThanShortest",
          {"--compare", "5 0 1/7 3 2/8 6 4"},
          {"GaveUp - -", "Found 23 no", "Found 53 no", "Found 23 no", "Found 21 yes",
           "Found 21 yes", "Found 21 yes", "Found 23 no", "Found 21 yes", "Found 23 no",
+          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes",
           "Found 21 yes"}},
     }),
     NameOfCase());
@@ -501,8 +519,8 @@ TEST(Compare, LabelColumnIsAsWideAsTheLongestLabelAndTwo) {
         begin = end + 1;
     }
     const std::vector<ComparedSearch> searches = ComparedSearches();
-    // Five searches today, three of which take each of three estimates.
-    EXPECT_EQ(searches.size(), 11u);
+    // Eight searches today, four of which take each of three estimates.
+    EXPECT_EQ(searches.size(), 16u);
     ASSERT_EQ(lines.size(), searches.size() + 1) << r.out;
     EXPECT_EQ(lines[0].substr(0, LabelWidth()), Padded("search", LabelWidth()));
     EXPECT_NE(lines[0][LabelWidth()], ' ');

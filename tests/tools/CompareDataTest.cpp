@@ -41,7 +41,7 @@ struct CompareCase {
     std::string fewestLine;
     // "<outcome>|<moves>|<shortest>" as the page's cells say them, in SearchChoices() order:
     // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced and linear
-    // conflict, breadth-first.
+    // conflict, breadth-first, depth-limited, iterative deepening, IDA* by each estimate.
     std::vector<std::string> rows;
 };
 
@@ -52,6 +52,8 @@ void PrintTo(const CompareCase& c, std::ostream* os) {
 std::string Reached(const std::string& moves, const std::string& shortest) {
     return std::string(kReached) + "|" + moves + "|" + shortest;
 }
+
+// Depth-limited search runs under the request's limit, 0 here: it cuts the start.
 
 constexpr const char* kRefusedRow = "不是 0 到 8 各出现一次的棋盘，没有搜索|无路径|无路径";
 
@@ -100,13 +102,15 @@ const CompareCase kCompareCases[] = {
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是")}},
+      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
     {"DescribedStopsStuck", kStuck, kGoal, {}, "最少 22 步",
      {"子节点都已出现过，无路可走，停止；未到达末状态|无路径|无路径",
       Reached("50，最少 22 步", "否"), Reached("42，最少 22 步", "否"),
       Reached("34，最少 22 步", "否"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
-      Reached("22", "是")}},
+      Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("22", "是")}},
     // The weight of the replay shown: weighted A* by Manhattan distance keeps to the fewest
     // at 1.5, where it does not at 2.
     {"WeightOfThePage", kGivesUp, kGoal, SearchWeight{15}, "最少 21 步",
@@ -114,9 +118,11 @@ const CompareCase kCompareCases[] = {
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是")}},
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
+    // Every search takes the start as the goal before any limit can cut it.
     {"StartIsTheGoal", kGoal, kGoal, {}, "最少 0 步",
-     std::vector<std::string>(11, Reached("0", "是"))},
+     std::vector<std::string>(SearchChoices().size(), Reached("0", "是"))},
     // The others take no board that repeats a value: nothing is said of the fewest moves. The
     // program's own search gives up, or stops on a board of h = 0 that is not the goal.
     {"RepeatedValues", B("1 1 3/4 5 6/7 8 0"), kGoal, {}, "",
@@ -147,8 +153,13 @@ TEST(ComparePageRows, NameEachSearchAsItsReplayIsNamed) {
     ASSERT_NE(weighted, rows.end());
     EXPECT_EQ((*weighted)["weight"], "1.5");
     EXPECT_EQ((*weighted)["name"], "加权 A* 搜索，线性冲突，W=1.5");
-    EXPECT_EQ(rows.back()["name"], "广度优先搜索");
-    EXPECT_EQ(rows.back()["heuristic"], "");
+    const auto breadthFirst = std::find_if(rows.begin(), rows.end(),
+                                           [](const auto& row) { return row["algorithm"] == "bfs"; });
+    ASSERT_NE(breadthFirst, rows.end());
+    EXPECT_EQ((*breadthFirst)["name"], "广度优先搜索");
+    EXPECT_EQ((*breadthFirst)["heuristic"], "");
+    EXPECT_FALSE(breadthFirst->contains("weight"));
+    EXPECT_EQ(rows.back()["name"], "IDA* 搜索，线性冲突");
     EXPECT_FALSE(rows.back().contains("weight"));
 }
 

@@ -12,14 +12,18 @@ DepthTable MadeUpTable(std::size_t depths) {
     for (std::size_t d = 0; d < depths; ++d) {
         const std::int64_t starts = static_cast<std::int64_t>(d) + 1;
         const auto scale = static_cast<std::int64_t>(std::pow(10.0, static_cast<double>(d / 4)));
-        const auto fill = [&](std::vector<CountSums>& sums, std::size_t first) {
-            for (std::size_t i = 0; i < sums.size(); ++i) {
-                const auto expanded = static_cast<std::int64_t>(first + i + 1) * scale * starts;
-                sums[i] = {starts, expanded, 3 * expanded, starts * starts};
-            }
+        const auto sumsOf = [&](std::size_t column) {
+            const auto expanded = static_cast<std::int64_t>(column + 1) * scale * starts;
+            return CountSums{starts, expanded, 3 * expanded, starts * starts, 2 * expanded};
         };
-        fill(table[d].exact, 0);
-        fill(table[d].sampled, table[d].exact.size());
+        std::size_t column = 0;
+        for (CountSums& sums : table[d].exact) sums = sumsOf(column++);
+        // The budgeted columns in turn from every start and from the sample.
+        for (std::size_t i = 0; i < table[d].budgeted.size(); ++i) {
+            table[d].budgeted[i] = {i % 2 == 0 ? CellRun::EveryStart : CellRun::Sample,
+                                    sumsOf(column++)};
+        }
+        for (CountSums& sums : table[d].sampled) sums = sumsOf(column++);
     }
     return table;
 }

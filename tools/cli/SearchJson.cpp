@@ -85,6 +85,11 @@ void WriteSearchJson(std::ostream& out, const SearchResult& result, const Search
     JsonValue object = SummaryJson(SummaryOf(result, request));
     object["path"] = BoardListJson(result.path);
     object["order"] = OrderJson(result.order, *request.search);
+    // A search that expanded more boards than a result keeps lists the first ones.
+    if (result.order.size() < static_cast<std::size_t>(result.expanded) &&
+        request.order == ExpansionOrder::Kept) {
+        object["order_complete"] = false;
+    }
     if (request.search->iterates) object["iterations"] = IterationsJson(result.iterations);
     out << JsonText(object);
 }

@@ -6,7 +6,9 @@
 // "heuristic" is null for a search without one, and its "order" gives no "h"; a search that
 // takes a weight has "weight":W after "heuristic", one that takes a depth limit "limit":L; "moves"
 // is null unless the outcome is Found. A search that runs in iterations ends with
-// "iterations":[{"bound":B,"expanded":E,"generated":G,"children_made":C},...].
+// "iterations":[{"bound":B,"expanded":E,"generated":G,"children_made":C},...]. A search that
+// expanded more boards than a result keeps (kMostKeptOrder) lists the first ones in "order",
+// with "order_complete":false after it.
 // No line break follows the object.
 // Standard library and nlohmann::json only, so that the page's engine can write the same object.
 

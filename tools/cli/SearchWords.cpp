@@ -104,6 +104,7 @@ std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manua
         {"{limited}", ListOf(SearchWordsWhere(limited))},
         {"{most_limit}", std::to_string(kMostLimit)},
         {"{budget}", std::to_string(kDefaultBudget)},
+        {"{kept}", std::to_string(kMostKeptOrder)},
     };
 }
 
@@ -126,9 +127,10 @@ for a search that takes none), "weight" (for a search that
 takes one), "limit" (for one that takes a limit), "outcome",
 "moves", "expanded", "generated", "children_made", "path",
 "order" (each board expanded, in the order taken off, as
-{"board":...,"g":G,"h":H}) and, for a search that runs in
-iterations, "iterations" (each as {"bound":B,"expanded":E,
-"generated":G,"children_made":C}). A pair whose tiles 1 to 8 differ
+{"board":...,"g":G,"h":H}; the first {kept} alone, followed by
+"order_complete":false, of a search that expands more) and, for
+a search that runs in iterations, "iterations" (each as
+{"bound":B,"expanded":E,"generated":G,"children_made":C}). A pair whose tiles 1 to 8 differ
 in inversion parity is refused at once with status 2, nothing
 searched; with --json the object, with "outcome":"Unsolvable",
 is printed as well. --optimal and --mode go only with
@@ -193,7 +195,10 @@ the expanded boards in the order taken off, each with its
 .BR board ,
 .B g
 and
-.BR h ,
+.B h
+(the first {kept} alone, followed by
+.B order_complete
+false, of a search that expands more),
 and for a search that runs in iterations
 .BR iterations ,
 each with its
