@@ -17,6 +17,10 @@ struct ModelRun {
     std::optional<ScoredBoard> goal;  // as it was taken off
 };
 
+// The boards one move away from the board, the blank moving up, right, down, left, found from
+// its rows and columns.
+std::vector<Board> BlankMoves(const Board& board);
+
 // The request's search must order one open list (its key rule is given); start and goal must
 // be permutation boards that moves can join.
 ModelRun ModelSearch(const SearchRequest& request);
