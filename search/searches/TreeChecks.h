@@ -15,10 +15,8 @@ struct TreeCheckRow {
 
 // The first row is the check of --tree given without a value.
 inline constexpr std::array<TreeCheckRow, 2> kTreeChecks{{
-    {RepeatCheck::None, "none", "every child is made and added: no closed list, no check of "
-                                "repeated boards"},
-    {RepeatCheck::Parent, "parent", "an expansion never makes the board the expanded board "
-                                    "came from"},
+    {RepeatCheck::None, "none", "every child, the board the expanded board came from too"},
+    {RepeatCheck::Parent, "parent", "every child but the board the expanded board came from"},
 }};
 
 // The row of the word, or nullptr.

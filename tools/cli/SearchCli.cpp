@@ -40,6 +40,7 @@ SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine
     request.search = options.search;
     if (options.search->takesEstimate) request.estimate = options.estimate;
     request.weight = options.weight;
+    if (options.search->takesTree) request.repeats = options.repeats;
     request.start = start;
     request.goal = goal;
     // Only the JSON lists the boards in the order expanded.

@@ -2,6 +2,7 @@
 
 #include "search/estimates/EstimateRow.h"
 #include "search/searches/Searches.h"
+#include "search/searches/TreeChecks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,7 @@ SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request
     summary.algorithm = request.search->word;
     if (request.search->takesEstimate) summary.heuristic = request.estimate->info.word;
     if (request.search->takesWeight) summary.weight = request.weight;
+    summary.tree = TreeCheckWord(request.repeats);
     summary.outcome = SearchEndName(result.outcome);
     if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
     summary.expanded = result.expanded;
@@ -59,6 +61,7 @@ JsonValue SummaryJson(const SearchSummary& summary) {
     JsonValue object{{"algorithm", summary.algorithm}};
     object["heuristic"] = summary.heuristic.empty() ? JsonValue() : JsonValue(summary.heuristic);
     if (summary.weight) object["weight"] = WeightJson(*summary.weight);
+    if (!summary.tree.empty()) object["tree"] = summary.tree;
     object["outcome"] = summary.outcome;
     object["moves"] = summary.moves ? JsonValue(*summary.moves) : JsonValue();
     object["expanded"] = summary.expanded;

@@ -18,7 +18,9 @@ std::vector<std::string> SearchWordsWhere(bool (*holds)(const SearchRow&));
 
 // The keys of the texts below with their values, for the help (manual = false) or the manual
 // page: {searches} and {estimates} (a line each), {estimating} and {weighted} (the searches
-// that take an estimate, a weight), {least}, {most} and {weight} (the weights).
+// that take an estimate, a weight), {least}, {most} and {weight} (the weights), {treeing} (the
+// searches that take --tree), {checks} (its values, a line each) and {nodes} (the most nodes a
+// tree search holds).
 std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manual);
 
 extern const std::string_view kAlgorithmHelp;
@@ -27,5 +29,7 @@ extern const std::string_view kHeuristicHelp;
 extern const std::string_view kHeuristicManual;
 extern const std::string_view kWeightHelp;
 extern const std::string_view kWeightManual;
+extern const std::string_view kTreeHelp;
+extern const std::string_view kTreeManual;
 extern const std::string_view kCompareHelp;
 extern const std::string_view kCompareManual;
