@@ -7,18 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
-JsonValue OrderJson(const std::vector<TakenBoard>& order, const SearchRow& search) {
-    JsonValue taken = JsonValue::array();
-    for (const TakenBoard& scored : order) {
-        JsonValue entry{{"board", BoardRowsJson(UnpackBoard(scored.code))}, {"g", scored.g}};
-        // A search that takes no estimate orders by none: it has no h to show.
-        if (search.takesEstimate) entry["h"] = scored.h;
-        taken.push_back(std::move(entry));
-    }
-    return taken;
+JsonValue OrderEntryJson(const TakenBoard& scored, const SearchRow& search) {
+    JsonValue entry{{"board", BoardRowsJson(UnpackBoard(scored.code))}, {"g", scored.g}};
+    // A search that takes no estimate orders by none: it has no h to show.
+    if (search.takesEstimate) entry["h"] = scored.h;
+    return entry;
 }
 
 }  // namespace
@@ -72,6 +69,15 @@ JsonValue SummaryJson(const SearchSummary& summary) {
 void WriteSearchJson(std::ostream& out, const SearchResult& result, const SearchRequest& request) {
     JsonValue object = SummaryJson(SummaryOf(result, request));
     object["path"] = BoardListJson(result.path);
-    object["order"] = OrderJson(result.order, *request.search);
-    out << JsonText(object);
+    object["order"] = JsonValue::array();
+    // The order, millions of boards long after a tree search, is written entry by entry into
+    // the object's last member, never held whole as JSON: the text ends with that empty
+    // array's "[]}".
+    const std::string text = JsonText(object);
+    out.write(text.data(), static_cast<std::streamsize>(text.size() - 2));
+    for (std::size_t i = 0; i < result.order.size(); ++i) {
+        if (i > 0) out << ',';
+        out << JsonText(OrderEntryJson(result.order[i], *request.search));
+    }
+    out << "]}";
 }
