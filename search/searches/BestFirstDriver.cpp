@@ -2,6 +2,7 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstCore.h"
+#include "search/searches/TreeBestFirst.h"
 
 #include <type_traits>
 #include <utility>
@@ -69,6 +70,7 @@ std::optional<std::optional<SearchCounts>> CountWith(CSearcher& searcher,
 }
 
 SearchResult Solve(CSearcher& searcher, const SearchRequest& request, SearchTrace* trace) {
+    if (request.repeats != RepeatCheck::Graph) return SolveTree(request, EstimateOf(request), trace);
     return WithEstimate(EstimateOf(request), [&]<class Estimate>() {
         return WithQueue<Estimate>(request, [&]<class Queue>() {
             // A trace is told of each step at once: no search may start over under it.
@@ -84,6 +86,7 @@ SearchResult Solve(CSearcher& searcher, const SearchRequest& request, SearchTrac
 }
 
 std::optional<SearchCounts> Count(CSearcher& searcher, const SearchRequest& request) {
+    if (request.repeats != RepeatCheck::Graph) return CountTree(request, EstimateOf(request));
     return WithEstimate(EstimateOf(request), [&]<class Estimate>() {
         return WithQueue<Estimate>(request, [&]<class Queue>() {
             if (NarrowSlots(request)) {

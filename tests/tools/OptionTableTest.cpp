@@ -110,7 +110,8 @@ TEST(OptionCompletion, OffersTheWordsOfEveryValue) {
     }
 }
 
-// "--scale --help" gives --scale the value "--help"; "--scale=1 --help" asks for help.
+// "--scale --help" gives --scale the value "--help"; "--scale=1 --help" asks for help, and so
+// does "--tree --help", as the value of --tree is never the next argument.
 TEST(OptionValues, AreNeverReadAsHelp) {
     for (const OptionRow& row : Options()) {
         if (!row.TakesValue()) continue;
@@ -118,7 +119,9 @@ TEST(OptionValues, AreNeverReadAsHelp) {
         const std::string joined = name + "=1";
         const std::vector<std::string_view> apart{name, "--help"};
         const std::vector<std::string_view> together{joined, "--help"};
-        EXPECT_EQ(FindInfoRequest(apart), InfoRequest::None) << name;
+        const bool nextIsValue = row.valueForm == ValueForm::Required;
+        EXPECT_EQ(FindInfoRequest(apart), nextIsValue ? InfoRequest::None : InfoRequest::Help)
+            << name;
         EXPECT_EQ(FindInfoRequest(together), InfoRequest::Help) << name;
     }
 }

@@ -38,7 +38,8 @@ bool NeedsRender(OptionNeed need) {
 std::optional<std::string> TakeOption(const OptionRow& row, std::span<const std::string_view> args,
                                       std::size_t& i, CommandLine& line, Given& given) {
     std::string_view value;
-    if (row.TakesValue()) {
+    const bool valueGiven = row.valueForm == ValueForm::Required || args[i] != row.name;
+    if (row.TakesValue() && valueGiven) {
         if (std::optional<std::string> failure = TakeValue(args, i, row.name, value)) {
             return failure;
         }
@@ -126,7 +127,7 @@ std::optional<std::string> TakeSolveArguments(std::span<const std::string_view> 
 // Whether arg is an option whose value is the next argument.
 bool TakesNextArgument(std::string_view arg) {
     const OptionRow* row = FindOption(arg);
-    return row != nullptr && row->TakesValue() && arg == row->name;
+    return row != nullptr && row->ValueIsNextArgument(arg);
 }
 
 }  // namespace

@@ -176,6 +176,12 @@ std::string Roff(std::string_view text) {
 }
 
 std::string ManualLabel(const OptionRow& row) {
+    // Bold as a whole, the brackets close to the name and the bars apart, as below.
+    if (row.valueForm == ValueForm::Optional) {
+        std::string label;
+        for (const char c : row.Label()) label += c == '|' ? std::string(" | ") : std::string(1, c);
+        return ".B \"" + Roff(label) + "\"";
+    }
     if (!row.alias.empty()) return ".BR " + Roff(row.alias) + " \", \" " + Roff(row.name);
     if (!row.valueWord.empty()) {
         return ".BI " + Roff(row.name) + " \" " + std::string(row.valueWord) + "\"";
@@ -199,14 +205,27 @@ std::string ManualOptions() {
     return roff;
 }
 
-std::string CompletionOfValue(const OptionRow& row) {
+std::string CompletionOfValue(const OptionRow& row, const std::string& indent) {
     if (row.words != nullptr) {
         std::string words;
         for (const std::string& word : row.words()) words += (words.empty() ? "" : " ") + word;
-        return "            COMPREPLY=($(compgen -W '" + words + "' -- \"$cur\"))\n";
+        return indent + "COMPREPLY=($(compgen -W '" + words + "' -- \"$cur\"))\n";
     }
-    if (row.complete != nullptr) return "            " + row.complete() + '\n';
+    if (row.complete != nullptr) return indent + row.complete() + '\n';
     return {};
+}
+
+// The case of an option that takes a value. One whose value is never the next argument
+// completes a value only after its "=", and otherwise lets the words after it complete.
+std::string CompletionCase(const OptionRow& row) {
+    const std::string indent(12, ' ');
+    std::string body = CompletionOfValue(row, indent) + indent + "return\n";
+    if (row.valueForm == ValueForm::Optional) {
+        body = indent + "if $split; then\n" +
+               CompletionOfValue(row, indent + "    ") + indent + "    return\n" + indent +
+               "fi\n";
+    }
+    return "        " + std::string(row.name) + ")\n" + body + indent + ";;";
 }
 
 std::string CompletionCases() {
@@ -214,8 +233,7 @@ std::string CompletionCases() {
     for (const OptionRow& row : Options()) {
         if (!row.TakesValue()) continue;
         if (!cases.empty()) cases += '\n';
-        cases += "        " + std::string(row.name) + ")\n" + CompletionOfValue(row) +
-                 "            return\n            ;;";
+        cases += CompletionCase(row);
     }
     return cases;
 }

@@ -1,5 +1,6 @@
 #include "tools/cli/OptionTable.h"
 
+#include "search/searches/TreeChecks.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/cli/SearchWords.h"
 #include "tools/render/RenderFormats.h"
@@ -104,6 +105,22 @@ std::optional<std::string> ReadLimit(std::string_view value, CommandLine& line) 
                std::to_string(kLimits.most) + ", not " + Quote(value);
     }
     line.limit = static_cast<std::int32_t>(*limit);
+    return std::nullopt;
+}
+
+std::vector<std::string> TreeWords() {
+    std::vector<std::string> words;
+    for (const TreeCheckRow& row : kTreeChecks) words.emplace_back(row.word);
+    return words;
+}
+
+// "--tree" alone is the first check of the table.
+std::optional<std::string> ReadTree(std::string_view value, CommandLine& line) {
+    const TreeCheckRow* row = value.empty() ? &kTreeChecks.front() : FindTreeCheck(value);
+    if (row == nullptr) {
+        return "unknown tree search " + Quote(value) + " (use " + ListOf(TreeWords()) + ")";
+    }
+    line.repeats = row->repeats;
     return std::nullopt;
 }
 
@@ -398,6 +415,12 @@ The exit status stays that of the search.)"},
      .read = &ReadLimit,
      .help = kLimitHelp,
      .manual = kLimitManual},
+    {.name = "--tree",
+     .words = &TreeWords,
+     .read = &ReadTree,
+     .help = kTreeHelp,
+     .manual = kTreeManual,
+     .valueForm = ValueForm::Optional},
     {.name = "--compare",
      .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
          line.compare = true;
@@ -506,12 +529,14 @@ std::vector<std::pair<std::string_view, std::string>> EstimatesDocValues(bool do
 }
 
 std::string OptionRow::Label() const {
-    std::string label(name);
-    if (!valueWord.empty()) return label + " " + std::string(valueWord);
-    if (words == nullptr) return label;
+    const bool optional = valueForm == ValueForm::Optional;
+    std::string label = std::string(name) + (optional ? "[=" : " ");
+    const std::string end = optional ? "]" : "";
+    if (!valueWord.empty()) return label + std::string(valueWord) + end;
+    if (words == nullptr) return std::string(name);
     const std::vector<std::string> all = words();
-    for (std::size_t i = 0; i < all.size(); ++i) label += (i == 0 ? " " : "|") + all[i];
-    return label;
+    for (std::size_t i = 0; i < all.size(); ++i) label += (i == 0 ? "" : "|") + all[i];
+    return label + end;
 }
 
 std::span<const OptionRow> Options() {

@@ -37,6 +37,7 @@ struct CommandLine {
     std::string_view goal = kDefaultGoal;  // the sweep's
     std::vector<std::string_view> boards;
     std::optional<std::string_view> page;  // --page's file
+    RepeatCheck repeats = RepeatCheck::Graph;  // --tree: the search's check of repeated boards
 };
 
 // Checks the option's value and stores it in the command line: why the value is bad, or
@@ -53,6 +54,12 @@ enum class OptionNeed {
     OwnOutput,       // standard output, so no picture there
 };
 
+// How an option that takes a value is given one.
+enum class ValueForm {
+    Required,  // "--name VALUE" or "--name=VALUE"
+    Optional,  // "--name" alone, or "--name=VALUE": the next argument is never its value
+};
+
 struct OptionRow {
     std::string_view name;
     std::string_view valueWord = {};             // "FILE"; empty for a flag or a value of words
@@ -66,9 +73,16 @@ struct OptionRow {
     std::string (*complete)() = nullptr;  // the bash command that completes a value not of words
     OptionRole role = OptionRole::Option;
     std::string_view alias = {};  // another name ("-h")
+    ValueForm valueForm = ValueForm::Required;
 
     bool TakesValue() const { return !valueWord.empty() || words != nullptr; }
-    // "--mode tree|result": the name and its value, as the help writes them.
+    // Whether the argument is this option, given as its name alone, whose value is the next
+    // argument.
+    bool ValueIsNextArgument(std::string_view arg) const {
+        return TakesValue() && valueForm == ValueForm::Required && arg == name;
+    }
+    // "--mode tree|result", "--tree[=none|parent]": the name and its value, as the help
+    // writes them.
     std::string Label() const;
 };
 

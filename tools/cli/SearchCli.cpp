@@ -47,6 +47,7 @@ SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine
     if (options.search->takesEstimate) request.estimate = options.estimate;
     request.weight = options.weight;
     if (options.search->takesLimit) request.limit = options.limit.value_or(0);
+    if (options.search->takesTree) request.repeats = options.repeats;
     request.start = start;
     request.goal = goal;
     // Only the JSON lists the boards in the order expanded.

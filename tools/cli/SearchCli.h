@@ -11,7 +11,8 @@ struct CommandLine;
 struct SearchRequest;
 struct SearchResult;
 
-// The search, estimate and weight the command line chooses, with the boards.
+// The search, estimate, weight and check of repeated boards the command line chooses, with the
+// boards.
 SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine& options);
 
 // Runs the search the command line chooses (not the described one) and writes its result;

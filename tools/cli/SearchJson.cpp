@@ -2,22 +2,20 @@
 
 #include "search/estimates/EstimateRow.h"
 #include "search/searches/Searches.h"
+#include "search/searches/TreeChecks.h"
 
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
-JsonValue OrderJson(const std::vector<TakenBoard>& order, const SearchRow& search) {
-    JsonValue taken = JsonValue::array();
-    for (const TakenBoard& scored : order) {
-        JsonValue entry{{"board", BoardRowsJson(UnpackBoard(scored.code))}, {"g", scored.g}};
-        // A search that takes no estimate orders by none: it has no h to show.
-        if (search.takesEstimate) entry["h"] = scored.h;
-        taken.push_back(std::move(entry));
-    }
-    return taken;
+JsonValue OrderEntryJson(const TakenBoard& scored, const SearchRow& search) {
+    JsonValue entry{{"board", BoardRowsJson(UnpackBoard(scored.code))}, {"g", scored.g}};
+    // A search that takes no estimate orders by none: it has no h to show.
+    if (search.takesEstimate) entry["h"] = scored.h;
+    return entry;
 }
 
 JsonValue IterationsJson(const std::vector<SearchIteration>& iterations) {
@@ -60,6 +58,7 @@ SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request
     if (request.search->takesEstimate) summary.heuristic = request.estimate->info.word;
     if (request.search->takesWeight) summary.weight = request.weight;
     if (request.search->takesLimit) summary.limit = request.limit;
+    summary.tree = TreeCheckWord(request.repeats);
     summary.outcome = SearchEndName(result.outcome);
     if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
     summary.expanded = result.expanded;
@@ -73,6 +72,7 @@ JsonValue SummaryJson(const SearchSummary& summary) {
     object["heuristic"] = summary.heuristic.empty() ? JsonValue() : JsonValue(summary.heuristic);
     if (summary.weight) object["weight"] = WeightJson(*summary.weight);
     if (summary.limit) object["limit"] = *summary.limit;
+    if (!summary.tree.empty()) object["tree"] = summary.tree;
     object["outcome"] = summary.outcome;
     object["moves"] = summary.moves ? JsonValue(*summary.moves) : JsonValue();
     object["expanded"] = summary.expanded;
@@ -84,12 +84,21 @@ JsonValue SummaryJson(const SearchSummary& summary) {
 void WriteSearchJson(std::ostream& out, const SearchResult& result, const SearchRequest& request) {
     JsonValue object = SummaryJson(SummaryOf(result, request));
     object["path"] = BoardListJson(result.path);
-    object["order"] = OrderJson(result.order, *request.search);
+    if (request.search->iterates) object["iterations"] = IterationsJson(result.iterations);
     // A search that expanded more boards than a result keeps lists the first ones.
     if (result.order.size() < static_cast<std::size_t>(result.expanded) &&
         request.order == ExpansionOrder::Kept) {
         object["order_complete"] = false;
     }
-    if (request.search->iterates) object["iterations"] = IterationsJson(result.iterations);
-    out << JsonText(object);
+    object["order"] = JsonValue::array();
+    // The order, millions of boards long after a tree search, is written entry by entry into
+    // the object's last member, never held whole as JSON: the text ends with that empty
+    // array's "[]}".
+    const std::string text = JsonText(object);
+    out.write(text.data(), static_cast<std::streamsize>(text.size() - 2));
+    for (std::size_t i = 0; i < result.order.size(); ++i) {
+        if (i > 0) out << ',';
+        out << JsonText(OrderEntryJson(result.order[i], *request.search));
+    }
+    out << "]}";
 }

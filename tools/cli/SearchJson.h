@@ -4,11 +4,12 @@
 //  "generated":G,"children_made":C,"path":[boards],"order":[{"board":B,"g":G,"h":H},...]}
 // A board is written as its three rows, [[c00,c01,c02],[c10,c11,c12],[c20,c21,c22]].
 // "heuristic" is null for a search without one, and its "order" gives no "h"; a search that
-// takes a weight has "weight":W after "heuristic", one that takes a depth limit "limit":L; "moves"
-// is null unless the outcome is Found. A search that runs in iterations ends with
-// "iterations":[{"bound":B,"expanded":E,"generated":G,"children_made":C},...]. A search that
-// expanded more boards than a result keeps (kMostKeptOrder) lists the first ones in "order",
-// with "order_complete":false after it.
+// takes a weight has "weight":W after "heuristic", one that takes a depth limit "limit":L; a
+// tree search has "tree":"none" or "parent" next (TreeChecks.h); "moves" is null unless the
+// outcome is Found. A search that runs in iterations has
+// "iterations":[{"bound":B,"expanded":E,"generated":G,"children_made":C},...] after "path". A
+// search that expanded more boards than a result keeps (kMostKeptOrder) lists the first ones
+// in "order", with "order_complete":false before it. "order" comes last.
 // No line break follows the object.
 // Standard library and nlohmann::json only, so that the page's engine can write the same object.
 
@@ -30,6 +31,7 @@ struct SearchSummary {
     std::string_view algorithm;
     std::string_view heuristic;           // empty for none
     std::optional<SearchWeight> weight;   // for a search that takes one
+    std::string_view tree;                // a tree search's check ("none"); empty for a graph
     std::string_view outcome;
     std::optional<std::int32_t> moves;  // none without a path
     std::int32_t expanded = 0;

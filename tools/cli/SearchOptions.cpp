@@ -11,6 +11,7 @@ constexpr std::string_view kAlgorithm = "--algorithm";
 constexpr std::string_view kHeuristic = "--heuristic";
 constexpr std::string_view kWeight = "--weight";
 constexpr std::string_view kLimit = "--limit";
+constexpr std::string_view kTree = "--tree";
 
 std::optional<std::string> CheckHeuristic(const CommandLine& line, const WasGiven& given) {
     if (!given(kHeuristic) || line.compare || line.search->takesEstimate) return std::nullopt;
@@ -37,6 +38,22 @@ std::optional<std::string> CheckLimit(const CommandLine& line, const WasGiven& g
     if (!given(kLimit) || line.search->takesLimit) return std::nullopt;
     return "--limit goes only with --algorithm " + ListOf(SearchWordsWhere(limited)) +
            " (the search " + Quote(line.search->word) + " takes none)";
+}
+
+// A tree search is one search's, on its lines or in its JSON: not every search's table, and
+// no page, which replays the graph search.
+std::optional<std::string> CheckTree(const CommandLine& line, const WasGiven& given) {
+    if (!given(kTree)) return std::nullopt;
+    if (line.compare) return "--tree goes only with one search of --algorithm, not with --compare";
+    if (!line.search->takesTree) {
+        const auto treeing = [](const SearchRow& row) { return row.takesTree; };
+        return "--tree goes only with --algorithm " + ListOf(SearchWordsWhere(treeing)) +
+               " (the search " + Quote(line.search->word) + " has no tree search)";
+    }
+    if (line.render.path) {
+        return "--tree goes only with the lines or --json of a search, not with --render";
+    }
+    return std::nullopt;
 }
 
 // --compare runs every search, beside the shortest path, and prints only its table.
@@ -76,5 +93,6 @@ std::optional<std::string> CheckSearchChoice(const CommandLine& line, const WasG
     if (auto failure = CheckHeuristic(line, given)) return failure;
     if (auto failure = CheckWeight(line, given)) return failure;
     if (auto failure = CheckLimit(line, given)) return failure;
+    if (auto failure = CheckTree(line, given)) return failure;
     return CheckDescribedOnly(line, given);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // How the options that choose the search go with the others: --heuristic only with a search
-// that takes one, --compare alone; --optimal, --mode and pictures only with the described
+// that takes one, --tree with one that has a tree search, alone and not on a page, --compare
+// alone; --optimal, --mode and pictures only with the described
 // search, whose tree they draw (the others replay on a page: --render FILE.html).
 
 #include "tools/cli/OptionTable.h"

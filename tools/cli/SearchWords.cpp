@@ -2,6 +2,8 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searches.h"
+#include "search/searches/TreeBestFirst.h"
+#include "search/searches/TreeChecks.h"
 #include "tools/cli/OptionSyntax.h"
 
 #include <algorithm>
@@ -64,6 +66,8 @@ constexpr auto kSearchWord = [](const SearchRow& row) { return row.word; };
 constexpr auto kSearchSays = [](const SearchRow& row) { return row.says; };
 constexpr auto kEstimateWord = [](const EstimateRow& row) { return row.info.word; };
 constexpr auto kEstimateSays = [](const EstimateRow& row) { return row.info.says; };
+constexpr auto kTreeWord = [](const TreeCheckRow& row) { return row.word; };
+constexpr auto kTreeSays = [](const TreeCheckRow& row) { return row.says; };
 
 }  // namespace
 
@@ -91,6 +95,7 @@ std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manua
     const auto estimating = [](const SearchRow& row) { return row.takesEstimate; };
     const auto weighted = [](const SearchRow& row) { return row.takesWeight; };
     const auto limited = [](const SearchRow& row) { return row.takesLimit; };
+    const auto treeing = [](const SearchRow& row) { return row.takesTree; };
     return {
         {"{searches}", manual ? ManualList(Searches(), kSearchWord, kSearchSays)
                               : HelpList(Searches(), kSearchWord, kSearchSays)},
@@ -98,6 +103,10 @@ std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manua
                                : HelpList(kEstimates, kEstimateWord, kEstimateSays)},
         {"{estimating}", ListOf(SearchWordsWhere(estimating))},
         {"{weighted}", ListOf(SearchWordsWhere(weighted))},
+        {"{treeing}", ListOf(SearchWordsWhere(treeing))},
+        {"{checks}", manual ? ManualList(kTreeChecks, kTreeWord, kTreeSays)
+                            : HelpList(kTreeChecks, kTreeWord, kTreeSays)},
+        {"{nodes}", std::to_string(kMostTreeNodes)},
         {"{least}", FormatWeight(kLeastWeight)},
         {"{most}", FormatWeight(kMostWeight)},
         {"{weight}", FormatWeight(SearchWeight{})},
@@ -273,6 +282,44 @@ moves and a branch was cut at the limit, it ends
 .B LimitReached
 with exit status 1.
 With any other search it is a usage error.)";
+
+const std::string_view kTreeHelp = R"(with --algorithm {treeing}:
+search the tree, not the graph: no closed list, and a board met
+again is a node of its own, added again; the value says which
+children an expansion makes:
+{checks}
+--tree alone is none. The counts, the order and the path are the
+tree's. A search that would hold more than {nodes} nodes
+stops with OverBudget (status 1). With --json the object gets
+"tree" (its value) after "heuristic" or "weight". Refused with
+another search, --compare and --render.
+e.g. --algorithm astar --tree=parent "1 2 3/5 7 6/4 0 8")";
+
+const std::string_view kTreeManual = R"(With
+.BR "\-\-algorithm {treeing}" :
+search the tree instead of the graph: no closed list, and a board met again is a node of its
+own, added again.
+The value says which children an expansion makes
+.RB ( none
+where the option stands alone):
+{checks}
+The counts, the order and the path are those of the tree.
+A search that would hold more than {nodes} nodes stops with
+.B OverBudget
+(exit status 1).
+With
+.B \-\-json
+the object gets
+.B tree
+(the value) after
+.B heuristic
+or
+.BR weight .
+With any other search, with
+.B \-\-compare
+and with
+.B \-\-render
+it is a usage error.)";
 
 const std::string_view kCompareHelp = R"(run every search from START to GOAL and print one table, a row
 per search, and for a search that takes an estimate a row per

@@ -19,7 +19,9 @@ std::vector<std::string> SearchWordsWhere(bool (*holds)(const SearchRow&));
 // The keys of the texts below with their values, for the help (manual = false) or the manual
 // page: {searches} and {estimates} (a line each), {estimating} and {weighted} (the searches
 // that take an estimate, a weight), {least}, {most} and {weight} (the weights), {limited} (the
-// searches that take a depth limit) and {most_limit}.
+// searches that take a depth limit), {most_limit}, {treeing} (the
+// searches that take --tree), {checks} (its values, a line each) and {nodes} (the most nodes a
+// tree search holds).
 std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manual);
 
 extern const std::string_view kAlgorithmHelp;
@@ -30,5 +32,7 @@ extern const std::string_view kWeightHelp;
 extern const std::string_view kWeightManual;
 extern const std::string_view kLimitHelp;
 extern const std::string_view kLimitManual;
+extern const std::string_view kTreeHelp;
+extern const std::string_view kTreeManual;
 extern const std::string_view kCompareHelp;
 extern const std::string_view kCompareManual;
