@@ -40,8 +40,8 @@ struct CompareCase {
     SearchWeight weight;
     std::string fewestLine;
     // "<outcome>|<moves>|<shortest>" as the page's cells say them, in SearchChoices() order:
-    // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced and linear
-    // conflict, breadth-first.
+    // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced, linear
+    // conflict, Gaschnig, the pattern database and the larger of the last two, breadth-first.
     std::vector<std::string> rows;
 };
 
@@ -98,25 +98,33 @@ const CompareCase kCompareCases[] = {
     {"GreedyLongerThanTheFewest", kGivesUp, kGoal, {}, "最少 21 步",
      {"节点数达到上限，放弃；最后选中的子节点已是末状态|无路径|无路径",
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
+      Reached("23，最少 21 步", "否"), Reached("31，最少 21 步", "否"),
+      Reached("23，最少 21 步", "否"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
+      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("23，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是")}},
     {"DescribedStopsStuck", kStuck, kGoal, {}, "最少 22 步",
      {"子节点都已出现过，无路可走，停止；未到达末状态|无路径|无路径",
       Reached("50，最少 22 步", "否"), Reached("42，最少 22 步", "否"),
-      Reached("34，最少 22 步", "否"), Reached("22", "是"), Reached("22", "是"),
+      Reached("34，最少 22 步", "否"), Reached("66，最少 22 步", "否"),
+      Reached("38，最少 22 步", "否"), Reached("38，最少 22 步", "否"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("28，最少 22 步", "否"), Reached("28，最少 22 步", "否"),
       Reached("22", "是")}},
     // The weight of the replay shown: weighted A* by Manhattan distance keeps to the fewest
     // at 1.5, where it does not at 2.
     {"WeightOfThePage", kGivesUp, kGoal, SearchWeight{15}, "最少 21 步",
      {"节点数达到上限，放弃；最后选中的子节点已是末状态|无路径|无路径",
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是")}},
+      Reached("23，最少 21 步", "否"), Reached("31，最少 21 步", "否"),
+      Reached("23，最少 21 步", "否"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
     {"StartIsTheGoal", kGoal, kGoal, {}, "最少 0 步",
-     std::vector<std::string>(11, Reached("0", "是"))},
+     std::vector<std::string>(SearchChoices().size(), Reached("0", "是"))},
     // The others take no board that repeats a value: nothing is said of the fewest moves. The
     // program's own search gives up, or stops on a board of h = 0 that is not the goal.
     {"RepeatedValues", B("1 1 3/4 5 6/7 8 0"), kGoal, {}, "",

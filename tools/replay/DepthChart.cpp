@@ -1,6 +1,7 @@
 #include "tools/replay/DepthChart.h"
 
 #include "res/ByDepthTexts.h"
+#include "search/estimates/Estimates.h"
 #include "tools/replay/DepthPageTable.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/PageText.h"
@@ -28,7 +29,10 @@ constexpr double kMarkerSize = 4.5;
 constexpr std::array<std::string_view, 10> kColours = {
     "#0050c8", "#d00000", "#007a33", "#8a6100", "#6a1b9a",
     "#c2185b", "#00695c", "#5d4037", "#37474f", "#b34700"};
-constexpr std::array<std::string_view, 4> kDashes = {"", "9 4", "2 3", "9 3 2 3"};
+constexpr std::array<std::string_view, 7> kDashes = {"",    "9 4", "2 3", "9 3 2 3",
+                                                     "5 2", "9 3 2 3 2 3", "1 6"};
+// One for each estimate and one for none, so that no two columns differ by their colour alone.
+static_assert(kDashes.size() >= kEstimateCount + 1);
 enum class Marker { Circle, Square, Triangle, Diamond, Cross, Down };
 constexpr std::array<Marker, 6> kMarkers = {Marker::Circle,  Marker::Square, Marker::Triangle,
                                             Marker::Diamond, Marker::Cross,  Marker::Down};
