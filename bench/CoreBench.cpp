@@ -18,6 +18,7 @@
 // One iteration is one search of each board of the case; items per second are boards expanded.
 
 #include "bench/MinimalSearch.h"
+#include "bench/SeededBoards.h"
 #include "search/board/BoardGeometry.h"
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
@@ -27,7 +28,6 @@
 
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,24 +40,8 @@ constexpr Board kFarthest[] = {Board{{8, 6, 7, 2, 5, 4, 3, 0, 1}},
 constexpr std::size_t kRandomBoards = 1000;
 constexpr std::uint64_t kRandomSeed = 20240611;
 
-// Shuffles of 0 to 8 by a fixed generator, each whose tiles' parity differs from the goal's
-// mended by swapping its first two tiles, so that every board can reach the goal.
 std::vector<Board> RandomBoards() {
-    std::mt19937_64 draws(kRandomSeed);
-    std::vector<Board> boards;
-    while (boards.size() < kRandomBoards) {
-        Board board{{0, 1, 2, 3, 4, 5, 6, 7, 8}};
-        for (int i = kBoardCells - 1; i > 0; --i) {
-            std::swap(board.cells[i], board.cells[draws() % static_cast<std::uint64_t>(i + 1)]);
-        }
-        if (!IsSolvable(board, kGoal)) {
-            const int first = board.cells[0] == 0 ? 1 : 0;
-            const int second = board.cells[first + 1] == 0 ? first + 2 : first + 1;
-            std::swap(board.cells[first], board.cells[second]);
-        }
-        boards.push_back(board);
-    }
-    return boards;
+    return SeededBoards(kRandomBoards, kRandomSeed, kGoal);
 }
 
 struct Case {

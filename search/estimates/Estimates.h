@@ -4,9 +4,12 @@
 // is a type of its own (EstimateRow.h says what it gives) added to EstimateTypes.
 
 #include "search/estimates/EstimateRow.h"
+#include "search/estimates/Gaschnig.h"
 #include "search/estimates/LinearConflict.h"
+#include "search/estimates/LinearOrPattern.h"
 #include "search/estimates/Manhattan.h"
 #include "search/estimates/Misplaced.h"
+#include "search/estimates/PatternDatabase.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +17,8 @@
 #include <tuple>
 #include <utility>
 
-using EstimateTypes = std::tuple<CManhattan, CMisplaced, CLinearConflict>;
+using EstimateTypes = std::tuple<CManhattan, CMisplaced, CLinearConflict, CGaschnig,
+                                 CPatternDatabase, CLinearOrPattern>;
 
 inline constexpr std::size_t kEstimateCount = std::tuple_size_v<EstimateTypes>;
 

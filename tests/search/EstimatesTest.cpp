@@ -8,6 +8,7 @@
 #include "search/board/PackedBoard.h"
 #include "search/estimates/Estimates.h"
 
+#include "tests/search/PlainEstimates.h"
 #include "tests/search/SearchTestUtil.h"
 #include "tests/support/BoardTestUtil.h"
 #include "tests/support/CaseName.h"
@@ -68,6 +69,28 @@ const EstimateRow& Row(const char* word) {
 //
 // Against 1 2 3/8 0 4/7 6 5, 1 2 3/4 0 8/7 6 5: 4 and 8 have swapped ends of row 1, two cells
 // each: Manhattan 4, misplaced 2. Row 1's goal places are 2 (4), 0 (8): one leaves: 6.
+//
+// Gaschnig's estimate, the misplaced tiles plus one for each cycle of them without the blank,
+// each cell sent to the goal cell of what it holds: 1 2 3/4 5 6/7 0 8 has the blank (cell 7)
+// and 8 (cell 8) in one cycle: 1, one swap. 1 2 3/4 5 6/0 7 8 has the blank, 7 and 8 in one
+// cycle: 2. 2 1 3/4 5 6/7 8 0 has 1 and 2 in a cycle of their own with the blank home: 2 + 1
+// = 3 (the blank swaps with 2, then 1 and 2 go home). 2 1 3/4 5 6/7 0 8 has both: 1 + 3 = 4.
+// 3 1 2/4 5 6/7 8 0 has 3, 1, 2 in one cycle: 4. 0 8 7/6 5 4/3 2 1 has the blank with 1, and
+// the pairs 8 2, 7 3, 6 4, 5 home: 1 + 3 * 3 = 10. Against the centre goal, 4 and 8 swapped: 3.
+//
+// The pattern database, tiles 1 to 4 and 5 to 8: a move of the blank onto a tile of the other
+// part is free in a part's table. 1 2 3/4 5 6/7 0 8: 8 moves left, one move of tiles 5 to 8,
+// and the blank crosses no tile 1 to 4: 0 + 1. 1 2 3/4 5 6/0 7 8: 7 and 8 move, 0 + 2.
+// 0 2 3/1 5 6/4 7 8: 1 and 4 move up, 2; the blank goes down through 1 and 4 for nothing and
+// 7 and 8 move left, 2; each part needs its tiles' Manhattan distances at least: 4.
+// 1 5 2/4 3 6/7 8 0: tiles 1 to 4: 2 is one cell from home, 3 two: 3 at least, and the blank
+// goes up through 6 for nothing, 3 moves right, the blank up through 5, 2 left, 3 up and the
+// blank back down: 3. Tiles 5 to 8: 5 is one cell from home, but the blank is home between 6
+// and 8, so the first move takes one of them away and another brings it back: 3 at least, and
+// 6 moves down, the blank goes left through 3, 5 moves down, the blank goes round through 2
+// and 3 and 6 moves back up: 3. So 6, its true distance, where Manhattan and linear conflict
+// say 4. Against the centre goal, 1 2 3/4 0 8/7 6 5: 4 and 8 are in different parts, two
+// moves each round the bottom for nothing: 4, where linear conflict says 6; their larger is 6.
 struct ValueCase {
     const char* name;
     const char* estimate;
@@ -108,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         {"ManhattanCentreGoal", "manhattan", "1 2 3/4 0 8/7 6 5", kCentre, 4},
         {"MisplacedCentreGoal", "misplaced", "1 2 3/4 0 8/7 6 5", kCentre, 2},
         {"LinearCentreGoalRowPair", "linear", "1 2 3/4 0 8/7 6 5", kCentre, 6},
+        {"GaschnigGoalItself", "gaschnig", kOrdered, kOrdered, 0},
+        {"GaschnigBlankAndOneTile", "gaschnig", "1 2 3/4 5 6/7 0 8", kOrdered, 1},
+        {"GaschnigBlankAndTwoTiles", "gaschnig", "1 2 3/4 5 6/0 7 8", kOrdered, 2},
+        {"GaschnigPairWithoutTheBlank", "gaschnig", "2 1 3/4 5 6/7 8 0", kOrdered, 3},
+        {"GaschnigPairAndTheBlanksCycle", "gaschnig", "2 1 3/4 5 6/7 0 8", kOrdered, 4},
+        {"GaschnigThreeCycle", "gaschnig", "3 1 2/4 5 6/7 8 0", kOrdered, 4},
+        {"GaschnigReversed", "gaschnig", "0 8 7/6 5 4/3 2 1", kOrdered, 10},
+        {"GaschnigCentreGoal", "gaschnig", "1 2 3/4 0 8/7 6 5", kCentre, 3},
+        {"PatternGoalItself", "pdb", kOrdered, kOrdered, 0},
+        {"PatternCentreGoalItself", "pdb", kCentre, kCentre, 0},
+        {"PatternOneMove", "pdb", "1 2 3/4 5 6/7 0 8", kOrdered, 1},
+        {"PatternTwoMovesOfOnePart", "pdb", "1 2 3/4 5 6/0 7 8", kOrdered, 2},
+        {"PatternBlankThroughTheOtherPart", "pdb", "0 2 3/1 5 6/4 7 8", kOrdered, 4},
+        {"PatternBlankWalledInByItsPart", "pdb", "1 5 2/4 3 6/7 8 0", kOrdered, 6},
+        {"LinearBlankWalledIn", "linear", "1 5 2/4 3 6/7 8 0", kOrdered, 4},
+        {"PatternCentreGoalPairAcrossParts", "pdb", "1 2 3/4 0 8/7 6 5", kCentre, 4},
+        {"LargerCentreGoalTakesLinear", "max", "1 2 3/4 0 8/7 6 5", kCentre, 6},
+        {"LargerBlankWalledInTakesPattern", "max", "1 5 2/4 3 6/7 8 0", kOrdered, 6},
     }),
     NameOfCase());
 
@@ -179,6 +220,10 @@ std::int32_t PlainLinearConflict(const Board& board, const Board& goal) {
     return PlainManhattan(board, goal) + extra;
 }
 
+std::int32_t PlainLarger(const Board& board, const Board& goal) {
+    return std::max(PlainLinearConflict(board, goal), PlainPatternSum(board, goal));
+}
+
 struct PlainCase {
     const char* name;
     const char* estimate;
@@ -189,6 +234,9 @@ const std::vector<PlainCase> kPlainCases{
     {"Manhattan", "manhattan", &PlainManhattan},
     {"Misplaced", "misplaced", &PlainMisplaced},
     {"LinearConflict", "linear", &PlainLinearConflict},
+    {"GaschnigSwapBySwap", "gaschnig", &SwapByStep},
+    {"PatternDatabase", "pdb", &PlainPatternSum},
+    {"LargerOfLinearAndPattern", "max", &PlainLarger},
 };
 
 class PlainCounts : public ::testing::TestWithParam<PlainCase> {};

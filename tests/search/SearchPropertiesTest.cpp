@@ -108,11 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Searches, SearchPaths, ::testing::ValuesIn(PathCases())
 // Boards on which a search finds a shorter way to a board already added: greedy with Manhattan
 // distances, greedy with misplaced tiles, A* with Manhattan distances, A* with misplaced tiles,
 // greedy with linear conflict, then weighted A* with W = 1.5 and W = 3, each with Manhattan
-// distances and with linear conflict. Every search runs every one of them.
+// distances and with linear conflict; greedy with the pattern database and with the larger of
+// it and linear conflict, then A* and weighted A* with W = 1.5 and W = 3 with each of those two
+// (with Gaschnig's estimate, each finds one among them or the random boards below). Every
+// search runs every one of them.
 const char* const kAddedAgainStarts[] = {
     "1 2 3/8 5 6/4 0 7", "1 5 2/4 8 0/7 6 3", "1 2 3/7 0 8/5 6 4", "1 2 3/0 6 8/5 4 7",
     "0 1 2/3 4 5/7 8 6", "1 6 2/4 0 8/7 3 5", "1 6 2/0 4 8/7 3 5", "1 6 0/4 5 2/7 8 3",
-    "4 1 2/0 7 3/5 6 8",
+    "4 1 2/0 7 3/5 6 8", "1 3 4/7 2 5/8 6 0", "1 2 3/0 6 7/4 5 8",
 };
 
 class AgreesWithTheModel : public ::testing::TestWithParam<SearchCombo> {};

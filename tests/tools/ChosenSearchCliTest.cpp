@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"UnknownHeuristic",
          {"--algorithm", "astar", "--heuristic=euclid", "123456780"},
-         "unknown heuristic 'euclid' (use manhattan, misplaced or linear)",
+         "unknown heuristic 'euclid' (use manhattan, misplaced, linear, gaschnig, pdb or max)",
          ""},
         {"HeuristicWithBreadthFirst",
          {"--heuristic", "misplaced", "--algorithm", "bfs", "123456780"},
@@ -501,10 +501,12 @@ INSTANTIATE_TEST_SUITE_P(
         // depth-limited under the limit 0, iterative deepening, IDA* by each.
         {"GreedyLongerThanShortest",
          {"--compare", "5 0 1/7 3 2/8 6 4"},
-         {"GaveUp - -", "Found 23 no", "Found 53 no", "Found 23 no", "Found 21 yes",
-          "Found 21 yes", "Found 21 yes", "Found 23 no", "Found 21 yes", "Found 23 no",
+         {"GaveUp - -",   "Found 23 no",  "Found 53 no",  "Found 23 no",  "Found 31 no",
+          "Found 23 no",  "Found 23 no",  "Found 21 yes", "Found 21 yes", "Found 21 yes",
+          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 23 no",  "Found 21 yes",
+          "Found 23 no",  "Found 21 yes", "Found 23 no",  "Found 23 no",  "Found 21 yes",
           "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes",
-          "Found 21 yes"}},
+          "Found 21 yes", "Found 21 yes", "Found 21 yes"}},
     }),
     NameOfCase());
 
@@ -519,8 +521,8 @@ TEST(Compare, LabelColumnIsAsWideAsTheLongestLabelAndTwo) {
         begin = end + 1;
     }
     const std::vector<ComparedSearch> searches = ComparedSearches();
-    // Eight searches today, four of which take each of three estimates.
-    EXPECT_EQ(searches.size(), 16u);
+    // Eight searches today, four of which take each of six estimates.
+    EXPECT_EQ(searches.size(), 28u);
     ASSERT_EQ(lines.size(), searches.size() + 1) << r.out;
     EXPECT_EQ(lines[0].substr(0, LabelWidth()), Padded("search", LabelWidth()));
     EXPECT_NE(lines[0][LabelWidth()], ' ');

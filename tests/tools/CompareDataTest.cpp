@@ -40,8 +40,9 @@ struct CompareCase {
     SearchWeight weight;
     std::string fewestLine;
     // "<outcome>|<moves>|<shortest>" as the page's cells say them, in SearchChoices() order:
-    // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced and linear
-    // conflict, breadth-first, depth-limited, iterative deepening, IDA* by each estimate.
+    // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced, linear
+    // conflict, Gaschnig, the pattern database and the larger of the last two, breadth-first,
+    // depth-limited, iterative deepening, IDA* by each estimate.
     std::vector<std::string> rows;
 };
 
@@ -99,27 +100,36 @@ TEST_P(ComparePageRows, SayHowEachSearchEndedBesideTheFewestMoves) {
 const CompareCase kCompareCases[] = {
     {"GreedyLongerThanTheFewest", kGivesUp, kGoal, {}, "最少 21 步",
      {"节点数达到上限，放弃；最后选中的子节点已是末状态|无路径|无路径",
-      Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
+      Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"), Reached("23，最少 21 步", "否"),
+      Reached("31，最少 21 步", "否"), Reached("23，最少 21 步", "否"), Reached("23，最少 21 步", "否"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
+      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("23，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是")}},
     {"DescribedStopsStuck", kStuck, kGoal, {}, "最少 22 步",
      {"子节点都已出现过，无路可走，停止；未到达末状态|无路径|无路径",
-      Reached("50，最少 22 步", "否"), Reached("42，最少 22 步", "否"),
-      Reached("34，最少 22 步", "否"), Reached("22", "是"), Reached("22", "是"),
+      Reached("50，最少 22 步", "否"), Reached("42，最少 22 步", "否"), Reached("34，最少 22 步", "否"),
+      Reached("66，最少 22 步", "否"), Reached("38，最少 22 步", "否"), Reached("38，最少 22 步", "否"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("22", "是"), Reached("28，最少 22 步", "否"),
+      Reached("28，最少 22 步", "否"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是")}},
     // The weight of the replay shown: weighted A* by Manhattan distance keeps to the fewest
     // at 1.5, where it does not at 2.
     {"WeightOfThePage", kGivesUp, kGoal, SearchWeight{15}, "最少 21 步",
      {"节点数达到上限，放弃；最后选中的子节点已是末状态|无路径|无路径",
-      Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"), Reached("23，最少 21 步", "否"),
+      Reached("31，最少 21 步", "否"), Reached("23，最少 21 步", "否"), Reached("23，最少 21 步", "否"),
       Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是")}},
     // Every search takes the start as the goal before any limit can cut it.
     {"StartIsTheGoal", kGoal, kGoal, {}, "最少 0 步",
      std::vector<std::string>(SearchChoices().size(), Reached("0", "是"))},
@@ -159,8 +169,12 @@ TEST(ComparePageRows, NameEachSearchAsItsReplayIsNamed) {
     EXPECT_EQ((*breadthFirst)["name"], "广度优先搜索");
     EXPECT_EQ((*breadthFirst)["heuristic"], "");
     EXPECT_FALSE(breadthFirst->contains("weight"));
-    EXPECT_EQ(rows.back()["name"], "IDA* 搜索，线性冲突");
-    EXPECT_FALSE(rows.back().contains("weight"));
+    const auto deepening = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        return row["algorithm"] == "idastar" && row["heuristic"] == "linear";
+    });
+    ASSERT_NE(deepening, rows.end());
+    EXPECT_EQ((*deepening)["name"], "IDA* 搜索，线性冲突");
+    EXPECT_FALSE(deepening->contains("weight"));
 }
 
 // The fewest moves and every row's shortest, against the distance a breadth-first search from

@@ -1,6 +1,7 @@
 #include "tools/replay/DepthChart.h"
 
 #include "res/ByDepthTexts.h"
+#include "search/estimates/Estimates.h"
 #include "tools/replay/ChartParts.h"
 #include "tools/replay/DepthPageTable.h"
 #include "tools/replay/HtmlWriter.h"
@@ -25,7 +26,10 @@ constexpr double kLegendLeft = 690;
 constexpr double kLegendRow = 26;
 constexpr double kMarkerSize = 4.5;
 
-constexpr std::array<std::string_view, 4> kDashes = {"", "9 4", "2 3", "9 3 2 3"};
+constexpr std::array<std::string_view, 7> kDashes = {"",    "9 4", "2 3", "9 3 2 3",
+                                                     "5 2", "9 3 2 3 2 3", "1 6"};
+// One for each estimate and one for none, so that no two columns differ by their colour alone.
+static_assert(kDashes.size() >= kEstimateCount + 1);
 enum class Marker { Circle, Square, Triangle, Diamond, Cross, Down };
 constexpr std::array<Marker, 6> kMarkers = {Marker::Circle,  Marker::Square, Marker::Triangle,
                                             Marker::Diamond, Marker::Cross,  Marker::Down};
