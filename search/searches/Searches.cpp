@@ -96,7 +96,8 @@ constexpr std::array<SearchRow, 8> kSearches{{
      .key = &ByOrderAdded,
      .takesLimit = true,
      .takesTree = true,
-     .byDepth = DepthRun::None},
+     .byDepth = DepthRun::None,
+     .frontier = SearchFrontier::Path},
     {.word = "ids",
      .display = "iterative deepening",
      .name = "迭代加深搜索",
@@ -107,7 +108,8 @@ constexpr std::array<SearchRow, 8> kSearches{{
      .shortest = true,
      .takesTree = true,
      .iterates = true,
-     .byDepth = DepthRun::WithinBudget},
+     .byDepth = DepthRun::WithinBudget,
+     .frontier = SearchFrontier::Path},
     {.word = "idastar",
      .display = "IDA*",
      .name = "IDA* 搜索",
@@ -120,7 +122,8 @@ constexpr std::array<SearchRow, 8> kSearches{{
      .shortest = true,
      .takesTree = true,
      .iterates = true,
-     .byDepth = DepthRun::WithinBudget},
+     .byDepth = DepthRun::WithinBudget,
+     .frontier = SearchFrontier::Path},
 }};
 
 }  // namespace
