@@ -2,6 +2,8 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstDriver.h"
+#include "search/searches/Bidirectional.h"
+#include "search/searches/RecursiveBestFirst.h"
 
 #include <array>
 #include <numeric>
@@ -33,7 +35,12 @@ KeyRule ByOrderAdded(SearchWeight) {
     return {};
 }
 
-constexpr std::array<SearchRow, 5> kSearches{{
+// f = g + h, equal ones by the move order: the order the children were made in.
+KeyRule ByTotal(SearchWeight) {
+    return {.gWeight = 1, .hWeight = 1};
+}
+
+constexpr std::array<SearchRow, 7> kSearches{{
     {.word = "described",
      .display = "described",
      .name = "本程序的搜索",
@@ -73,6 +80,28 @@ constexpr std::array<SearchRow, 5> kSearches{{
      .key = &ByOrderAdded,
      .shortest = true,
      .byDepth = DepthRun::Sample},
+    {.word = "rbfs",
+     .display = "recursive best-first",
+     .name = "递归最佳优先搜索",
+     .says = "recursive best-first: goes down to the child of least f = g + h while its f stays "
+             "within the best alternative's, and backs the least f below up as it returns; "
+             "keeps only the current path",
+     .driver = &kRecursiveBestFirstDriver,
+     .key = &ByTotal,
+     .keyName = "f",
+     .takesEstimate = true,
+     .shortest = true,
+     .takesTree = true,
+     .byDepth = DepthRun::WithinBudget},
+    {.word = "bidir",
+     .display = "bidirectional",
+     .name = "双向广度优先搜索",
+     .says = "bidirectional breadth-first: a breadth-first search from the start and one from "
+             "the goal take turns a layer at a time until they meet",
+     .driver = &kBidirectionalDriver,
+     .key = &ByOrderAdded,
+     .shortest = true,
+     .byDepth = DepthRun::WithinBudget},
 }};
 
 }  // namespace

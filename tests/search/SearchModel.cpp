@@ -1,5 +1,10 @@
 #include "tests/search/SearchModel.h"
 
+#include "search/searches/Searcher.h"
+#include "tests/search/SearchTestUtil.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -30,26 +35,6 @@ struct BoardLess {
     bool operator()(const Board& a, const Board& b) const { return a.cells < b.cells; }
 };
 
-// The boards one move away, the blank moving up, right, down, left.
-std::vector<Board> Moves(const Board& board) {
-    const auto blank = static_cast<int>(
-        std::find(board.cells.begin(), board.cells.end(), 0) - board.cells.begin());
-    const int row = blank / 3;
-    const int col = blank % 3;
-    constexpr int kRowStep[] = {-1, 0, 1, 0};
-    constexpr int kColStep[] = {0, 1, 0, -1};
-    std::vector<Board> moves;
-    for (int d = 0; d < 4; ++d) {
-        const int r = row + kRowStep[d];
-        const int c = col + kColStep[d];
-        if (r < 0 || r > 2 || c < 0 || c > 2) continue;
-        Board next = board;
-        std::swap(next.cells[blank], next.cells[r * 3 + c]);
-        moves.push_back(next);
-    }
-    return moves;
-}
-
 class Model {
 public:
     explicit Model(const SearchRequest& request)
@@ -66,7 +51,7 @@ public:
             if (taken.board == m_goal) return Found(taken);
             m_known[taken.board].closed = true;
             ++m_run.result.expanded;
-            m_run.result.childrenMade += static_cast<std::int32_t>(Moves(taken.board).size());
+            m_run.result.childrenMade += static_cast<std::int32_t>(ModelMoves(taken.board).size());
             m_run.result.order.push_back({PackBoard(taken.board), taken.g, taken.h, taken.key});
             Expand(taken, ties);
         }
@@ -120,7 +105,7 @@ private:
         step.taken = taken;
         step.tiedOnKey = ties.onKey;
         step.tiedOnKeyAndEstimate = ties.onKeyAndEstimate;
-        for (const Board& child : Moves(taken.board)) {
+        for (const Board& child : ModelMoves(taken.board)) {
             const ChildFate fate = Offer(child, taken.g + 1, taken.board);
             step.children.push_back({Scored(child, taken.g + 1), fate});
         }
@@ -158,4 +143,40 @@ private:
 
 ModelRun ModelSearch(const SearchRequest& request) {
     return Model(request).Run(request.start);
+}
+
+std::vector<Board> ModelMoves(const Board& board) {
+    const auto blank = static_cast<int>(
+        std::find(board.cells.begin(), board.cells.end(), 0) - board.cells.begin());
+    const int row = blank / 3;
+    const int col = blank % 3;
+    constexpr int kRowStep[] = {-1, 0, 1, 0};
+    constexpr int kColStep[] = {0, 1, 0, -1};
+    std::vector<Board> moves;
+    for (int d = 0; d < 4; ++d) {
+        const int r = row + kRowStep[d];
+        const int c = col + kColStep[d];
+        if (r < 0 || r > 2 || c < 0 || c > 2) continue;
+        Board next = board;
+        std::swap(next.cells[blank], next.cells[r * 3 + c]);
+        moves.push_back(next);
+    }
+    return moves;
+}
+
+const std::vector<ExpansionStep>& ExpectTheModelsRun(CSearcher& searcher,
+                                                     const SearchRequest& request,
+                                                     const ModelRun& model) {
+    BranchRecordingTrace trace;
+    const SearchResult traced = searcher.Solve(request, &trace);
+    EXPECT_EQ(traced, model.result);
+    EXPECT_EQ(trace.goal, model.goal);
+    EXPECT_EQ(trace.steps.size(), model.steps.size());
+    for (std::size_t k = 0; k < std::min(trace.steps.size(), model.steps.size()); ++k) {
+        EXPECT_EQ(trace.steps[k], model.steps[k]) << "expansion " << k + 1;
+        if (trace.steps[k] != model.steps[k]) break;
+    }
+    EXPECT_EQ(searcher.Solve(request), traced);
+    EXPECT_EQ(searcher.Count(request), CountsOf(traced));
+    return model.steps;
 }

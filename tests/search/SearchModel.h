@@ -8,6 +8,8 @@
 #include "search/searches/SearchRecord.h"
 #include "search/searches/SearchRow.h"
 
+class CSearcher;
+
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,17 @@ struct ModelRun {
     std::optional<ScoredBoard> goal;  // as it was taken off
 };
 
+// The boards one move away, the blank moving up, right, down, left: found from rows and
+// columns, for the models of every search.
+std::vector<Board> ModelMoves(const Board& board);
+
 // The request's search must order one open list (its key rule is given); start and goal must
 // be permutation boards that moves can join.
 ModelRun ModelSearch(const SearchRequest& request);
+
+// Runs the request on the searcher with a trace of every step and its branch and expects what
+// a model's run of it gave: the result, the goal taken, every step; then the same result without
+// a trace, and its counts alone. Gives the steps the model made.
+const std::vector<ExpansionStep>& ExpectTheModelsRun(CSearcher& searcher,
+                                                     const SearchRequest& request,
+                                                     const ModelRun& model);

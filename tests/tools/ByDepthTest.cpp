@@ -161,19 +161,23 @@ TEST(BoardIndex, NumbersEachClassWithoutAGapOrATwin) {
     }
 }
 
-// The exact columns are every search that takes an estimate with every estimate, in the
-// tables' order; the sampled ones every other search but the program's own.
+// The exact columns are every search that runs from every start, with every estimate it
+// takes, in the tables' order; the sampled ones every search that runs from the sample; the
+// others (within a budget, or not at all) are in neither.
 TEST(DepthColumns, AreEverySearchOfTheTableWithEveryEstimate) {
     std::vector<std::string> exact;
     std::vector<std::string> sampled;
     for (const SearchRow& search : Searches()) {
-        if (search.IsDescribed()) continue;
+        std::vector<std::string>* columns = search.byDepth == DepthRun::EveryStart ? &exact
+                                            : search.byDepth == DepthRun::Sample   ? &sampled
+                                                                                   : nullptr;
+        if (columns == nullptr) continue;
         if (!search.takesEstimate) {
-            sampled.push_back(std::string(search.word));
+            columns->push_back(std::string(search.word));
             continue;
         }
         for (const EstimateRow& estimate : kEstimates) {
-            exact.push_back(std::string(search.word) + "_" + std::string(estimate.info.word));
+            columns->push_back(std::string(search.word) + "_" + std::string(estimate.info.word));
         }
     }
     std::vector<std::string> exactGot;

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"UnknownAlgorithm",
          {"--algorithm", "dfs", "123456780"},
-         "unknown algorithm 'dfs' (use described, greedy, astar, wastar or bfs)",
+         "unknown algorithm 'dfs' (use described, greedy, astar, wastar, bfs, rbfs or bidir)",
          ""},
         {"UnknownHeuristic",
          {"--algorithm", "astar", "--heuristic=euclid", "123456780"},
@@ -237,18 +237,18 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"HeuristicWithBreadthFirst",
          {"--heuristic", "misplaced", "--algorithm", "bfs", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'bfs' takes "
-         "none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar or rbfs (the search 'bfs' "
+         "takes none)",
          ""},
         {"HeuristicWithDescribed",
          {"--algorithm", "described", "--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'described' "
-         "takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar or rbfs (the search "
+         "'described' takes none)",
          ""},
         {"HeuristicAlone",
          {"--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar or wastar (the search 'described' "
-         "takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar or rbfs (the search "
+         "'described' takes none)",
          ""},
         {"OptimalWithAStar",
          {"--algorithm", "astar", "--optimal", "123456780"},
@@ -380,7 +380,9 @@ TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
     // The described search lists the start, its three children and two of the second board's
     // three (the third is the start again, a duplicate): 6 nodes, 2 expansions. Every search
     // that orders by an estimate finds the path as worked out above (2 expanded, 5 added),
-    // and breadth-first, with none, 6 and 14.
+    // and breadth-first, with none, 6 and 14. Bidirectional search expands the start, adding
+    // its two children to the start and the goal, then the goal, which adds its Up child and
+    // meets the start's Right child with its Left: 2 and 5.
     const CliRun r = RunCli({"--compare", kTwoMoves});
     EXPECT_EQ(r.status, kExitFound);
     EXPECT_EQ(r.err, "");
@@ -389,7 +391,7 @@ TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
     for (const ComparedSearch& row : ComparedSearches()) {
         if (row.search->IsDescribed()) {
             expected += TableRow(row.Label(), "Found", "2", "2", "6", "yes");
-        } else if (row.estimate) {
+        } else if (row.estimate || row.search->word == "bidir") {
             expected += TableRow(row.Label(), "Found", "2", "2", "5", "yes");
         } else {
             expected += TableRow(row.Label(), "Found", "2", "6", "14", "yes");
@@ -475,12 +477,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"Unsolvable",
          {"--compare", "2 1 3/4 5 6/7 8 0"},
          DescribedThenAll("GaveUp - -", "Unsolvable - -")},
-        // Greedy by each estimate, A* by each, weighted A* (W = 2) by each, breadth-first.
+        // Greedy by each estimate, A* by each, weighted A* (W = 2) by each, breadth-first,
+        // recursive best-first by each, bidirectional.
         {"GreedyLongerThanShortest",
          {"--compare", "5 0 1/7 3 2/8 6 4"},
          {"GaveUp - -", "Found 23 no", "Found 53 no", "Found 23 no", "Found 21 yes",
           "Found 21 yes", "Found 21 yes", "Found 23 no", "Found 21 yes", "Found 23 no",
-          "Found 21 yes"}},
+          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes"}},
     }),
     NameOfCase());
 
@@ -495,8 +498,8 @@ TEST(Compare, LabelColumnIsAsWideAsTheLongestLabelAndTwo) {
         begin = end + 1;
     }
     const std::vector<ComparedSearch> searches = ComparedSearches();
-    // Five searches today, three of which take each of three estimates.
-    EXPECT_EQ(searches.size(), 11u);
+    // Seven searches today, four of which take each of three estimates.
+    EXPECT_EQ(searches.size(), 15u);
     ASSERT_EQ(lines.size(), searches.size() + 1) << r.out;
     EXPECT_EQ(lines[0].substr(0, LabelWidth()), Padded("search", LabelWidth()));
     EXPECT_NE(lines[0][LabelWidth()], ' ');

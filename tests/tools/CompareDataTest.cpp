@@ -41,7 +41,7 @@ struct CompareCase {
     std::string fewestLine;
     // "<outcome>|<moves>|<shortest>" as the page's cells say them, in SearchChoices() order:
     // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced and linear
-    // conflict, breadth-first.
+    // conflict, breadth-first, recursive best-first by each estimate, bidirectional.
     std::vector<std::string> rows;
 };
 
@@ -100,11 +100,13 @@ const CompareCase kCompareCases[] = {
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是")}},
+      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
     {"DescribedStopsStuck", kStuck, kGoal, {}, "最少 22 步",
      {"子节点都已出现过，无路可走，停止；未到达末状态|无路径|无路径",
       Reached("50，最少 22 步", "否"), Reached("42，最少 22 步", "否"),
       Reached("34，最少 22 步", "否"), Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是")}},
     // The weight of the replay shown: weighted A* by Manhattan distance keeps to the fewest
@@ -114,9 +116,10 @@ const CompareCase kCompareCases[] = {
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("21", "是")}},
     {"StartIsTheGoal", kGoal, kGoal, {}, "最少 0 步",
-     std::vector<std::string>(11, Reached("0", "是"))},
+     std::vector<std::string>(SearchChoices().size(), Reached("0", "是"))},
     // The others take no board that repeats a value: nothing is said of the fewest moves. The
     // program's own search gives up, or stops on a board of h = 0 that is not the goal.
     {"RepeatedValues", B("1 1 3/4 5 6/7 8 0"), kGoal, {}, "",
@@ -146,9 +149,14 @@ TEST(ComparePageRows, NameEachSearchAsItsReplayIsNamed) {
     ASSERT_NE(weighted, rows.end());
     EXPECT_EQ((*weighted)["weight"], "1.5");
     EXPECT_EQ((*weighted)["name"], "加权 A* 搜索，线性冲突，W=1.5");
-    EXPECT_EQ(rows.back()["name"], "广度优先搜索");
+    const auto breadthFirst = std::find_if(rows.begin(), rows.end(),
+                                           [](const auto& row) { return row["algorithm"] == "bfs"; });
+    ASSERT_NE(breadthFirst, rows.end());
+    EXPECT_EQ((*breadthFirst)["name"], "广度优先搜索");
+    EXPECT_EQ((*breadthFirst)["heuristic"], "");
+    EXPECT_FALSE(breadthFirst->contains("weight"));
+    EXPECT_EQ(rows.back()["name"], "双向广度优先搜索");
     EXPECT_EQ(rows.back()["heuristic"], "");
-    EXPECT_FALSE(rows.back().contains("weight"));
 }
 
 // The fewest moves and every row's shortest, against the distance a breadth-first search from
