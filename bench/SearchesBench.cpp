@@ -1,7 +1,8 @@
 // The searches students compare: boards expanded per second (items per second) by each search
 // of the table with each estimate it takes, on the two boards 31 moves from the goal, the
-// farthest there are; and A* with Manhattan distances with a trace that ignores its steps, to
-// price the recording alone. One searcher serves every iteration, as it would a sweep.
+// farthest there are (a search that takes a depth limit under the limit 31); and A* with
+// Manhattan distances with a trace that ignores its steps, to price the recording alone. One
+// searcher serves every iteration, as it would a sweep.
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr Board kGoal{{1, 2, 3, 4, 5, 6, 7, 8, 0}};
 constexpr Board kFarthest[] = {Board{{8, 6, 7, 2, 5, 4, 3, 0, 1}},
                                Board{{6, 4, 7, 8, 5, 0, 3, 2, 1}}};
+constexpr std::int32_t kFarthestMoves = 31;
 
 // A trace that takes each step and does nothing with it.
 class IgnoringTrace : public SearchTrace {
@@ -27,6 +29,7 @@ void Search(benchmark::State& state, const SearchRow* search, const EstimateRow*
             SearchTrace* trace) {
     CSearcher searcher;
     SearchRequest request{search, estimate, SearchWeight{}, kGoal, kGoal};
+    if (search->takesLimit) request.limit = kFarthestMoves;
     std::int64_t expanded = 0;
     SearchResult result;
     for (auto _ : state) {

@@ -1,6 +1,9 @@
 // The sweep's fast path: one capped search, the breadth-first table of shortest lengths, and
-// the whole sweep over all 9! start boards with the peak memory of the process.
+// the whole sweep over all 9! start boards with the peak memory of the process; and the wall
+// time of the sweep of the estimates (--sweep --estimates), every estimate against h* on the
+// 9!/2 boards of the goal.
 
+#include "tools/analysis/EstimateSweep.h"
 #include "tools/analysis/FastSearch.h"
 #include "tools/analysis/ShortestPath.h"
 #include "tools/analysis/Sweep.h"
@@ -53,5 +56,11 @@ void WholeSweep(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
 BENCHMARK(WholeSweep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void EstimatesSweep(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(RunEstimateSweep(kGoal));
+}
+BENCHMARK(EstimatesSweep)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

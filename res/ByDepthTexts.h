@@ -33,6 +33,9 @@ inline constexpr std::string_view kDepthStartsWord = "初状态数";
 inline constexpr std::string_view kMeanExpandedWord = "平均展开";
 inline constexpr std::string_view kMeanGeneratedWord = "平均生成";
 inline constexpr std::string_view kBranchingWord = "b*";
+inline constexpr std::string_view kMeanChildrenWord = "平均产生子节点";
+// b* of the children made: the textbook's search cost.
+inline constexpr std::string_view kChildBranchingWord = "b*（按子节点）";
 inline constexpr std::string_view kMeanMovesWord = "平均步数";
 inline constexpr std::string_view kSampledWord = "（抽样）";
 inline constexpr std::string_view kPublishedWord = "教科书";

@@ -114,10 +114,13 @@ inline constexpr std::string_view kComparedFewestBefore = "最少 ";
 inline constexpr std::string_view kComparedSearchColumn = "搜索方法";
 inline constexpr std::string_view kComparedExpandedColumn = "展开的节点数";
 inline constexpr std::string_view kComparedGeneratedColumn = "生成的节点数";
+inline constexpr std::string_view kComparedChildrenColumn = "产生的子节点数";
 inline constexpr std::string_view kComparedShortestColumn = "是否最短";
 inline constexpr std::string_view kComparedYes = "是";
 inline constexpr std::string_view kComparedNo = "否";
 inline constexpr std::string_view kComparedNoPath = "无路径";
+// The children made by the program's own search, which counts its nodes alone.
+inline constexpr std::string_view kComparedNotCounted = "不计";
 inline constexpr std::string_view kComparedShownMark = "（正在回放）";
 inline constexpr std::string_view kComparedDescribedNote =
     "本程序的搜索：展开的节点数是它展开的次数，生成的节点数是它列表中的全部节点，重复的也算在内。";

@@ -79,29 +79,34 @@ Module["randomBoard"] = function (goal, moves, pick) {
   }
 };
 
-function ravoAsk(exported, start, goal, algorithm, heuristic, weight) {
+// The words as texts in the module's memory, in turn, then use(their addresses).
+function ravoWithTexts(words, use, at) {
+  if (words.length === 0) return use(at || []);
+  return ravoWithText(String(words[0] || ""), function (wordAt) {
+    return ravoWithTexts(words.slice(1), use, (at || []).concat([wordAt]));
+  });
+}
+
+function ravoAsk(exported, start, goal, algorithm, heuristic, weight, limit) {
   ravoCheckBoard(start, "start");
   ravoCheckBoard(goal, "goal");
   var boards = _malloc(18 * 4);
   try {
     HEAP32.set(start, boards >> 2);
     HEAP32.set(goal, (boards >> 2) + 9);
-    return ravoWithText(String(algorithm || ""), function (algorithmAt) {
-      return ravoWithText(String(heuristic || ""), function (heuristicAt) {
-        return ravoWithText(String(weight || ""), function (weightAt) {
-          return UTF8ToString(exported(boards, boards + 36, algorithmAt, heuristicAt, weightAt));
-        });
-      });
+    return ravoWithTexts([algorithm, heuristic, weight, limit], function (at) {
+      return UTF8ToString(exported(boards, boards + 36, at[0], at[1], at[2], at[3]));
     });
   } finally {
     _free(boards);
   }
 }
 
-// The JSON text of the search of start towards goal ("" words take the defaults; the weight,
-// a text as ravo-solve --weight takes it, may be left out).
-Module["solveJson"] = function (start, goal, algorithm, heuristic, weight) {
-  return ravoAsk(_RavoSolveJson, start, goal, algorithm, heuristic, weight);
+// The JSON text of the search of start towards goal ("" words take the defaults; the weight
+// and the depth limit, texts as ravo-solve --weight and --limit take them, may be left out,
+// but a search that takes a limit needs one).
+Module["solveJson"] = function (start, goal, algorithm, heuristic, weight, limit) {
+  return ravoAsk(_RavoSolveJson, start, goal, algorithm, heuristic, weight, limit);
 };
 
 // The program's own search as the replay page draws it, in JSON (web/EngineDescent.h), with

@@ -44,9 +44,10 @@ extern "C" {
 
 // The JSON text of SolveToJson (EngineJson.h); it stays valid until the next call.
 const char* RavoSolveJson(const std::int32_t* start, const std::int32_t* goal,
-                          const char* algorithm, const char* heuristic, const char* weight) {
+                          const char* algorithm, const char* heuristic, const char* weight,
+                          const char* limit) {
     static std::string answer;
-    answer = SolveToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight);
+    answer = SolveToJson(BoardFrom(start), BoardFrom(goal), algorithm, heuristic, weight, limit);
     return answer.c_str();
 }
 

@@ -51,9 +51,25 @@ std::string ChosenJson(const SearchRequest& request) {
 
 }  // namespace
 
+std::optional<std::string_view> ReadLimit(std::string_view limit, SearchRequest& request) {
+    if (limit.empty()) {
+        return request.search->takesLimit ? std::optional<std::string_view>("LimitMissing")
+                                          : std::nullopt;
+    }
+    std::int32_t value = 0;
+    for (const char c : limit) {
+        if (c < '0' || c > '9' || value > kMostLimit) return "BadLimit";
+        value = value * 10 + (c - '0');
+    }
+    if (value > kMostLimit) return "BadLimit";
+    if (!request.search->takesLimit) return "LimitUnused";
+    request.limit = value;
+    return std::nullopt;
+}
+
 std::optional<std::string_view> ReadWords(std::string_view algorithm, std::string_view heuristic,
-                                          std::string_view weight, const SearchRow* empty,
-                                          SearchRequest& request) {
+                                          std::string_view weight, std::string_view limit,
+                                          const SearchRow* empty, SearchRequest& request) {
     request.search = algorithm.empty() ? empty : FindSearch(algorithm);
     if (!request.search) return "UnknownAlgorithm";
     request.estimate = request.search->takesEstimate ? &kDefaultEstimate : nullptr;
@@ -70,13 +86,15 @@ std::optional<std::string_view> ReadWords(std::string_view algorithm, std::strin
         if (!request.search->takesWeight) return "WeightUnused";
         request.weight = *parsed;
     }
-    return std::nullopt;
+    return ReadLimit(limit, request);
 }
 
 std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
-                        std::string_view heuristic, std::string_view weight) {
+                        std::string_view heuristic, std::string_view weight,
+                        std::string_view limit) {
     SearchRequest request{nullptr, nullptr, {}, start, goal};
-    if (auto refusal = ReadWords(algorithm, heuristic, weight, &DescribedSearch(), request)) {
+    if (auto refusal =
+            ReadWords(algorithm, heuristic, weight, limit, &DescribedSearch(), request)) {
         return Refusal(*refusal);
     }
     if (request.search->IsDescribed()) return DescribedJson(start, goal);

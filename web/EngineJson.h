@@ -15,6 +15,11 @@
 //   HeuristicUnused       a heuristic word for a search that uses none
 //   BadWeight             the weight is none ravo-solve --weight takes
 //   WeightUnused          a weight for a search that takes none
+//   LimitMissing          no depth limit for a search that needs one
+//   BadLimit              the limit is none ravo-solve --limit takes
+//   LimitUnused           a limit for a search that takes none
+//   NotReplayed           (the steps, web/EngineSteps.h) a search whose steps the page does
+//                         not tell
 // Each text ends with a line feed, as ravo-solve's output does.
 
 #include "search/board/Board.h"
@@ -25,17 +30,19 @@
 #include <string>
 #include <string_view>
 
-// The words are those of ravo-solve --algorithm, --heuristic and --weight; an empty algorithm
-// word is the described search, an empty heuristic word or weight the default (for a search
-// that takes one).
+// The words are those of ravo-solve --algorithm, --heuristic, --weight and --limit; an empty
+// algorithm word is the described search, an empty heuristic word or weight the default (for
+// a search that takes one); a search that takes a limit needs one.
 std::string SolveToJson(const Board& start, const Board& goal, std::string_view algorithm,
-                        std::string_view heuristic, std::string_view weight);
+                        std::string_view heuristic, std::string_view weight,
+                        std::string_view limit = {});
 
-// The search, estimate and weight the words name, into the request; the reason of a refusal
-// (UnknownAlgorithm to WeightUnused, above) otherwise. `empty` is the search of an empty word.
+// The search, estimate, weight and limit the words name, into the request; the reason of a
+// refusal (UnknownAlgorithm to LimitUnused, above) otherwise. `empty` is the search of an empty
+// word.
 std::optional<std::string_view> ReadWords(std::string_view algorithm, std::string_view heuristic,
-                                          std::string_view weight, const SearchRow* empty,
-                                          SearchRequest& request);
+                                          std::string_view weight, std::string_view limit,
+                                          const SearchRow* empty, SearchRequest& request);
 
 // {"refused":"<reason>"}, without a line feed.
 std::string RefusalJson(std::string_view reason);

@@ -18,10 +18,11 @@ std::optional<std::string> Refusal(const Board& start, const Board& goal,
                                    std::string_view weight, SearchRequest& request) {
     request = SearchRequest{nullptr, nullptr, {}, start, goal};
     // An empty word names no search here: the program's own has no steps of this kind.
-    if (auto refusal = ReadWords(algorithm, heuristic, weight, nullptr, request)) {
+    if (auto refusal = ReadWords(algorithm, heuristic, weight, {}, nullptr, request)) {
         return RefusalJson(*refusal);
     }
     if (request.search->IsDescribed()) return RefusalJson("UnknownAlgorithm");
+    if (!ReplaysSteps(*request.search)) return RefusalJson("NotReplayed");
     return UnsearchablePair(start, goal);
 }
 

@@ -146,7 +146,9 @@ private:
     [[gnu::always_inline]] bool Expand(End& end, const End& other, const Entry& entry) {
         using namespace bidirectional_detail;
         ++m_tally.expanded;
-        if (m_keepOrder) m_tally.order.push_back({entry.code, entry.g, 0, 0});
+        if (m_keepOrder && m_tally.order.size() < kMostKeptOrder) {
+            m_tally.order.push_back({entry.code, entry.g, 0, 0});
+        }
         SearchTrace* const told = Traced() && m_trace->Wants(m_tally.expanded) ? m_trace : nullptr;
         if (told) m_step.children.clear();
         const int blank = CodeBlankCell(entry.code);

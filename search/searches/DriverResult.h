@@ -16,7 +16,7 @@ struct DriverTally {
     std::int32_t moves = 0;
     std::int32_t childrenMade = 0;
     std::vector<Board> path;        // start to goal, with Found
-    std::vector<TakenBoard> order;  // where the request keeps it
+    std::vector<TakenBoard> order;  // where the request keeps it: the first kMostKeptOrder
 
     SearchCounts Counts() const {
         return {.expanded = expanded,

@@ -223,7 +223,9 @@ private:
     [[gnu::always_inline]] void Expand(Call& call) {
         ++m_tally.expanded;
         const auto g = static_cast<std::int32_t>(m_depth);  // the children's
-        if (m_keepOrder) m_tally.order.push_back({call.code, g - 1, call.h, call.f});
+        if (m_keepOrder && m_tally.order.size() < kMostKeptOrder) {
+            m_tally.order.push_back({call.code, g - 1, call.h, call.f});
+        }
         SearchTrace* const told = Traced() && m_trace->Wants(m_tally.expanded) ? m_trace : nullptr;
         if (told) m_step.children.clear();
         const int blank = CodeBlankCell(call.code);

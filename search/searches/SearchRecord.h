@@ -60,6 +60,10 @@ struct SearchIteration {
     friend constexpr bool operator==(const SearchIteration&, const SearchIteration&) = default;
 };
 
+// The most boards a result keeps in its order of expansion: a search that expands more (one that
+// runs in iterations, or a tree search) keeps the first ones only.
+inline constexpr std::size_t kMostKeptOrder = std::size_t{1} << 20;
+
 struct SearchResult {
     SearchEnd outcome = SearchEnd::Found;
     std::int32_t moves = 0;          // the path's length, with Found
@@ -70,7 +74,8 @@ struct SearchResult {
     std::int32_t childrenMade = 0;
     std::vector<Board> path;         // start to goal, both included, with Found
     std::vector<TakenBoard> order;   // the expanded boards in the order taken off, not the goal;
-                                     // empty where the request dropped it
+                                     // empty where the request dropped it; the first
+                                     // kMostKeptOrder alone of a search that expands more
     // Of a search that runs in iterations, each one's counts in turn, the last the one that
     // ended the search; the counts above are their sums. Empty for any other search.
     std::vector<SearchIteration> iterations;
@@ -164,8 +169,9 @@ struct ExpansionStep {
     // there: Open while still to be visited, Closed once visited.
     std::vector<BranchLevel> branch;
     // Of a search that runs in iterations: the iteration, from 0, and its bound (the depth
-    // limit or the f threshold). Of recursive best-first search: the f limit of the call that
-    // expands the taken board (kNoBound where none is). Else 0 and kNoBound.
+    // limit or the f threshold). Of a depth-limited search: 0 and its limit. Of recursive
+    // best-first search: the f limit of the call that expands the taken board (kNoBound where
+    // none is). Else 0 and kNoBound.
     std::int32_t iteration = 0;
     std::int32_t bound = kNoBound;
     // Of a bidirectional search: the end whose search expanded the taken board, and the other

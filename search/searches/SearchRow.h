@@ -50,6 +50,12 @@ struct KeyRule {
 struct SearchRow;
 class CSearcher;
 
+// What a search's steps hold besides the board expanded: one open list in the order of its
+// key; the current path of a depth-first search and the boards still to visit; the children of
+// the board a recursive best-first call expands, with their backed-up f values; or the two
+// open lists of a search from both ends.
+enum class SearchFrontier { OpenList, Path, RecursiveBest, BothEnds };
+
 // Where the table by depth runs a search: from every start; from a sample of each depth; from
 // every start where the depth's searches stay within a budget, else from the sample; not at
 // all (a search that needs a limit).
@@ -123,6 +129,7 @@ struct SearchRow {
     bool iterates = false;
     // Where the table by depth runs it (see tools/analysis/ByDepth.h).
     DepthRun byDepth = DepthRun::EveryStart;
+    SearchFrontier frontier = SearchFrontier::OpenList;
 
     bool IsDescribed() const { return driver == nullptr; }
 };

@@ -3,6 +3,7 @@
 #include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstDriver.h"
 #include "search/searches/Bidirectional.h"
+#include "search/searches/DepthFirstDriver.h"
 #include "search/searches/RecursiveBestFirst.h"
 
 #include <array>
@@ -35,12 +36,13 @@ KeyRule ByOrderAdded(SearchWeight) {
     return {};
 }
 
-// f = g + h, equal ones by the move order: the order the children were made in.
+// f = g + h, which IDA*'s thresholds test and by which recursive best-first search chooses
+// among the children of a call, equal ones by the move order they were made in.
 KeyRule ByTotal(SearchWeight) {
     return {.gWeight = 1, .hWeight = 1};
 }
 
-constexpr std::array<SearchRow, 7> kSearches{{
+constexpr std::array<SearchRow, 10> kSearches{{
     {.word = "described",
      .display = "described",
      .name = "本程序的搜索",
@@ -80,6 +82,44 @@ constexpr std::array<SearchRow, 7> kSearches{{
      .key = &ByOrderAdded,
      .shortest = true,
      .byDepth = DepthRun::Sample},
+    // The depth-first rows take their boards in the order they meet them (the children of the
+    // board expanded last first), by no key: the key of depth-limited search and iterative
+    // deepening is 0 for every board, as breadth-first's is; IDA*'s is the f its thresholds
+    // test.
+    {.word = "dls",
+     .display = "depth-limited",
+     .name = "深度受限搜索",
+     .says = "depth-limited: depth-first down to a depth limit, never back onto a board of "
+             "its own path; LimitReached where it cut a branch there and found no path",
+     .driver = &kDepthLimitedDriver,
+     .key = &ByOrderAdded,
+     .takesLimit = true,
+     .takesTree = true,
+     .byDepth = DepthRun::None},
+    {.word = "ids",
+     .display = "iterative deepening",
+     .name = "迭代加深搜索",
+     .says = "iterative deepening: depth-limited search under the limits 0, 1, 2, ... until "
+             "one finds the goal",
+     .driver = &kIterativeDeepeningDriver,
+     .key = &ByOrderAdded,
+     .shortest = true,
+     .takesTree = true,
+     .iterates = true,
+     .byDepth = DepthRun::WithinBudget},
+    {.word = "idastar",
+     .display = "IDA*",
+     .name = "IDA* 搜索",
+     .says = "IDA*: depth-first while f = g + h stays within a threshold, first the start's "
+             "h, then each time the least f that passed it",
+     .driver = &kIdaStarDriver,
+     .key = &ByTotal,
+     .keyName = "f",
+     .takesEstimate = true,
+     .shortest = true,
+     .takesTree = true,
+     .iterates = true,
+     .byDepth = DepthRun::WithinBudget},
     {.word = "rbfs",
      .display = "recursive best-first",
      .name = "递归最佳优先搜索",
@@ -92,7 +132,8 @@ constexpr std::array<SearchRow, 7> kSearches{{
      .takesEstimate = true,
      .shortest = true,
      .takesTree = true,
-     .byDepth = DepthRun::WithinBudget},
+     .byDepth = DepthRun::WithinBudget,
+     .frontier = SearchFrontier::RecursiveBest},
     {.word = "bidir",
      .display = "bidirectional",
      .name = "双向广度优先搜索",
@@ -101,7 +142,8 @@ constexpr std::array<SearchRow, 7> kSearches{{
      .driver = &kBidirectionalDriver,
      .key = &ByOrderAdded,
      .shortest = true,
-     .byDepth = DepthRun::WithinBudget},
+     .byDepth = DepthRun::WithinBudget,
+     .frontier = SearchFrontier::BothEnds},
 }};
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The searches a user can choose, one row each (SearchRow.h), in the order every list shows
 // them (options, help, comparison, tables, the page's choices): the program's own search first,
-// then those that order one open list. A new search is a row here, with its key rule or a
-// driver of its own.
+// then those that order one open list, then those that search depth-first. A new search is a
+// row here, with its key rule or a driver of its own.
 
 #include "search/searches/SearchRow.h"
 

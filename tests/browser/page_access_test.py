@@ -7,10 +7,11 @@ and frame stands out from what lies behind it as the page's computed styles draw
 differ by more than colour; every control shows a ring when focused; the focus stays on a
 usable control when its button goes out of use, in both replays; the live region is for
 screen readers alone and speaks at most once a second while the replay plays; the zoom opens
-fitted to the window, or at --scale, and enlarges the drawing. The page of the searches by
-depth, for a made-up table that the fixture writer gives without the minute of the whole sweep,
-is held to the same: no violation, every text and frame standing out, the table's scrolling
-region reachable by keyboard with a ring.
+fitted to the window, or at --scale, and enlarges the drawing. The pages of the sweep (the
+searches by depth, for a made-up table that the fixture writer gives without the minute of the
+whole sweep, and the estimates against the fewest moves) are held to the same: no violation,
+every text and frame standing out, the tables' scrolling regions reachable by keyboard with a
+ring.
 
 Usage: page_access_test.py RAVO-SOLVE CHROMIUM NPM-CACHE AXE-VERSION [DEPTH-PAGE-WRITER]
 """
@@ -45,6 +46,16 @@ STEPS_SEARCHES = [
     ("AStar", "1 2 3/4 6 8/7 5 0", ["--algorithm", "astar", "--heuristic", "misplaced"]),
     ("WeightedAStar", "8 1 3/4 0 2/7 6 5", ["--algorithm", "wastar"]),
     ("BreadthFirst", "1 2 3/4 0 6/7 5 8", ["--algorithm", "bfs"]),
+]
+# name, what writes the page at a path, what the colours must be read from, the tables'
+# regions that scroll, whether the first is wider than the window: the pages of the sweep, the
+# one of the searches by depth for a made-up table that the fixture writer gives without the
+# minute of the whole sweep
+SWEEP_PAGES = [
+    ("ByDepth", lambda path: [DEPTH_PAGE_WRITER, path],
+     {"text in a board", "frame of path", "frame of line"}, 1, True),
+    ("Estimates", lambda path: [SOLVE, "--sweep", "--estimates", "--render", path],
+     {"text in a board", "frame of line"}, 3, True),
 ]
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 TEXT_CONTRAST = 4.5
@@ -302,16 +313,18 @@ class PageAccessTest(unittest.TestCase):
 
 
 @unittest.skipUnless(len(sys.argv) > 5, "no writer of the depth page given")
-class DepthPageAccessTest(unittest.TestCase):
-    """The page of the searches by depth: a table, a chart and sentences, with no script."""
+class SweepPageAccessTest(unittest.TestCase):
+    """The pages of the sweep (SWEEP_PAGES): tables, charts and sentences, with no script."""
 
     @classmethod
     def setUpClass(cls):
         cls.axe = axe_script(NPM_CACHE, AXE_VERSION)
         cls.pages = PageFolder(SOLVE)
-        path = os.path.join(cls.pages.path, "depth.html")
-        subprocess.run([DEPTH_PAGE_WRITER, path], check=True)
-        cls.url = "file://" + path
+        cls.urls = {}
+        for name, writer, *_ in SWEEP_PAGES:
+            path = os.path.join(cls.pages.path, f"{name}.html")
+            subprocess.run(writer(path), check=True, capture_output=True)
+            cls.urls[name] = "file://" + path
         cls.browser = Browser(CHROMIUM)
 
     @classmethod
@@ -319,38 +332,49 @@ class DepthPageAccessTest(unittest.TestCase):
         cls.browser.close()
         cls.pages.remove()
 
-    def setUp(self):
-        self.browser.open(self.url)
+    def open(self, name):
+        self.browser.open(self.urls[name])
 
     def test_axe_finds_no_violation(self):
-        self.assertEqual(axe_violations(self.browser, self.axe), [])
+        for name, *_ in SWEEP_PAGES:
+            with self.subTest(page=name):
+                self.open(name)
+                self.assertEqual(axe_violations(self.browser, self.axe), [])
 
     def test_texts_and_frames_stand_out_from_their_background(self):
-        pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
-        self.assertEqual(weak_colour_pairs(pairs), [])
-        # The chart was read: its axes' words and its legend, its lines and its markers.
-        self.assertLessEqual({"text in a board", "frame of path", "frame of line"},
-                             {p["what"] for p in pairs})
+        for name, _, read, *_ in SWEEP_PAGES:
+            with self.subTest(page=name):
+                self.open(name)
+                pairs = self.browser.evaluate(READ_COLOUR_PAIRS)
+                self.assertEqual(weak_colour_pairs(pairs), [])
+                # The charts were read: their axes' words and what they draw.
+                self.assertLessEqual(read, {p["what"] for p in pairs})
 
-    def test_the_table_scrolls_in_a_region_the_keyboard_reaches_with_a_ring(self):
+    def test_the_tables_scroll_in_regions_the_keyboard_reaches_with_a_ring(self):
+        for name, _, _, regions, wide in SWEEP_PAGES:
+            with self.subTest(page=name):
+                self.open(name)
+                self.check_regions(regions, wide)
+
+    def check_regions(self, regions, wide):
         seen = []
-        for _ in range(10):
+        for _ in range(12):
             self.browser.press("Tab", "Tab", 9)
             ring = self.browser.evaluate(READ_FOCUS_RING)
             if ring["tag"] == "BODY" or ring in seen:
                 break
             seen.append(ring)
         region = [r for r in seen if r["tag"] == "DIV"]
-        self.assertEqual(len(region), 1, seen)
-        self.assertNotEqual(region[0]["style"], "none")
-        self.assertGreaterEqual(region[0]["width"], 2)
-        self.assertGreaterEqual(contrast(region[0]["colour"], region[0]["around"]),
-                                FRAME_CONTRAST)
-        wide = self.browser.evaluate("""(() => {
+        self.assertEqual(len(region), regions, seen)
+        for one in region:
+            self.assertNotEqual(one["style"], "none")
+            self.assertGreaterEqual(one["width"], 2)
+            self.assertGreaterEqual(contrast(one["colour"], one["around"]), FRAME_CONTRAST)
+        scrolls = self.browser.evaluate("""(() => {
           const region = document.querySelector('.scroller');
           return region.scrollWidth > region.clientWidth;
         })()""")
-        self.assertTrue(wide, "the table is wider than the window, so the region scrolls")
+        self.assertEqual(scrolls, wide, "whether the first table is wider than the window")
 
 
 class LiveRegionTest(unittest.TestCase):

@@ -39,6 +39,9 @@ STUCK = [4, 2, 8, 6, 0, 1, 3, 5, 7]
 # from the goal.
 DESCRIBED_OUTCOMES = {"Found": "到达末状态", "GaveUp": "节点数达到上限，放弃",
                       "Exhausted": "无路可走，停止；未到达末状态"}
+# The other searches' ends on these pairs: depth-limited search runs under the limit 0 and cuts
+# the start.
+CHOSEN_OUTCOMES = {"Found": "到达末状态", "LimitReached": "深度限制内没有路径"}
 
 TABLE = """(() => {
   const section = document.getElementById('searches');
@@ -48,9 +51,10 @@ TABLE = """(() => {
     title: document.getElementById('searches-title').textContent,
     fewest: text('searches-fewest'),
     heads: [...section.querySelectorAll('thead th')].map(th => th.textContent),
+    replayed: [...document.querySelectorAll('#algorithm option')].map(o => o.value),
     rows: [...section.querySelectorAll('tbody tr')].map(tr => ({
-      name: tr.querySelector('th a').textContent,
-      href: tr.querySelector('th a').getAttribute('href'),
+      name: (tr.querySelector('th a') || tr.querySelector('th').firstChild).textContent,
+      href: tr.querySelector('th a') ? tr.querySelector('th a').getAttribute('href') : null,
       cells: [...tr.querySelectorAll('td')].map(td => td.textContent),
       current: tr.getAttribute('aria-current'),
       mark: [...tr.querySelectorAll('.shown-mark')].map(span => span.textContent),
@@ -101,7 +105,7 @@ def compare_rows(start, goal, weight=None):
                                board_text(goal)], capture_output=True, timeout=120, check=True)
         alone = json.loads(done.stdout)
         row.update({key: alone[key] for key in ("weight", "outcome", "moves", "expanded",
-                                                "generated")})
+                                                "generated", "children_made")})
         row["shortest"] = None
     fewest = {r["moves"] for r in rows if r["shortest"]}.pop()
     for row in rows:
@@ -155,10 +159,13 @@ class PageCompareTest(PanelSession):
             else:
                 moves_text = str(moves) + (f"，最少 {fewest} 步" if moves > fewest else "")
             shortest = {None: "无路径", True: "是", False: "否"}[row["shortest"]]
-            outcome = DESCRIBED_OUTCOMES[row["outcome"]] if described else "到达末状态"
+            outcome = (DESCRIBED_OUTCOMES if described else CHOSEN_OUTCOMES)[row["outcome"]]
+            # The program's own search counts its nodes alone.
+            children = row["children_made"]
             expected.append({"algorithm": algorithm, "heuristic": heuristic, "name": name,
                              "weight": row.get("weight"), "outcome": outcome,
                              "cells": [moves_text, str(row["expanded"]), str(row["generated"]),
+                                       "不计" if children is None else str(children),
                                        shortest]})
         return fewest, expected
 
@@ -170,7 +177,7 @@ class PageCompareTest(PanelSession):
         self.assertEqual(table["title"], "各种搜索的比较")
         self.assertEqual(table["fewest"], f"最少 {fewest} 步")
         self.assertEqual(table["heads"], ["搜索方法", "结果", "步数", "展开的节点数",
-                                          "生成的节点数", "是否最短"])
+                                          "生成的节点数", "产生的子节点数", "是否最短"])
         self.assertEqual(len(table["rows"]), len(expected))
         for row, want in zip(table["rows"], expected):
             with self.subTest(want["name"]):
@@ -183,7 +190,9 @@ class PageCompareTest(PanelSession):
                     address += f"&heuristic={want['heuristic']}"
                 if want["weight"] is not None:
                     address += f"&weight={want['weight']}"
-                self.assertEqual(row["href"], address + "&step=end")
+                # A search the panel does not offer has no replay to link to.
+                replayed = want["algorithm"] in table["replayed"]
+                self.assertEqual(row["href"], address + "&step=end" if replayed else None)
                 current = (want["algorithm"], want["heuristic"]) == shown
                 self.assertEqual(row["current"], "true" if current else None)
                 self.assertEqual(row["mark"], ["（正在回放）"] if current else [])

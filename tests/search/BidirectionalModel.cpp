@@ -1,5 +1,7 @@
 #include "tests/search/BidirectionalModel.h"
 
+#include "tests/search/SearchTestUtil.h"
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -92,7 +94,7 @@ private:
         step.taken = {board, taken.g, 0, 0};
         const std::int32_t g = taken.g + 1;
         bool met = false;
-        for (const Board& child : ModelMoves(board)) {
+        for (const Board& child : BoardsOneMoveAway(board)) {
             ++m_run.result.childrenMade;
             const auto mine = end.reached.find(child);
             ChildFate fate = ChildFate::Added;
@@ -140,7 +142,7 @@ private:
         chain.pop_back();
         for (const Board& parent : chain) {
             BranchLevel level{{parent, end.reached.at(parent).g, 0, 0}, {}};
-            for (const Board& child : ModelMoves(parent)) {
+            for (const Board& child : BoardsOneMoveAway(parent)) {
                 const auto reached = end.reached.find(child);
                 if (reached == end.reached.end() || reached->second.parent != parent) continue;
                 level.children.push_back({{child, reached->second.g, 0, 0},

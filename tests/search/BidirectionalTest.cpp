@@ -2,7 +2,7 @@
 // meet, the counts and the side of each layer worked out by hand on boards a few moves from the
 // goal; the searcher against the plain model (BidirectionalModel.h) expansion by expansion, with
 // the length the proof in the core gives from the layer of the meeting; and nothing of its steps
-// left to the next search. Its shortest paths and its budget are in OwnDriversTest.cpp.
+// left to the next search. Its shortest paths and its budget are in RecursiveAndBidirectionalTest.cpp.
 
 #include "search/board/DistanceLayers.h"
 #include "search/searches/Searcher.h"

@@ -1,5 +1,7 @@
 #include "tests/search/RecursiveBestFirstModel.h"
 
+#include "tests/search/SearchTestUtil.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -71,7 +73,7 @@ private:
         m_run.result.order.push_back({PackBoard(node.board), node.g, node.h, node.key});
         std::vector<Child> children;
         ExpansionStep step;
-        for (const Board& board : ModelMoves(node.board)) {
+        for (const Board& board : BoardsOneMoveAway(node.board)) {
             if (m_repeats == RepeatCheck::Parent && parent == board) continue;
             ++m_run.result.childrenMade;
             const std::int32_t h = H(board);

@@ -2,7 +2,7 @@
 // worked out by hand on boards a few moves from the goal, a failure backed up included, with
 // each check of repeated boards; and the searcher against the plain model of the textbook's
 // function (RecursiveBestFirstModel.h) expansion by expansion, with every estimate and every
-// check of repeated boards. Its shortest paths and its budget are in OwnDriversTest.cpp.
+// check of repeated boards. Its shortest paths and its budget are in RecursiveAndBidirectionalTest.cpp.
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/Searcher.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -211,6 +212,23 @@ TEST(RbfsHandOrder, ListsEachExpansionWithTheFItWasCalledWith) {
                                         Scored("1 2 3/4 8 5/7 0 6", 1, 3, 4),
                                         Scored("1 2 3/4 0 5/7 8 6", 2, 2, 4),
                                         Scored("1 2 3/4 5 0/7 8 6", 3, 1, 4)}));
+}
+
+// A tree search that makes every child expands the farthest board again and again: its order
+// keeps the first boards it expanded, as many as a result keeps.
+TEST(RbfsLongOrder, KeepsTheFirstBoardsExpanded) {
+    CSearcher searcher;
+    SearchRequest request =
+        RbfsRequest("misplaced", B("8 6 7/2 5 4/3 0 1"), kGoal, RepeatCheck::None);
+    request.budget = static_cast<std::int32_t>(kMostKeptOrder) + 100;
+    const SearchResult result = searcher.Solve(request);
+    EXPECT_EQ(result.outcome, SearchEnd::OverBudget);
+    EXPECT_EQ(result.expanded, request.budget);
+    ASSERT_EQ(result.order.size(), kMostKeptOrder);
+    EXPECT_EQ(result.order.front(), (TakenBoard{PackBoard(request.start), 0, 7, 7}));
+    request.budget = 20;
+    const SearchResult first = searcher.Solve(request);
+    EXPECT_TRUE(std::equal(first.order.begin(), first.order.end(), result.order.begin()));
 }
 
 // One estimate (or none) with one check of repeated boards.

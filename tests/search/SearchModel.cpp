@@ -51,7 +51,8 @@ public:
             if (taken.board == m_goal) return Found(taken);
             m_known[taken.board].closed = true;
             ++m_run.result.expanded;
-            m_run.result.childrenMade += static_cast<std::int32_t>(ModelMoves(taken.board).size());
+            m_run.result.childrenMade +=
+                static_cast<std::int32_t>(BoardsOneMoveAway(taken.board).size());
             m_run.result.order.push_back({PackBoard(taken.board), taken.g, taken.h, taken.key});
             Expand(taken, ties);
         }
@@ -105,7 +106,7 @@ private:
         step.taken = taken;
         step.tiedOnKey = ties.onKey;
         step.tiedOnKeyAndEstimate = ties.onKeyAndEstimate;
-        for (const Board& child : ModelMoves(taken.board)) {
+        for (const Board& child : BoardsOneMoveAway(taken.board)) {
             const ChildFate fate = Offer(child, taken.g + 1, taken.board);
             step.children.push_back({Scored(child, taken.g + 1), fate});
         }
@@ -143,25 +144,6 @@ private:
 
 ModelRun ModelSearch(const SearchRequest& request) {
     return Model(request).Run(request.start);
-}
-
-std::vector<Board> ModelMoves(const Board& board) {
-    const auto blank = static_cast<int>(
-        std::find(board.cells.begin(), board.cells.end(), 0) - board.cells.begin());
-    const int row = blank / 3;
-    const int col = blank % 3;
-    constexpr int kRowStep[] = {-1, 0, 1, 0};
-    constexpr int kColStep[] = {0, 1, 0, -1};
-    std::vector<Board> moves;
-    for (int d = 0; d < 4; ++d) {
-        const int r = row + kRowStep[d];
-        const int c = col + kColStep[d];
-        if (r < 0 || r > 2 || c < 0 || c > 2) continue;
-        Board next = board;
-        std::swap(next.cells[blank], next.cells[r * 3 + c]);
-        moves.push_back(next);
-    }
-    return moves;
 }
 
 const std::vector<ExpansionStep>& ExpectTheModelsRun(CSearcher& searcher,

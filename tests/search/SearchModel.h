@@ -8,20 +8,16 @@
 #include "search/searches/SearchRecord.h"
 #include "search/searches/SearchRow.h"
 
-class CSearcher;
-
 #include <optional>
 #include <vector>
+
+class CSearcher;
 
 struct ModelRun {
     SearchResult result;
     std::vector<ExpansionStep> steps;
     std::optional<ScoredBoard> goal;  // as it was taken off
 };
-
-// The boards one move away, the blank moving up, right, down, left: found from rows and
-// columns, for the models of every search.
-std::vector<Board> ModelMoves(const Board& board);
 
 // The request's search must order one open list (its key rule is given); start and goal must
 // be permutation boards that moves can join.

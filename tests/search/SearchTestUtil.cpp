@@ -112,6 +112,25 @@ Board SolvableBoard(std::mt19937& random, const Board& goal) {
     return board;
 }
 
+std::vector<Board> BoardsOneMoveAway(const Board& board) {
+    const auto blank = static_cast<int>(
+        std::find(board.cells.begin(), board.cells.end(), 0) - board.cells.begin());
+    const int row = blank / 3;
+    const int col = blank % 3;
+    constexpr int kRowStep[] = {-1, 0, 1, 0};
+    constexpr int kColStep[] = {0, 1, 0, -1};
+    std::vector<Board> moves;
+    for (int d = 0; d < 4; ++d) {
+        const int r = row + kRowStep[d];
+        const int c = col + kColStep[d];
+        if (r < 0 || r > 2 || c < 0 || c > 2) continue;
+        Board next = board;
+        std::swap(next.cells[blank], next.cells[r * 3 + c]);
+        moves.push_back(next);
+    }
+    return moves;
+}
+
 Board Walk(std::mt19937& random, Board board, int steps) {
     for (int i = 0; i < steps; ++i) {
         const int blank = BlankCell(board);
@@ -209,9 +228,10 @@ std::vector<SearchCombo> DriverCombos(const std::vector<SearchWeight>& weights) 
     return CombosWhere(weights, [](const SearchRow& row) { return !row.IsDescribed(); });
 }
 
-std::vector<SearchCombo> OwnDriverCombos() {
+std::vector<SearchCombo> RecursiveAndBothEndsCombos() {
     const std::vector<SearchCombo> graph = CombosWhere({SearchWeight{}}, [](const SearchRow& row) {
-        return !row.IsDescribed() && row.driver != &kBestFirstDriver;
+        return row.frontier == SearchFrontier::RecursiveBest ||
+               row.frontier == SearchFrontier::BothEnds;
     });
     std::vector<SearchCombo> combos;
     for (const SearchCombo& combo : graph) {

@@ -70,6 +70,10 @@ struct SearchCombo {
 // join it to the goal.
 Board SolvableBoard(std::mt19937& random, const Board& goal);
 
+// The boards one move away, the blank moving up, right, down, left: found from rows and
+// columns, for the plain models of the searches.
+std::vector<Board> BoardsOneMoveAway(const Board& board);
+
 // The board after `steps` random moves of the blank from `board`.
 Board Walk(std::mt19937& random, Board board, int steps);
 
@@ -86,6 +90,8 @@ std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weight
 // The same of every row with a driver, the best-first core's or one of its own.
 std::vector<SearchCombo> DriverCombos(const std::vector<SearchWeight>& weights);
 
-// Every row with a driver of its own, with each estimate it takes and, where it takes other
-// checks of repeated boards than the graph search's, with each of those too.
-std::vector<SearchCombo> OwnDriverCombos();
+// Every row whose steps hold the children of a recursive best-first call or the two open lists
+// of a search from both ends (SearchFrontier::RecursiveBest, BothEnds), with each estimate it
+// takes and, where it takes other checks of repeated boards than the graph search's, with each
+// of those too.
+std::vector<SearchCombo> RecursiveAndBothEndsCombos();

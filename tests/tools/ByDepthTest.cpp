@@ -161,23 +161,23 @@ TEST(BoardIndex, NumbersEachClassWithoutAGapOrATwin) {
     }
 }
 
-// The exact columns are every search that runs from every start, with every estimate it
-// takes, in the tables' order; the sampled ones every search that runs from the sample; the
-// others (within a budget, or not at all) are in neither.
+// The exact columns are every search that takes an estimate with every estimate, in the
+// tables' order; the sampled ones every other search but the program's own. The searches the
+// table runs nowhere (one that needs a depth limit) or not yet (one to run within a budget:
+// the depth-first searches that run in iterations) have no column.
 TEST(DepthColumns, AreEverySearchOfTheTableWithEveryEstimate) {
     std::vector<std::string> exact;
     std::vector<std::string> sampled;
     for (const SearchRow& search : Searches()) {
-        std::vector<std::string>* columns = search.byDepth == DepthRun::EveryStart ? &exact
-                                            : search.byDepth == DepthRun::Sample   ? &sampled
-                                                                                   : nullptr;
-        if (columns == nullptr) continue;
+        if (search.byDepth == DepthRun::None || search.byDepth == DepthRun::WithinBudget) {
+            continue;
+        }
         if (!search.takesEstimate) {
-            columns->push_back(std::string(search.word));
+            sampled.push_back(std::string(search.word));
             continue;
         }
         for (const EstimateRow& estimate : kEstimates) {
-            columns->push_back(std::string(search.word) + "_" + std::string(estimate.info.word));
+            exact.push_back(std::string(search.word) + "_" + std::string(estimate.info.word));
         }
     }
     std::vector<std::string> exactGot;
@@ -233,7 +233,7 @@ CountSums SolvedSums(const std::vector<std::int32_t>& ranks, const DepthColumn& 
     for (std::int32_t rank : ranks) {
         const SearchResult r = searcher.Solve(ColumnRequest(column, PermutationAt(rank), kGoal));
         sums = {sums.starts + 1, sums.expanded + r.expanded, sums.generated + r.generated,
-                sums.moves + r.moves};
+                sums.moves + r.moves, sums.childrenMade + r.childrenMade};
     }
     return sums;
 }
@@ -349,14 +349,15 @@ TEST(SampleStarts, TakesAllWhenThereAreNoMore) {
     EXPECT_EQ(SampleStarts(few, 100, draws), few);
 }
 
-// Two rows of made-up sums: every exact column of length 1 expanded 1 and generated 4 on the
-// mean, so an A* column's b* is 4 and a greedy one's moves 1.
+// Two rows of made-up sums: every exact column of length 1 expanded 1, generated 4 and made 3
+// children on the mean, so an A* column's b* is 4 and its b* of the children 3, and a greedy
+// one's moves 1.
 DepthTable TwoRows() {
     DepthTable table(2);
-    for (CountSums& sums : table[0].exact) sums = {1, 0, 1, 0};
-    for (CountSums& sums : table[0].sampled) sums = {1, 0, 1, 0};
-    for (CountSums& sums : table[1].exact) sums = {2, 2, 8, 2};
-    for (CountSums& sums : table[1].sampled) sums = {2, 3, 10, 2};
+    for (CountSums& sums : table[0].exact) sums = {1, 0, 1, 0, 0};
+    for (CountSums& sums : table[0].sampled) sums = {1, 0, 1, 0, 0};
+    for (CountSums& sums : table[1].exact) sums = {2, 2, 8, 2, 6};
+    for (CountSums& sums : table[1].sampled) sums = {2, 3, 10, 2, 8};
     return table;
 }
 
@@ -367,14 +368,19 @@ TEST(ByDepthWriter, JsonGivesEachLengthItsMeansAndNoBranchingAtZero) {
     for (const char* piece :
          {"{\"goal\":\"1 2 3/4 5 6/7 8 0\",\"breadth_first_sample\":100,",
           "\"depths\":[{\"depth\":0,\"starts\":1,\"greedy_manhattan\":{\"starts\":1,"
-          "\"expanded\":0,\"generated\":1,\"moves\":0}",
-          "\"astar_manhattan\":{\"starts\":1,\"expanded\":0,\"generated\":1,\"b_star\":null}",
+          "\"expanded\":0,\"generated\":1,\"children_made\":0,\"moves\":0}",
+          "\"astar_manhattan\":{\"starts\":1,\"expanded\":0,\"generated\":1,\"children_made\":0,"
+          "\"b_star\":null,\"b_star_children\":null}",
           "{\"depth\":1,\"starts\":2,\"greedy_manhattan\":{\"starts\":2,\"expanded\":1,"
-          "\"generated\":4,\"moves\":1}",
-          "\"astar_linear\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"b_star\":4}",
-          "\"greedy_misplaced\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"moves\":1}",
-          "\"wastar_manhattan\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"moves\":1}",
-          "\"breadth_first_sampled\":{\"starts\":2,\"expanded\":1.5,\"generated\":5}}]}\n"}) {
+          "\"generated\":4,\"children_made\":3,\"moves\":1}",
+          "\"astar_linear\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
+          "\"b_star\":4,\"b_star_children\":3}",
+          "\"greedy_misplaced\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
+          "\"moves\":1}",
+          "\"wastar_manhattan\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
+          "\"moves\":1}",
+          "\"breadth_first_sampled\":{\"starts\":2,\"expanded\":1.5,\"generated\":5,"
+          "\"children_made\":4}}]}\n"}) {
         EXPECT_NE(json.find(piece), std::string::npos) << piece << "\nin " << json;
     }
 }
@@ -406,8 +412,10 @@ TEST(ByDepthWriter, TextMarksTheMissingBranchingAndTheSample) {
     const std::string text = out.str();
     EXPECT_NE(text.find("breadth-first, sampled"), std::string::npos) << text;
     EXPECT_NE(text.find("seed " + std::to_string(kBreadthFirstSeed)), std::string::npos);
-    EXPECT_NE(text.find("      1.00      4.00  4.0000"), std::string::npos) << text;
-    EXPECT_NE(text.find("      0.00      1.00       -"), std::string::npos) << text;
+    EXPECT_NE(text.find("       1.00       4.00       3.00  4.0000  3.0000"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("       0.00       1.00       0.00       -       -"), std::string::npos)
+        << text;
 }
 
 // The header names each exact column by its search's name in the table and its estimate's

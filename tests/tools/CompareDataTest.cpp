@@ -41,7 +41,8 @@ struct CompareCase {
     std::string fewestLine;
     // "<outcome>|<moves>|<shortest>" as the page's cells say them, in SearchChoices() order:
     // the program's own, greedy, A* and weighted A* each by Manhattan, misplaced and linear
-    // conflict, breadth-first, recursive best-first by each estimate, bidirectional.
+    // conflict, breadth-first, depth-limited, iterative deepening, IDA* by each estimate,
+    // recursive best-first by each estimate, bidirectional.
     std::vector<std::string> rows;
 };
 
@@ -52,6 +53,8 @@ void PrintTo(const CompareCase& c, std::ostream* os) {
 std::string Reached(const std::string& moves, const std::string& shortest) {
     return std::string(kReached) + "|" + moves + "|" + shortest;
 }
+
+// Depth-limited search runs under the request's limit, 0 here: it cuts the start.
 
 constexpr const char* kRefusedRow = "不是 0 到 8 各出现一次的棋盘，没有搜索|无路径|无路径";
 
@@ -100,15 +103,17 @@ const CompareCase kCompareCases[] = {
       Reached("23，最少 21 步", "否"), Reached("53，最少 21 步", "否"),
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("23，最少 21 步", "否"), Reached("21", "是"),
-      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
+      Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
     {"DescribedStopsStuck", kStuck, kGoal, {}, "最少 22 步",
      {"子节点都已出现过，无路可走，停止；未到达末状态|无路径|无路径",
       Reached("50，最少 22 步", "否"), Reached("42，最少 22 步", "否"),
       Reached("34，最少 22 步", "否"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
       Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是"),
-      Reached("22", "是")}},
+      Reached("22", "是"), Reached("22", "是"),
+      Reached("22", "是"), Reached("22", "是"), Reached("22", "是"), Reached("22", "是")}},
     // The weight of the replay shown: weighted A* by Manhattan distance keeps to the fewest
     // at 1.5, where it does not at 2.
     {"WeightOfThePage", kGivesUp, kGoal, SearchWeight{15}, "最少 21 步",
@@ -117,7 +122,9 @@ const CompareCase kCompareCases[] = {
       Reached("23，最少 21 步", "否"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
       Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
-      Reached("21", "是"), Reached("21", "是")}},
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"),
+      Reached("21", "是"), Reached("21", "是"), Reached("21", "是"), Reached("21", "是")}},
+    // Every search takes the start as the goal before any limit can cut it.
     {"StartIsTheGoal", kGoal, kGoal, {}, "最少 0 步",
      std::vector<std::string>(SearchChoices().size(), Reached("0", "是"))},
     // The others take no board that repeats a value: nothing is said of the fewest moves. The
@@ -141,7 +148,8 @@ TEST(ComparePageRows, NameEachSearchAsItsReplayIsNamed) {
     EXPECT_EQ(rows.front().dump(),
               R"({"algorithm":"described","heuristic":"","name":"本程序的搜索",)"
               R"("outcome":"子节点都已出现过，无路可走，停止；未到达末状态","moves":null,)"
-              R"("movesText":"无路径","expanded":11,"generated":34,"shortest":null,)"
+              R"("movesText":"无路径","expanded":11,"generated":34,"childrenText":"不计",)"
+              R"("replayed":true,"shortest":null,)"
               R"("shortestText":"无路径"})");
     const auto weighted = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
         return row["algorithm"] == "wastar" && row["heuristic"] == "linear";
@@ -155,6 +163,12 @@ TEST(ComparePageRows, NameEachSearchAsItsReplayIsNamed) {
     EXPECT_EQ((*breadthFirst)["name"], "广度优先搜索");
     EXPECT_EQ((*breadthFirst)["heuristic"], "");
     EXPECT_FALSE(breadthFirst->contains("weight"));
+    const auto idaStar = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        return row["algorithm"] == "idastar" && row["heuristic"] == "linear";
+    });
+    ASSERT_NE(idaStar, rows.end());
+    EXPECT_EQ((*idaStar)["name"], "IDA* 搜索，线性冲突");
+    EXPECT_FALSE(idaStar->contains("weight"));
     EXPECT_EQ(rows.back()["name"], "双向广度优先搜索");
     EXPECT_EQ(rows.back()["heuristic"], "");
 }

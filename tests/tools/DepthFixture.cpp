@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 DepthTable MadeUpTable(std::size_t depths) {
@@ -10,14 +12,18 @@ DepthTable MadeUpTable(std::size_t depths) {
     for (std::size_t d = 0; d < depths; ++d) {
         const std::int64_t starts = static_cast<std::int64_t>(d) + 1;
         const auto scale = static_cast<std::int64_t>(std::pow(10.0, static_cast<double>(d / 4)));
-        const auto fill = [&](std::vector<CountSums>& sums, std::size_t first) {
-            for (std::size_t i = 0; i < sums.size(); ++i) {
-                const auto expanded = static_cast<std::int64_t>(first + i + 1) * scale * starts;
-                sums[i] = {starts, expanded, 3 * expanded, starts * starts};
-            }
+        const auto sumsOf = [&](std::size_t column) {
+            const auto expanded = static_cast<std::int64_t>(column + 1) * scale * starts;
+            return CountSums{starts, expanded, 3 * expanded, starts * starts, 2 * expanded};
         };
-        fill(table[d].exact, 0);
-        fill(table[d].sampled, table[d].exact.size());
+        std::size_t column = 0;
+        for (CountSums& sums : table[d].exact) sums = sumsOf(column++);
+        // The budgeted columns in turn from every start and from the sample.
+        for (std::size_t i = 0; i < table[d].budgeted.size(); ++i) {
+            table[d].budgeted[i] = {i % 2 == 0 ? CellRun::EveryStart : CellRun::Sample,
+                                    sumsOf(column++)};
+        }
+        for (CountSums& sums : table[d].sampled) sums = sumsOf(column++);
     }
     return table;
 }
@@ -65,4 +71,17 @@ ParsedPage ParsePage(const std::string& page) {
     parsed.wellFormed = !xml.hasError();
     parsed.error = xml.errorString().toStdString();
     return parsed;
+}
+
+void ExpectAPageOnItsOwn(const ParsedPage& page) {
+    ASSERT_TRUE(page.wellFormed) << page.error;
+    ASSERT_FALSE(page.elements.empty());
+    EXPECT_EQ(page.elements.front().Attribute("lang"), "zh-CN");
+    EXPECT_TRUE(page.All("script").empty());
+    for (const PageElement& element : page.elements) {
+        EXPECT_EQ(element.Attribute("src"), "") << element.name;
+        const std::string href = element.Attribute("href");
+        EXPECT_TRUE(href.empty() || href.front() == '#') << element.name << " " << href;
+    }
+    EXPECT_EQ(page.All("style").size(), 1u);
 }

@@ -35,3 +35,7 @@ struct ParsedPage {
 };
 
 ParsedPage ParsePage(const std::string& page);
+
+// What every page of the sweep is, checked as a test's expectations: read whole by an XML
+// parser, in Chinese, with one style, nothing to fetch and no script.
+void ExpectAPageOnItsOwn(const ParsedPage& page);

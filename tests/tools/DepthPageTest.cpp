@@ -69,16 +69,7 @@ const PageElement* ElementWithId(const std::string& id) {
 }
 
 TEST(ByDepthPage, IsWellFormedChineseWithNothingToFetchAndNoScript) {
-    ASSERT_TRUE(Page().wellFormed) << Page().error;
-    ASSERT_FALSE(Page().elements.empty());
-    EXPECT_EQ(Page().elements.front().Attribute("lang"), "zh-CN");
-    EXPECT_TRUE(Page().All("script").empty());
-    for (const PageElement& element : Page().elements) {
-        EXPECT_EQ(element.Attribute("src"), "") << element.name;
-        const std::string href = element.Attribute("href");
-        EXPECT_TRUE(href.empty() || href.front() == '#') << element.name << " " << href;
-    }
-    EXPECT_EQ(Page().All("style").size(), 1u);
+    ExpectAPageOnItsOwn(Page());
 }
 
 // Every number of the text table, under its column's name: the mean expanded and generated
@@ -86,25 +77,31 @@ TEST(ByDepthPage, IsWellFormedChineseWithNothingToFetchAndNoScript) {
 // starts. At length 5 every column of the made-up table has 6 starts and column i a mean of
 // (i + 1) * 10 boards expanded.
 TEST(ByDepthPage, HasEveryColumnOfTheTextTableInEveryRow) {
-    std::vector<std::string> ids;
-    for (const DepthColumn& column : ExactColumns()) ids.push_back(DepthJsonName(column));
-    for (const DepthColumn& column : SampledColumns()) ids.push_back(DepthJsonName(column));
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const bool sampled = i >= ExactColumns().size();
-        const std::string third = sampled                            ? "starts"
-                                  : ExactColumns()[i].search->shortest ? "b_star"
-                                                                       : "moves";
+    // The columns in the table's order: every start, within a budget, then the sample.
+    const std::vector<DepthPageColumn>& columns = Content().columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string& id = columns[i].id;
+        const std::string third = columns[i].third == DepthThird::SampledStarts ? "starts"
+                                  : columns[i].third == DepthThird::Branching  ? "b_star"
+                                                                                : "moves";
         for (std::size_t depth = 0; depth < kDepths; ++depth) {
-            for (const char* part : {"expanded", "generated"}) {
-                EXPECT_NE(CellText(depth, ids[i], part), "(none)") << ids[i] << " " << depth;
+            for (const char* part : {"expanded", "generated", "children"}) {
+                EXPECT_NE(CellText(depth, id, part), "(none)") << id << " " << depth;
             }
-            EXPECT_NE(CellText(depth, ids[i], third), "(none)") << ids[i] << " " << depth;
+            EXPECT_NE(CellText(depth, id, third), "(none)") << id << " " << depth;
+            if (columns[i].showsStarts) {
+                EXPECT_NE(CellText(depth, id, "starts"), "(none)") << id << " " << depth;
+            }
         }
         const std::string mean = std::to_string((i + 1) * 10) + ".00";
-        EXPECT_EQ(CellText(5, ids[i], "expanded"), mean) << ids[i];
-        if (third == "moves") EXPECT_EQ(CellText(5, ids[i], "moves"), "6.00") << ids[i];
-        if (third == "starts") EXPECT_EQ(CellText(5, ids[i], "starts"), "6") << ids[i];
-        if (third == "b_star") EXPECT_EQ(CellText(0, ids[i], "b_star"), "–") << ids[i];
+        EXPECT_EQ(CellText(5, id, "expanded"), mean) << id;
+        EXPECT_EQ(CellText(5, id, "children"), std::to_string((i + 1) * 20) + ".00") << id;
+        if (third == "moves") EXPECT_EQ(CellText(5, id, "moves"), "6.00") << id;
+        if (third == "starts") EXPECT_EQ(CellText(5, id, "starts"), "6") << id;
+        if (third == "b_star") {
+            EXPECT_EQ(CellText(0, id, "b_star"), "–") << id;
+            EXPECT_EQ(CellText(0, id, "b_star_children"), "–") << id;
+        }
     }
     for (std::size_t depth = 0; depth < kDepths; ++depth) {
         const PageElement* starts = Page().Cell("d-" + std::to_string(depth) + " c-starts");
@@ -273,6 +270,23 @@ TEST(ByDepthChart, HasOneSeriesAColumnTheirLooksApartAndALegendOfThem) {
         names.push_back(DepthColumnName(column, Content()));
     }
     EXPECT_EQ(legend, names);
+}
+
+// However many columns the table has, the chart is tall enough for a legend row of each.
+TEST(ByDepthChart, HoldsItsWholeLegend) {
+    const PageElement* chart = nullptr;
+    for (const PageElement* svg : Page().All("svg")) {
+        if (svg->Attribute("aria-labelledby") == "chart-name") chart = svg;
+    }
+    ASSERT_NE(chart, nullptr);
+    const double height = std::stod(chart->Attribute("height"));
+    std::size_t rows = 0;
+    for (const PageElement* text : Page().All("text")) {
+        if (text->Attribute("class") != "name") continue;
+        ++rows;
+        EXPECT_LT(std::stod(text->Attribute("y")), height) << text->text;
+    }
+    EXPECT_EQ(rows, Content().columns.size());
 }
 
 // Column 0 expands 10 boards on the mean at lengths 4 to 7 and 1000 at 12 to 15: its points lie

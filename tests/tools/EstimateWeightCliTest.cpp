@@ -47,10 +47,11 @@ std::optional<Counts> CountsIn(const std::string& out) {
 }
 
 CliRun Search(const std::string& search, const std::string& estimate, const char* start,
-              const std::string& weight = {}) {
+              const std::string& weight = {}, std::optional<std::int32_t> limit = {}) {
     std::vector<std::string> args{"--algorithm", search};
     if (!estimate.empty()) args.insert(args.end(), {"--heuristic", estimate});
     if (!weight.empty()) args.insert(args.end(), {"--weight", weight});
+    if (limit) args.insert(args.end(), {"--limit", std::to_string(*limit)});
     args.push_back(start);
     return RunCli(args);
 }
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, WeightOne,
 // Every search of the table with every estimate it takes (weighted A* at several weights)
 // against the shortest length: a search whose row says its path is a shortest one finds one
 // where the estimate never overstates; weighted A* with such an estimate stays within W times
-// the shortest; every other search is at least as long.
+// the shortest; every other search is at least as long. A search that needs a depth limit
+// finds a shortest path under the limit of the shortest length, and none under one less.
 class PathAgainstShortest : public ::testing::TestWithParam<BoardCase> {};
 
 TEST_P(PathAgainstShortest, KeepsToWhatTheSearchsRowPromises) {
@@ -199,6 +201,18 @@ TEST_P(PathAgainstShortest, KeepsToWhatTheSearchsRowPromises) {
         for (const EstimateRow* estimate : estimates) {
             const std::string word = estimate ? std::string(estimate->info.word) : "";
             const bool admissible = estimate == nullptr || estimate->info.admissible;
+            if (search.takesLimit) {
+                const std::string name(search.word);
+                const Counts within =
+                    CountsIn(Search(name, word, GetParam().start, {}, shortest).out)
+                        .value_or(Counts{});
+                EXPECT_EQ(within.outcome, "Found") << name;
+                EXPECT_EQ(within.moves, shortest) << name;
+                const CliRun below = Search(name, word, GetParam().start, {}, shortest - 1);
+                EXPECT_EQ(below.status, kExitNotFound) << name;
+                EXPECT_EQ(CountsIn(below.out).value_or(Counts{}).outcome, "LimitReached") << name;
+                continue;
+            }
             for (const std::string& weight : weights) {
                 const Counts counts =
                     CountsOf(std::string(search.word), word, GetParam().start, weight);

@@ -136,10 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     NameOfCase());
 
-// Each word of the tables is taken as it is written there.
+// Each word of the tables is taken as it is written there. A search that needs a depth limit
+// runs under the limit 0 first, which cuts the start and says so, then under the limit 1.
 TEST(WordsOfTheTables, AreEachTaken) {
     for (const SearchRow& search : Searches()) {
-        const CliRun r = RunCli({"--algorithm", std::string(search.word), kOneMove});
+        std::vector<std::string> args{"--algorithm", std::string(search.word)};
+        if (search.takesLimit) {
+            std::vector<std::string> cut = args;
+            cut.insert(cut.end(), {"--limit", "0", kOneMove});
+            const CliRun r = RunCli(cut);
+            EXPECT_EQ(r.status, kExitNotFound) << search.word << ": " << r.err;
+            EXPECT_EQ(r.out, "LimitReached 0\nexpanded 0\ngenerated 1\nchildren_made 0\n")
+                << search.word;
+            EXPECT_EQ(r.err, "") << search.word;
+            args.insert(args.end(), {"--limit", "1"});
+        }
+        args.push_back(kOneMove);
+        const CliRun r = RunCli(args);
         EXPECT_EQ(r.status, kExitFound) << search.word << ": " << r.err;
         if (!search.takesEstimate) continue;
         for (const EstimateRow& estimate : kEstimates) {

@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
          "'123456780' does not go with --sweep"},
         // Refused before the sweep runs, which takes a minute.
         {"RenderWithoutByDepth", {"--sweep", "--render", "t.html"},
-         "--render goes with --sweep only with --by-depth, whose table it writes as a page "
-         "(FILE.html or FILE.htm)\n"},
+         "--render goes with --sweep only with --by-depth or --estimates, whose tables it "
+         "writes as a page (FILE.html or FILE.htm)\n"},
         {"ByDepthAsAPicture", {"--sweep", "--by-depth", "--render", "t.png"},
          "--sweep --by-depth writes its table only as a page (FILE.html or FILE.htm), not as a "
          "PNG picture\n"},

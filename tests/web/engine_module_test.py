@@ -102,7 +102,7 @@ def searches():
     estimate it takes, and the described search asked for by an empty word."""
     done = subprocess.run([SOLVE, "--compare", "--json", "123456708"], capture_output=True,
                           timeout=120, check=True)
-    rows = [("DescribedByDefault", "", "", "", [])]
+    rows = [("DescribedByDefault", "", "", "", "", [])]
     for row in json.loads(done.stdout):
         algorithm, heuristic = row["algorithm"], row["heuristic"] or ""
         weight = str(row["weight"]) if "weight" in row else ""
@@ -111,8 +111,13 @@ def searches():
             options += ["--heuristic", heuristic]
         if weight:
             options += ["--weight", weight]
+        # A search that needs a depth limit looks 20 moves deep: some pairs lie farther.
+        limit = "20" if "limit" in row else ""
+        if limit:
+            options += ["--limit", limit]
         words = heuristic if algorithm != "described" else ""
-        rows.append((f"{algorithm}-{heuristic or 'none'}", algorithm, words, weight, options))
+        rows.append((f"{algorithm}-{heuristic or 'none'}", algorithm, words, weight, limit,
+                     options))
     return rows
 
 
@@ -128,6 +133,7 @@ def refusal_words(answer):
 
 DESCRIBED_ENDINGS = {"NoBlank", "Mismatch", "Found", "GaveUp", "Exhausted"}
 CHOSEN_ENDINGS = {"StartRefused", "GoalRefused", "Found", "Unsolvable"}
+LIMITED_ENDINGS = {"StartRefused", "GoalRefused", "LimitReached", "Unsolvable"}
 
 
 # The refusal or the outcome an answer begins with.
@@ -184,10 +190,10 @@ class EngineModuleTest(unittest.TestCase):
         pairs = drawn_pairs(random.Random(SEED))
         found = searches()
         with self.subTest("EveryEstimateAndWeightedSearch"):
-            words = {(algorithm, heuristic) for _, algorithm, heuristic, _, _ in found}
+            words = {(algorithm, heuristic) for _, algorithm, heuristic, _, _, _ in found}
             self.assertLessEqual({("astar", "linear"), ("wastar", "manhattan")}, words)
-        for search, algorithm, heuristic, weight, options in found:
-            answers = run_module({"solve": [[s, g, algorithm, heuristic, weight]
+        for search, algorithm, heuristic, weight, limit, options in found:
+            answers = run_module({"solve": [[s, g, algorithm, heuristic, weight, limit]
                                             for _, s, g in pairs], "digest": True})["solve"]
             endings = set()
             for (name, start, goal), answer in zip(pairs, answers):
@@ -203,7 +209,8 @@ class EngineModuleTest(unittest.TestCase):
                         self.assertEqual(answer["sha256"], sha256(out))
             with self.subTest(f"{search}MeetsEveryEnding"):
                 described = algorithm in ("described", "")
-                self.assertLessEqual(DESCRIBED_ENDINGS if described else CHOSEN_ENDINGS, endings)
+                wanted = DESCRIBED_ENDINGS if described else CHOSEN_ENDINGS
+                self.assertLessEqual(LIMITED_ENDINGS if limit else wanted, endings)
 
     def test_descent_data_is_the_written_page_s(self):
         pairs = drawn_pairs(random.Random(SEED))

@@ -31,6 +31,9 @@ using DepthColumn = SearchChoice;
 // The searches that run from every start (DepthRun::EveryStart), each that takes an estimate
 // with each estimate, in the order of the tables.
 std::span<const DepthColumn> ExactColumns();
+// The searches that run from every start where they stay within a budget, else from the sample
+// (DepthRun::WithinBudget; see BudgetedCell).
+std::span<const DepthColumn> BudgetedColumns();
 // The searches that run from the sample (DepthRun::Sample).
 std::span<const DepthColumn> SampledColumns();
 
@@ -40,16 +43,38 @@ struct CountSums {
     std::int64_t expanded = 0;
     std::int64_t generated = 0;
     std::int64_t moves = 0;
+    std::int64_t childrenMade = 0;
 
     double MeanExpanded() const;
     double MeanGenerated() const;
+    double MeanChildren() const;
     double MeanMoves() const;
     friend bool operator==(const CountSums&, const CountSums&) = default;
+};
+
+// How one length of a budgeted column was run. Its search runs first from the sample of the
+// length (the breadth-first sample), each search and the sample's sum within
+// kSampleBudget expansions: where they pass it, nothing is shown (None). Where the sample's mean
+// expansions times the starts of the length stay within kEveryStartBudget, the search runs
+// from every start (EveryStart; a search that passes that budget all the same leaves the
+// sample's sums); else the sample's sums stand (Sample). The budgets count expansions, not
+// time, so the table is the same on every machine.
+enum class CellRun { EveryStart, Sample, None };
+
+inline constexpr std::int64_t kSampleBudget = 10'000'000;
+inline constexpr std::int64_t kEveryStartBudget = 30'000'000;
+
+struct BudgetedCell {
+    CellRun run = CellRun::None;
+    CountSums sums;
+
+    friend bool operator==(const BudgetedCell&, const BudgetedCell&) = default;
 };
 
 struct DepthRow {
     std::vector<CountSums> exact = std::vector<CountSums>(ExactColumns().size());  // every start
     std::vector<CountSums> sampled = std::vector<CountSums>(SampledColumns().size());
+    std::vector<BudgetedCell> budgeted = std::vector<BudgetedCell>(BudgetedColumns().size());
 
     std::int64_t Starts() const { return exact.front().starts; }
     friend bool operator==(const DepthRow&, const DepthRow&) = default;

@@ -168,8 +168,7 @@ namespace {
 // The options of a mode that takes no START, each read as it comes.
 std::optional<std::string> ReadModeLine(std::span<const std::string_view> args,
                                         CommandLine& line, std::string_view mode,
-                                        bool (*takes)(const OptionRow&)) {
-    Given given;
+                                        bool (*takes)(const OptionRow&), Given& given) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const OptionRow* row = FindOption(args[i]);
         if (row == nullptr || row->role != OptionRole::Option || !takes(*row)) {
@@ -180,16 +179,32 @@ std::optional<std::string> ReadModeLine(std::span<const std::string_view> args,
     return std::nullopt;
 }
 
+// --sweep --estimates refuses the sweep's options it does not take, wherever they stand.
+std::optional<std::string> CheckEstimatesLine(const Given& given) {
+    for (const auto& [row, value] : given) {
+        if (!EstimatesTake(*row)) {
+            return Quote(row->name) + " does not go with " + std::string(kSweepOption) + " " +
+                   std::string(kEstimatesOption);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadSweepLine(std::span<const std::string_view> args,
                                          CommandLine& line) {
-    return ReadModeLine(args, line, kSweepOption,
-                        [](const OptionRow& row) { return row.sweep; });
+    Given given;
+    if (auto failure = ReadModeLine(args, line, kSweepOption,
+                                    [](const OptionRow& row) { return row.sweep; }, given)) {
+        return failure;
+    }
+    return line.estimates ? CheckEstimatesLine(given) : std::nullopt;
 }
 
 std::optional<std::string> ReadPageLine(std::span<const std::string_view> args,
                                         CommandLine& line) {
+    Given given;
     return ReadModeLine(args, line, kPageOption,
-                        [](const OptionRow& row) { return row.name == kPageOption; });
+                        [](const OptionRow& row) { return row.name == kPageOption; }, given);
 }

@@ -43,11 +43,13 @@ SearchSummary RowSummary(const ComparedSearch& row) {
     } else {
         if (search.takesEstimate) summary.heuristic = row.choice.estimate->info.word;
         if (search.takesWeight) summary.weight = row.weight;
+        if (search.takesLimit) summary.limit = row.limit;
         summary.outcome = SearchEndName(row.end);
     }
     summary.moves = row.moves;
     summary.expanded = row.expanded;
     summary.generated = row.generated;
+    summary.childrenMade = row.childrenMade;
     return summary;
 }
 
@@ -65,8 +67,8 @@ const char* ShortestWord(std::optional<bool> shortest) {
     return *shortest ? "yes" : "no";
 }
 
-std::string MovesText(std::optional<std::int32_t> moves) {
-    return moves ? std::to_string(*moves) : std::string("-");
+std::string CountText(std::optional<std::int32_t> count) {
+    return count ? std::to_string(*count) : std::string("-");
 }
 
 void WriteTable(std::ostream& out, const std::vector<ComparisonRow>& rows) {
@@ -75,12 +77,13 @@ void WriteTable(std::ostream& out, const std::vector<ComparisonRow>& rows) {
     const int labels = static_cast<int>(width + 2);
     out << std::left << std::setw(labels) << "search" << std::setw(14) << "outcome" << std::right
         << std::setw(5) << "moves" << std::setw(10) << "expanded" << std::setw(11)
-        << "generated" << "  shortest\n";
+        << "generated" << std::setw(10) << "children" << "  shortest\n";
     for (const ComparisonRow& row : rows) {
         const SearchSummary& s = row.summary;
         out << std::left << std::setw(labels) << row.label << std::setw(14) << s.outcome
-            << std::right << std::setw(5) << MovesText(s.moves) << std::setw(10) << s.expanded
-            << std::setw(11) << s.generated << "  " << ShortestWord(row.shortest) << '\n';
+            << std::right << std::setw(5) << CountText(s.moves) << std::setw(10) << s.expanded
+            << std::setw(11) << s.generated << std::setw(10) << CountText(s.childrenMade) << "  "
+            << ShortestWord(row.shortest) << '\n';
     }
 }
 

@@ -62,13 +62,15 @@ Examples:
   ravo-solve --render tree.png --show-h --scale 3 123576408 # h, 3 times larger
   ravo-solve --sweep --by-depth --jobs 2   # the searches' mean counts by length
   ravo-solve --sweep --by-depth --render depth.html  # the same as a page
+  ravo-solve --sweep --estimates  # every estimate against the fewest moves
 
 Sweep:
 )";
 
-constexpr std::string_view kHelpEnd = R"(Exit status: 0 Found, 1 Exhausted or GaveUp, 2 usage error, bad board, a
-refused pair of boards, a picture that cannot be written or output that cannot
-be written (then one line "ravo-solve: cannot write output: REASON").
+constexpr std::string_view kHelpEnd = R"(Exit status: 0 Found, 1 Exhausted or GaveUp (after --sweep --estimates: a row
+of the estimates disproved), 2 usage error, bad board, a refused pair of boards,
+a picture that cannot be written or output that cannot be written (then one
+line "ravo-solve: cannot write output: REASON").
 )";
 
 using Values = std::vector<std::pair<std::string_view, std::string>>;
@@ -135,6 +137,7 @@ std::string HelpEntry(const OptionRow& row) {
     Values values{{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}};
     for (auto& value : SampleValues("{sample}", "{seed}")) values.push_back(std::move(value));
     for (auto& value : SearchDocValues(false)) values.push_back(std::move(value));
+    for (auto& value : EstimatesDocValues(false)) values.push_back(std::move(value));
     const std::string lines = Indented(Filled(row.help, values), kHelpColumn);
     if (label.size() + 2 > kHelpColumn) return label + '\n' + lines;
     return label + lines.substr(label.size());
@@ -189,6 +192,7 @@ std::string ManualOptions() {
     for (const OptionRow& row : Options()) {
         Values values{{"{formats}", ManualFormats()}, {"{goal}", std::string(kDefaultGoal)}};
         for (auto& value : SearchDocValues(true)) values.push_back(std::move(value));
+        for (auto& value : EstimatesDocValues(false)) values.push_back(std::move(value));
         roff += ".TP\n" + ManualLabel(row) + '\n' + Filled(row.manual, values);
         if (&row != &Options().back()) roff += '\n';
     }
@@ -281,5 +285,6 @@ std::string FillOptionDocument(std::string_view text) {
                   {"{{value_cases}}", CompletionCases()},
                   {"{{option_words}}", CompletionWords()}};
     for (auto& value : SampleValues("{{sample}}", "{{seed}}")) values.push_back(std::move(value));
+    for (auto& value : EstimatesDocValues(true)) values.push_back(std::move(value));
     return Filled(text, values);
 }

@@ -4,13 +4,16 @@
 #include "tools/cli/SearchWords.h"
 #include "tools/render/RenderFormats.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 constexpr NumberRange kScales{1, 4};
 constexpr NumberRange kJobs{1, 256};
+constexpr NumberRange kLimits{0, static_cast<unsigned>(kMostLimit)};
 constexpr std::pair<std::string_view, Paper> kPapers[] = {{"a4", Paper::A4},
                                                           {"letter", Paper::Letter}};
 
@@ -94,6 +97,16 @@ std::optional<std::string> ReadWeight(std::string_view value, CommandLine& line)
     return std::nullopt;
 }
 
+std::optional<std::string> ReadLimit(std::string_view value, CommandLine& line) {
+    const std::optional<unsigned> limit = ParseWholeNumber(value, kLimits);
+    if (!limit) {
+        return "--limit takes a whole number from " + std::to_string(kLimits.least) + " to " +
+               std::to_string(kLimits.most) + ", not " + Quote(value);
+    }
+    line.limit = static_cast<std::int32_t>(*limit);
+    return std::nullopt;
+}
+
 std::optional<std::string> ReadJobs(std::string_view value, CommandLine& line) {
     const std::optional<unsigned> jobs = ParseWholeNumber(value, kJobs);
     if (!jobs) {
@@ -118,7 +131,8 @@ refused; a writable file in a folder you may not write is
 written in place, which is not atomic. After Exhausted it
 draws the nodes made until the search got stuck, the chosen
 chain in red. With --sweep --by-depth it writes the table as a
-page instead (FILE.html only; see Sweep).)";
+page instead (FILE.html only; see Sweep), and with --sweep
+--estimates its tables.)";
 
 constexpr std::string_view kRenderManual = R"(Also write a picture of what the program's window shows for the result: exactly the
 view's scroll range, on white.
@@ -153,7 +167,11 @@ With
 it writes the table by depth as a page instead, and only as a page
 .RI ( FILE .html;
 see
-.BR "SWEEP BY DEPTH" ).)";
+.BR "SWEEP BY DEPTH" );
+with
+.B "\-\-sweep \-\-estimates"
+the tables of the estimates, likewise (see
+.BR "SWEEP OF ESTIMATES" ).)";
 
 constexpr std::string_view kOptimalHelp = R"(also print a shortest move sequence from START to GOAL, found
 by breadth-first search; both boards must hold each of 0 to 8
@@ -188,10 +206,11 @@ from GOAL and, over every one of them, the mean expanded and
 generated boards of each search that takes an estimate
 ({estimating}),
 with each estimate in turn (a weight at its default, {weight}),
-the mean path length where a path may be longer than a shortest
-one, and b* where it is a shortest one (the b with
-N + 1 = 1 + b + ... + b^d for the mean generated N; "-" at
-d = 0). A search without an
+the mean children made, the mean path length where a path may
+be longer than a shortest one, and b* where it is a shortest
+one (the b with N + 1 = 1 + b + ... + b^d for the mean
+generated N; "-" at d = 0), and b*ch, the same for the mean
+children made. A search without an
 estimate runs on a sample: up to {sample} starts a length, drawn
 with std::mt19937_64 seeded with {seed}. JSON: "depths", a row
 each. --render FILE.html (or .htm) also writes the table as a
@@ -200,6 +219,32 @@ breadth-first, A* with h1 and h2, their b*), why they differ,
 and a chart of the expanded boards on a log scale. Another
 format is refused, and so is --render without --by-depth; with
 --json the page is written as well.)";
+
+constexpr std::string_view kEstimatesHelp = R"(with --sweep: instead of the summary, each estimate
+({estimate_words})
+held against h*, the fewest moves, on every board that can
+reach GOAL, h* from one breadth-first search from GOAL: the
+largest h - h* and the first board (in permutation rank order)
+that reaches it, so whether it is admissible (at most 0); the
+largest change of h over one move and the first such move, so
+whether it is consistent (at most 1, and h(GOAL) is 0); the
+mean h; the mean h/h* (h* > 0); the boards with h = h* and
+their share; the histogram of h* - h; and which estimate
+dominates which (h >= the other's on every board, > on some).
+A row whose admissible or consistent flag the figures disprove
+is printed with MISMATCH, said on standard error too, and the
+status is 1. It takes
+{estimates_take}
+and no other option. JSON: "goal", "boards", "ratio_boards"
+(h* > 0) and "estimates", an object for each estimate by its
+word with admissible, row_admissible, most_over, most_over_at,
+consistent, row_consistent, most_step, most_step_from,
+most_step_to (boards as {"board":...,"h":H,"h_star":D}),
+goal_h, h_sum, mean_h, mean_ratio, exact, exact_share,
+gap_hist (h* - h -> boards) and dominates (words): counts
+whole, means and shares as full doubles. --render FILE.html
+(or .htm) also writes the tables as a page, with a chart of
+each histogram.)";
 
 const std::array kOptions = std::to_array<OptionRow>({
     {.name = "--json",
@@ -348,6 +393,11 @@ The exit status stays that of the search.)"},
      .read = &ReadWeight,
      .help = kWeightHelp,
      .manual = kWeightManual},
+    {.name = "--limit",
+     .valueWord = "L",
+     .read = &ReadLimit,
+     .help = kLimitHelp,
+     .manual = kLimitManual},
     {.name = "--compare",
      .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
          line.compare = true;
@@ -404,6 +454,19 @@ which must hold each of 0 to 8 once.)"},
 print instead the searches students compare, by the shortest solution length of the
 start (see
 .BR "SWEEP BY DEPTH" ).)"},
+    {.name = kEstimatesOption,
+     .read = [](std::string_view, CommandLine& line) -> std::optional<std::string> {
+         line.estimates = true;
+         return std::nullopt;
+     },
+     .solve = false,
+     .sweep = true,
+     .help = kEstimatesHelp,
+     .manual = R"(With
+.BR \-\-sweep :
+print instead every estimate held against the fewest moves on every board that can reach
+the goal (see
+.BR "SWEEP OF ESTIMATES" ).)"},
     {.name = "--help",
      .help = "show this help and exit (it wins over every other option)",
      .manual = "Show a summary of the usage and exit; it wins over every other option.",
@@ -419,7 +482,28 @@ start (see
      .role = OptionRole::EndOfOptions},
 });
 
+// What --sweep --estimates takes: the goal, its outputs, and itself.
+constexpr std::string_view kEstimatesTake[] = {kSweepOption, kEstimatesOption, "--json",
+                                               "--render", "--goal"};
+
 }  // namespace
+
+bool EstimatesTake(const OptionRow& row) {
+    return std::find(std::begin(kEstimatesTake), std::end(kEstimatesTake), row.name) !=
+           std::end(kEstimatesTake);
+}
+
+std::vector<std::pair<std::string_view, std::string>> EstimatesDocValues(bool doubled) {
+    std::vector<std::string> taken;
+    for (const OptionRow& row : kOptions) {
+        if (row.name != kSweepOption && row.name != kEstimatesOption && EstimatesTake(row)) {
+            taken.push_back(row.Label());
+        }
+    }
+    return {{doubled ? "{{estimate_words}}" : "{estimate_words}",
+             ListOf(HeuristicWords(), " and ")},
+            {doubled ? "{{estimates_take}}" : "{estimates_take}", ListOf(taken, " and ")}};
+}
 
 std::string OptionRow::Label() const {
     std::string label(name);

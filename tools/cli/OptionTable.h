@@ -13,11 +13,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 inline constexpr std::string_view kDefaultGoal = "1 2 3/4 5 6/7 8 0";
 inline constexpr std::string_view kSweepOption = "--sweep";
 inline constexpr std::string_view kPageOption = "--page";
+inline constexpr std::string_view kEstimatesOption = "--estimates";
 
 // What the options say, in every mode.
 struct CommandLine {
@@ -26,10 +28,12 @@ struct CommandLine {
     const SearchRow* search = &DescribedSearch();
     const EstimateRow* estimate = &kDefaultEstimate;
     SearchWeight weight;
+    std::optional<std::int32_t> limit;  // a depth-limited search's, where given
     bool compare = false;  // every search, one table
     RenderOptions render;
     unsigned jobs = 0;                     // the sweep's threads; 0: one per processor it may use
     bool byDepth = false;                  // the sweep's searches by shortest length
+    bool estimates = false;                // the sweep's estimates against the fewest moves
     std::string_view goal = kDefaultGoal;  // the sweep's
     std::vector<std::string_view> boards;
     std::optional<std::string_view> page;  // --page's file
@@ -75,3 +79,10 @@ std::span<const OptionRow> Options();
 // "--name=VALUE"; nullptr for an unknown option.
 const OptionRow* FindOption(std::string_view arg);
 
+// Whether `--sweep --estimates` takes the option; it refuses every other.
+bool EstimatesTake(const OptionRow& row);
+
+// The values the documents fill in for --sweep --estimates: "{estimate_words}", the estimates'
+// words, and "{estimates_take}", the options it takes besides --sweep and itself; in double
+// braces ("{{estimate_words}}") for the templates of the manual page.
+std::vector<std::pair<std::string_view, std::string>> EstimatesDocValues(bool doubled);

@@ -31,7 +31,13 @@ std::optional<std::string> SearchRefusal(const SearchResult& result, const Board
 void WriteSearchText(std::ostream& out, const SearchResult& result) {
     out << SearchEndName(result.outcome) << ' ' << result.moves << '\n'
         << "expanded " << result.expanded << '\n'
-        << "generated " << result.generated << '\n';
+        << "generated " << result.generated << '\n'
+        << "children_made " << result.childrenMade << '\n';
+    for (const SearchIteration& iteration : result.iterations) {
+        out << "iteration bound " << iteration.bound << " expanded " << iteration.expanded
+            << " generated " << iteration.generated << " children_made "
+            << iteration.childrenMade << '\n';
+    }
     for (const Board& board : result.path) WriteBoardLine(out, board);
 }
 
@@ -40,6 +46,7 @@ SearchRequest RequestOf(const Board& start, const Board& goal, const CommandLine
     request.search = options.search;
     if (options.search->takesEstimate) request.estimate = options.estimate;
     request.weight = options.weight;
+    if (options.search->takesLimit) request.limit = options.limit.value_or(0);
     request.start = start;
     request.goal = goal;
     // Only the JSON lists the boards in the order expanded.

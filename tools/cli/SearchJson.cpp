@@ -20,6 +20,17 @@ JsonValue OrderJson(const std::vector<TakenBoard>& order, const SearchRow& searc
     return taken;
 }
 
+JsonValue IterationsJson(const std::vector<SearchIteration>& iterations) {
+    JsonValue list = JsonValue::array();
+    for (const SearchIteration& iteration : iterations) {
+        list.push_back({{"bound", iteration.bound},
+                        {"expanded", iteration.expanded},
+                        {"generated", iteration.generated},
+                        {"children_made", iteration.childrenMade}});
+    }
+    return list;
+}
+
 }  // namespace
 
 JsonValue BoardRowsJson(const Board& board) {
@@ -48,10 +59,12 @@ SearchSummary SummaryOf(const SearchResult& result, const SearchRequest& request
     summary.algorithm = request.search->word;
     if (request.search->takesEstimate) summary.heuristic = request.estimate->info.word;
     if (request.search->takesWeight) summary.weight = request.weight;
+    if (request.search->takesLimit) summary.limit = request.limit;
     summary.outcome = SearchEndName(result.outcome);
     if (result.outcome == SearchEnd::Found) summary.moves = result.moves;
     summary.expanded = result.expanded;
     summary.generated = result.generated;
+    summary.childrenMade = result.childrenMade;
     return summary;
 }
 
@@ -59,10 +72,12 @@ JsonValue SummaryJson(const SearchSummary& summary) {
     JsonValue object{{"algorithm", summary.algorithm}};
     object["heuristic"] = summary.heuristic.empty() ? JsonValue() : JsonValue(summary.heuristic);
     if (summary.weight) object["weight"] = WeightJson(*summary.weight);
+    if (summary.limit) object["limit"] = *summary.limit;
     object["outcome"] = summary.outcome;
     object["moves"] = summary.moves ? JsonValue(*summary.moves) : JsonValue();
     object["expanded"] = summary.expanded;
     object["generated"] = summary.generated;
+    object["children_made"] = summary.childrenMade ? JsonValue(*summary.childrenMade) : JsonValue();
     return object;
 }
 
@@ -70,5 +85,11 @@ void WriteSearchJson(std::ostream& out, const SearchResult& result, const Search
     JsonValue object = SummaryJson(SummaryOf(result, request));
     object["path"] = BoardListJson(result.path);
     object["order"] = OrderJson(result.order, *request.search);
+    // A search that expanded more boards than a result keeps lists the first ones.
+    if (result.order.size() < static_cast<std::size_t>(result.expanded) &&
+        request.order == ExpansionOrder::Kept) {
+        object["order_complete"] = false;
+    }
+    if (request.search->iterates) object["iterations"] = IterationsJson(result.iterations);
     out << JsonText(object);
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kAlgorithm = "--algorithm";
 constexpr std::string_view kHeuristic = "--heuristic";
 constexpr std::string_view kWeight = "--weight";
+constexpr std::string_view kLimit = "--limit";
 
 std::optional<std::string> CheckHeuristic(const CommandLine& line, const WasGiven& given) {
     if (!given(kHeuristic) || line.compare || line.search->takesEstimate) return std::nullopt;
@@ -25,10 +26,23 @@ std::optional<std::string> CheckWeight(const CommandLine& line, const WasGiven& 
            " (the search " + Quote(line.search->word) + " takes none)";
 }
 
+// A depth-limited search needs its limit, and no other search takes one.
+std::optional<std::string> CheckLimit(const CommandLine& line, const WasGiven& given) {
+    if (line.compare) return std::nullopt;
+    const auto limited = [](const SearchRow& row) { return row.takesLimit; };
+    if (line.search->takesLimit && !given(kLimit)) {
+        return "--algorithm " + std::string(line.search->word) +
+               " needs --limit L, its depth limit";
+    }
+    if (!given(kLimit) || line.search->takesLimit) return std::nullopt;
+    return "--limit goes only with --algorithm " + ListOf(SearchWordsWhere(limited)) +
+           " (the search " + Quote(line.search->word) + " takes none)";
+}
+
 // --compare runs every search, beside the shortest path, and prints only its table.
 std::optional<std::string> CheckCompare(const CommandLine& line, const WasGiven& given) {
     if (!line.compare) return std::nullopt;
-    for (std::string_view other : {kAlgorithm, kHeuristic, kWeight, std::string_view("--optimal"),
+    for (std::string_view other : {kAlgorithm, kHeuristic, kWeight, kLimit, std::string_view("--optimal"),
                                    std::string_view("--render")}) {
         if (given(other)) {
             return "--compare runs every search and prints only its table; it takes no " +
@@ -61,5 +75,6 @@ std::optional<std::string> CheckSearchChoice(const CommandLine& line, const WasG
     if (auto failure = CheckCompare(line, given)) return failure;
     if (auto failure = CheckHeuristic(line, given)) return failure;
     if (auto failure = CheckWeight(line, given)) return failure;
+    if (auto failure = CheckLimit(line, given)) return failure;
     return CheckDescribedOnly(line, given);
 }

@@ -90,6 +90,7 @@ std::vector<std::string> SearchWordsWhere(bool (*holds)(const SearchRow&)) {
 std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manual) {
     const auto estimating = [](const SearchRow& row) { return row.takesEstimate; };
     const auto weighted = [](const SearchRow& row) { return row.takesWeight; };
+    const auto limited = [](const SearchRow& row) { return row.takesLimit; };
     return {
         {"{searches}", manual ? ManualList(Searches(), kSearchWord, kSearchSays)
                               : HelpList(Searches(), kSearchWord, kSearchSays)},
@@ -100,6 +101,10 @@ std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manua
         {"{least}", FormatWeight(kLeastWeight)},
         {"{most}", FormatWeight(kMostWeight)},
         {"{weight}", FormatWeight(SearchWeight{})},
+        {"{limited}", ListOf(SearchWordsWhere(limited))},
+        {"{most_limit}", std::to_string(kMostLimit)},
+        {"{budget}", std::to_string(kDefaultBudget)},
+        {"{kept}", std::to_string(kMostKeptOrder)},
     };
 }
 
@@ -109,13 +114,23 @@ All but described take only boards that hold each of 0 to 8
 once, and equal keys go by the order boards were added. They
 print "<Outcome> <moves>", "expanded E" (boards taken off and
 expanded before the goal), "generated G" (boards added to the
-open list, START included), then the path's boards from START
-to GOAL, one per line ("c00 c01 ... c22"). With --json: one
-object with "algorithm", "heuristic" (null for a search that
-takes none), "weight" (for a search that takes one), "outcome",
-"moves", "expanded", "generated", "path" and "order" (each
-board expanded, in the order taken off, as
-{"board":...,"g":G,"h":H}). A pair whose tiles 1 to 8 differ
+open list, START included), "children_made C" (every child an
+expansion made, duplicates and boards on the path included:
+the search cost), for a search that runs in iterations a line
+"iteration bound B expanded E generated G children_made C"
+each, then the path's boards from START to GOAL, one per line
+("c00 c01 ... c22"). The outcome is Found, LimitReached (no
+path within the depth limit) or OverBudget (it expanded
+{budget} boards and stopped), the last two with status 1.
+With --json: one object with "algorithm", "heuristic" (null
+for a search that takes none), "weight" (for a search that
+takes one), "limit" (for one that takes a limit), "outcome",
+"moves", "expanded", "generated", "children_made", "path",
+"order" (each board expanded, in the order taken off, as
+{"board":...,"g":G,"h":H}; the first {kept} alone, followed by
+"order_complete":false, of a search that expands more) and, for
+a search that runs in iterations, "iterations" (each as
+{"bound":B,"expanded":E,"generated":G,"children_made":C}). A pair whose tiles 1 to 8 differ
 in inversion parity is refused at once with status 2, nothing
 searched; with --json the object, with "outcome":"Unsolvable",
 is printed as well. --optimal and --mode go only with
@@ -143,11 +158,21 @@ They print
 .RI \(lqexpanded " E" \(rq
 (the boards taken off and expanded before the goal was taken off),
 .RI \(lqgenerated " G" \(rq
-(the boards added to the open list, the start included), then one line per board of the
-path from
+(the boards added to the open list, the start included),
+.RI \(lqchildren_made " C" \(rq
+(every child an expansion made, duplicates and boards on the path included: the search cost),
+for a search that runs in iterations a line
+.RI \(lqiteration " " bound " B " expanded " E " generated " G " children_made " C" \(rq
+for each, then one line per board of the path from
 .I START
 to
 .IR GOAL .
+The outcome is
+.BR Found ,
+.B LimitReached
+(no path within the depth limit) or
+.B OverBudget
+(the search expanded {budget} boards and stopped), the last two with exit status 1.
 With
 .BR \-\-json :
 one object with
@@ -158,8 +183,11 @@ one object with
 (for a search that takes one),
 .BR outcome ,
 .BR moves ,
+.B limit
+(for a search that takes one),
 .BR expanded ,
 .BR generated ,
+.BR children_made ,
 .B path
 and
 .BR order ,
@@ -167,7 +195,18 @@ the expanded boards in the order taken off, each with its
 .BR board ,
 .B g
 and
-.BR h .
+.B h
+(the first {kept} alone, followed by
+.B order_complete
+false, of a search that expands more),
+and for a search that runs in iterations
+.BR iterations ,
+each with its
+.BR bound ,
+.BR expanded ,
+.B generated
+and
+.BR children_made .
 A pair whose tiles 1 to 8 differ in the parity of their inversions is refused at once,
 nothing searched, with exit status 2; with
 .B \-\-json
@@ -213,19 +252,42 @@ in
 a number from {least} to {most} with at most one digit after the point (default {weight}).
 With any other search it is a usage error.)";
 
+const std::string_view kLimitHelp = R"(with --algorithm {limited}, which needs it: the depth limit L,
+a whole number from 0 to {most_limit}; no board deeper than L moves
+from START is made. It ends "LimitReached" (status 1) where no
+path lies within L moves and a branch was cut at L.
+e.g. --algorithm dls --limit 12 "1 2 3/4 5 6/0 7 8")";
+
+const std::string_view kLimitManual = R"(With
+.BR "\-\-algorithm {limited}" ,
+which needs it: the depth limit
+.IR L ,
+a whole number from 0 to {most_limit}; no board more than
+.I L
+moves from
+.I START
+is made.
+Where no path lies within
+.I L
+moves and a branch was cut at the limit, it ends
+.B LimitReached
+with exit status 1.
+With any other search it is a usage error.)";
+
 const std::string_view kCompareHelp = R"(run every search from START to GOAL and print one table, a row
 per search, and for a search that takes an estimate a row per
-estimate (a weight takes its default). Columns: outcome, moves,
-expanded, generated, and whether the path is a shortest one
-("yes", "no", or "-" without a path). For described, expanded is
+estimate (a weight takes its default; a depth limit is the
+fewest moves). Columns: outcome, moves, expanded, generated,
+children made ("-" for described), and whether the path is a
+shortest one ("yes", "no", or "-" without a path). For described, expanded is
 the number of its expansions and generated the nodes of its list
 (the N of its first line), duplicates included. A start that is
 not a permutation of 0 to 8 leaves the others StartRefused, a
 pair of unlike parity Unsolvable; the described row runs all the
 same. With --json: an array of objects with "algorithm",
 "heuristic", "weight" (for a search that takes one), "outcome",
-"moves", "expanded", "generated" and "shortest" (true, false or
-null). Exit status 0 once the table is written.
+"moves", "expanded", "generated", "children_made" (null for
+described) and "shortest" (true, false or null). Exit status 0 once the table is written.
 e.g. --compare "8 6 7/2 5 4/3 0 1")";
 
 const std::string_view kCompareManual = R"(Run every search from
@@ -233,9 +295,12 @@ const std::string_view kCompareManual = R"(Run every search from
 to
 .I GOAL
 and print one table instead, a row per search, and for a search that takes an estimate a row
-per estimate (a weight takes its default).
-The columns are the outcome, the moves, the boards expanded and generated (as for
-.BR \-\-algorithm ),
+per estimate (a weight takes its default, a depth limit is the fewest moves).
+The columns are the outcome, the moves, the boards expanded and generated and the children
+made (as for
+.BR \-\-algorithm ;
+none for
+.BR described ),
 and whether the path is a shortest one
 .RB ( yes ,
 .BR no ,
@@ -265,7 +330,10 @@ an array of objects with
 .BR outcome ,
 .BR moves ,
 .BR expanded ,
-.B generated
+.BR generated ,
+.B children_made
+(null for
+.BR described )
 and
 .B shortest
 (true, false or null).

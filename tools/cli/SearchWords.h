@@ -18,7 +18,8 @@ std::vector<std::string> SearchWordsWhere(bool (*holds)(const SearchRow&));
 
 // The keys of the texts below with their values, for the help (manual = false) or the manual
 // page: {searches} and {estimates} (a line each), {estimating} and {weighted} (the searches
-// that take an estimate, a weight), {least}, {most} and {weight} (the weights).
+// that take an estimate, a weight), {least}, {most} and {weight} (the weights), {limited} (the
+// searches that take a depth limit) and {most_limit}.
 std::vector<std::pair<std::string_view, std::string>> SearchDocValues(bool manual);
 
 extern const std::string_view kAlgorithmHelp;
@@ -27,5 +28,7 @@ extern const std::string_view kHeuristicHelp;
 extern const std::string_view kHeuristicManual;
 extern const std::string_view kWeightHelp;
 extern const std::string_view kWeightManual;
+extern const std::string_view kLimitHelp;
+extern const std::string_view kLimitManual;
 extern const std::string_view kCompareHelp;
 extern const std::string_view kCompareManual;

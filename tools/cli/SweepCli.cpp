@@ -9,6 +9,7 @@
 #include "tools/cli/SweepWriter.h"
 #include "tools/analysis/ByDepth.h"
 #include "tools/cli/ByDepthWriter.h"
+#include "tools/cli/EstimatesCli.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/render/DepthPageFile.h"
 #include "tools/render/RenderFormats.h"
@@ -32,23 +33,26 @@ std::string PageNames() {
     return names;
 }
 
-// --render with the sweep: only the table by depth has a picture, and only as a page, which
-// leaves standard output to the table itself.
-std::optional<std::string> CheckDepthPage(const CommandLine& options) {
+// --render with the sweep: only the table by depth and the estimates' tables have a picture,
+// and only as a page, which leaves standard output to the table itself.
+std::optional<std::string> CheckSweepPage(const CommandLine& options) {
     if (!options.render.path) return std::nullopt;
     const std::string_view path = *options.render.path;
-    if (!options.byDepth) {
-        return "--render goes with --sweep only with --by-depth, whose table it writes as a "
-               "page (" + PageNames() + ")";
+    if (!options.byDepth && !options.estimates) {
+        return "--render goes with --sweep only with --by-depth or " +
+               std::string(kEstimatesOption) + ", whose tables it writes as a page (" +
+               PageNames() + ")";
     }
+    const std::string mode = std::string(kSweepOption) + " " +
+                             std::string(options.estimates ? kEstimatesOption : "--by-depth");
     const RenderFormat* format = RenderFormatOf(path);
     if (format == &PageFormat()) return std::nullopt;
     if (format == nullptr) {
-        return "cannot tell the format of " + Quote(path) + ": --sweep --by-depth writes its "
+        return "cannot tell the format of " + Quote(path) + ": " + mode + " writes its " +
                "table as a page (name it " + PageNames() + ")";
     }
-    return "--sweep --by-depth writes its table only as a page (" + PageNames() + "), not as " +
-           "a " + std::string(format->name) + " picture" +
+    return mode + " writes its table only as a page (" + PageNames() + "), not as " + "a " +
+           std::string(format->name) + " picture" +
            (IsStandardOutputName(path) ? " on standard output, where the table goes" : "");
 }
 
@@ -77,6 +81,16 @@ int RunByDepthCli(const CommandLine& options, const Board& goal, unsigned jobs,
     }
     if (errIsTerminal) err << '\n';
     return WriteByDepthOutputs(options, goal, *table, out, err);
+}
+
+int RunEstimatesCli(const CommandLine& options, const Board& goal, std::ostream& out,
+                    std::ostream& err) {
+    const std::optional<EstimateSweepResult> result = RunEstimateSweep(goal);
+    if (!result) {
+        Complain(err, GoalRefused(goal));
+        return kExitUsage;
+    }
+    return WriteEstimatesOutputs(options, *result, out, err);
 }
 
 }  // namespace
@@ -117,7 +131,7 @@ int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::
                 bool errIsTerminal) {
     CommandLine options;
     std::optional<std::string> problem = ReadSweepLine(args, options);
-    if (!problem) problem = CheckDepthPage(options);
+    if (!problem) problem = CheckSweepPage(options);
     if (problem) {
         ComplainOfUsage(err, *problem);
         return kExitUsage;
@@ -129,6 +143,7 @@ int RunSweepCli(std::span<const std::string_view> args, std::ostream& out, std::
     }
     const unsigned jobs = options.jobs ? options.jobs : UsableProcessors();
     if (options.byDepth) return RunByDepthCli(options, *goal.board, jobs, out, err, errIsTerminal);
+    if (options.estimates) return RunEstimatesCli(options, *goal.board, out, err);
     SweepProgress progress;
     if (errIsTerminal) {
         progress = [&err](std::int64_t done) { DrawProgress(err, done, kPermutationCount); };

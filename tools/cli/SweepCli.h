@@ -1,5 +1,6 @@
 #pragma once
-// `ravo-solve --sweep [--by-depth] [--json] [--jobs N] [--goal BOARD] [--render FILE.html]`.
+// `ravo-solve --sweep [--by-depth | --estimates] [--json] [--jobs N] [--goal BOARD]
+// [--render FILE.html]`.
 
 #include "search/board/Board.h"
 #include "tools/analysis/ByDepth.h"

@@ -21,13 +21,6 @@ void WriteHistText(std::ostream& out, const char* title, const Histogram& hist) 
 // Means at six significant digits, a stream's default.
 constexpr int kMeanDigits = 6;
 
-// An object from value to boards, in the order of the values.
-JsonValue HistJson(const Histogram& hist) {
-    JsonValue object = JsonValue::object();
-    for (const auto& [value, count] : hist) object[std::to_string(value)] = count;
-    return object;
-}
-
 void WriteComparisonSummary(std::ostream& out, const ShortestComparison& c) {
     out << "shortest length of solvable boards: mean " << HistMean(c.optimalHist) << ", max "
         << HistMax(c.optimalHist) << '\n'
@@ -45,6 +38,12 @@ void AddComparisonJson(JsonValue& object, const ShortestComparison& c) {
 }
 
 }  // namespace
+
+JsonValue HistJson(const Histogram& hist) {
+    JsonValue object = JsonValue::object();
+    for (const auto& [value, count] : hist) object[std::to_string(value)] = count;
+    return object;
+}
 
 void WriteSweepText(std::ostream& out, const Board& goal, const SweepResult& r) {
     out << "goal        " << FormatBoard(goal) << '\n'

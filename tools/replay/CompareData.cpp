@@ -32,6 +32,7 @@ void CompareChosen(CSearcher& searcher, const SearchRequest& request, ComparedSe
     if (result.outcome == SearchEnd::Found) row.moves = result.moves;
     row.expanded = result.expanded;
     row.generated = result.generated;
+    row.childrenMade = result.childrenMade;
 }
 
 }  // namespace
@@ -47,10 +48,13 @@ Comparison CompareSearches(CSearcher& searcher, const Board& start, const Board&
         if (choice.search->IsDescribed()) {
             CompareDescribed(start, goal, row);
         } else {
-            CompareChosen(searcher,
-                          {choice.search, choice.estimate, weight, start, goal,
-                           ExpansionOrder::Dropped},
-                          row);
+            SearchRequest request{choice.search, choice.estimate, weight, start, goal,
+                                  ExpansionOrder::Dropped};
+            // A depth-limited search looks as deep as the fewest moves: the shallowest limit
+            // at which it finds a path.
+            if (choice.search->takesLimit) request.limit = comparison.fewest.value_or(0);
+            row.limit = request.limit;
+            CompareChosen(searcher, request, row);
         }
         if (row.moves && comparison.fewest) row.shortest = *row.moves == *comparison.fewest;
         comparison.rows.push_back(row);

@@ -1,7 +1,8 @@
 #pragma once
 // Every search of the table of searches on one start and goal, a row for each pair of
 // SearchChoices() (Searches.h): how it ended, its path's length, the boards it expanded and
-// generated, and whether its path is a shortest one, beside the fewest moves. ravo-solve
+// generated and the children it made, and whether its path is a shortest one, beside the
+// fewest moves. A search that takes a depth limit looks as deep as the fewest moves. ravo-solve
 // --compare prints these rows, and the engine built to WebAssembly gives them to the replay
 // page. Plain C++ on the engine alone.
 
@@ -20,6 +21,7 @@ class CSearcher;
 struct ComparedSearch {
     SearchChoice choice;  // the search, and its estimate where it takes one
     SearchWeight weight;  // of a search that takes one
+    std::int32_t limit = 0;  // of a search that takes one: the fewest moves, else 0
     // How it ended: the program's own search by its outcome, where its last board is the goal
     // or not (a board with h = 0 need not be); every other search by its end.
     SearchOutcome outcome = SearchOutcome::Found;
@@ -30,6 +32,9 @@ struct ComparedSearch {
     // every node of its list, duplicates included.
     std::int32_t expanded = 0;
     std::int32_t generated = 0;
+    // Every child its expansions made; none for the program's own search, which counts its
+    // nodes alone.
+    std::optional<std::int32_t> childrenMade;
     std::optional<bool> shortest;  // none without a path, or without the fewest moves
 };
 

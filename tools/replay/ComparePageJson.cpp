@@ -3,6 +3,7 @@
 #include "framework/base/JsonText.h"
 #include "res/ReplayTexts.h"
 #include "tools/replay/StepsPageJson.h"
+#include "tools/replay/StepsSession.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,6 +68,9 @@ JsonValue RowJson(const ComparedSearch& row, std::optional<std::int32_t> fewest)
     object["movesText"] = MovesText(moves, fewest);
     object["expanded"] = row.expanded;
     object["generated"] = row.generated;
+    object["childrenText"] =
+        row.childrenMade ? std::to_string(*row.childrenMade) : std::string(kComparedNotCounted);
+    object["replayed"] = ReplaysSteps(search);
     const std::optional<bool> shortest = moves ? row.shortest : std::nullopt;
     object["shortest"] = shortest ? JsonValue(*shortest) : JsonValue();
     object["shortestText"] = ShortestText(shortest);

@@ -1,6 +1,7 @@
 #include "tools/replay/DepthChart.h"
 
 #include "res/ByDepthTexts.h"
+#include "tools/replay/ChartParts.h"
 #include "tools/replay/DepthPageTable.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/PageText.h"
@@ -24,14 +25,11 @@ constexpr double kLegendLeft = 690;
 constexpr double kLegendRow = 26;
 constexpr double kMarkerSize = 4.5;
 
-// Each stands out from white by at least 3:1.
-constexpr std::array<std::string_view, 10> kColours = {
-    "#0050c8", "#d00000", "#007a33", "#8a6100", "#6a1b9a",
-    "#c2185b", "#00695c", "#5d4037", "#37474f", "#b34700"};
 constexpr std::array<std::string_view, 4> kDashes = {"", "9 4", "2 3", "9 3 2 3"};
-enum class Marker { Circle, Square, Triangle, Diamond, Cross, Down };
-constexpr std::array<Marker, 6> kMarkers = {Marker::Circle,  Marker::Square, Marker::Triangle,
-                                            Marker::Diamond, Marker::Cross,  Marker::Down};
+enum class Marker { Circle, Square, Triangle, Diamond, Cross, Pentagon, Down, Hexagon };
+constexpr std::array<Marker, 8> kMarkers = {Marker::Circle,   Marker::Square, Marker::Triangle,
+                                            Marker::Diamond,  Marker::Cross,  Marker::Pentagon,
+                                            Marker::Down,     Marker::Hexagon};
 
 // A column's points: its depths with a mean expanded count above 0.
 struct Point {
@@ -82,19 +80,35 @@ Scale ScaleOf(const DepthPageContent& content) {
     return scale;
 }
 
-std::string Number(double value) {
-    return FixedText(value, 1);
-}
-
 // "1", "10", "100", "1000", then "10⁴".
 std::string DecadeText(int decade) {
     if (decade >= 0 && decade <= 3) return std::to_string(static_cast<int>(std::pow(10, decade)));
     return "10" + SuperscriptText(decade);
 }
 
+// The charts' numbers (ChartParts.h).
+std::string Number(double value) {
+    return ChartNumber(value);
+}
+
+std::string At(double x, double y) {
+    return Number(x) + "," + Number(y) + " ";
+}
+
+// A regular polygon about (x, y), a corner straight up.
+std::string PolygonPath(int corners, double x, double y, double radius) {
+    const double turn = 2 * std::acos(-1.0) / corners;
+    std::string path;
+    for (int i = 0; i < corners; ++i) {
+        path += (i == 0 ? "M" : "L") +
+                At(x + radius * std::sin(turn * i), y - radius * std::cos(turn * i));
+    }
+    return path + "Z ";
+}
+
 std::string MarkerPath(Marker marker, double x, double y) {
     const double r = kMarkerSize;
-    const auto at = [](double px, double py) { return Number(px) + "," + Number(py) + " "; };
+    const auto at = At;
     switch (marker) {
         case Marker::Circle:
             return "M" + at(x - r, y) + "a" + Number(r) + "," + Number(r) + " 0 1,0 " +
@@ -115,6 +129,8 @@ std::string MarkerPath(Marker marker, double x, double y) {
         case Marker::Down:
             return "M" + at(x, y + r * 1.2) + "L" + at(x + r * 1.1, y - r) + "L" +
                    at(x - r * 1.1, y - r) + "Z ";
+        case Marker::Pentagon: return PolygonPath(5, x, y, r * 1.15);
+        case Marker::Hexagon: return PolygonPath(6, x, y, r * 1.1);
     }
     return {};
 }
@@ -144,7 +160,7 @@ std::vector<Look> LooksOf(const DepthPageContent& content) {
     std::vector<Look> looks;
     for (std::size_t i = 0; i < content.columns.size(); ++i) {
         const DepthPageColumn& column = content.columns[i];
-        looks.push_back({kColours[i % kColours.size()],
+        looks.push_back({ChartColour(i),
                          kDashes[PlaceOf(estimates, column.estimate) % kDashes.size()],
                          kMarkers[PlaceOf(searches, column.search) % kMarkers.size()]});
     }
@@ -156,20 +172,6 @@ void StartStroke(CHtmlWriter& html, std::string_view element, const Look& look) 
     if (!look.dash.empty()) html.Attribute("stroke-dasharray", look.dash);
 }
 
-void WriteLine(CHtmlWriter& html, std::string_view cssClass, double x1, double y1, double x2,
-               double y2) {
-    html.Empty("line", {{"class", cssClass},
-                        {"x1", Number(x1)},
-                        {"y1", Number(y1)},
-                        {"x2", Number(x2)},
-                        {"y2", Number(y2)}});
-}
-
-void WriteText(CHtmlWriter& html, std::string_view cssClass, double x, double y,
-               std::string_view text) {
-    html.Element("text", {{"class", cssClass}, {"x", Number(x)}, {"y", Number(y)}}, text);
-}
-
 void WriteCountAxis(CHtmlWriter& html, const Scale& scale) {
     for (int decade = scale.lowDecade; decade <= scale.highDecade; ++decade) {
         const double y = scale.Y(std::pow(10.0, decade));
@@ -179,7 +181,7 @@ void WriteCountAxis(CHtmlWriter& html, const Scale& scale) {
                             {"y1", Number(y)},
                             {"x2", Number(kPlotRight)},
                             {"y2", Number(y)}});
-        WriteText(html, "count", kPlotLeft - 8, y, DecadeText(decade));
+        WriteChartText(html, "count", kPlotLeft - 8, y, DecadeText(decade));
     }
     html.Element("text",
                  {{"class", "axis-name"},
@@ -192,12 +194,13 @@ void WriteDepthAxis(CHtmlWriter& html, const Scale& scale) {
     const std::size_t step = scale.lastDepth <= 10 ? 1 : scale.lastDepth <= 20 ? 2 : 4;
     for (std::size_t depth = 0; depth <= scale.lastDepth; depth += step) {
         const double x = scale.X(static_cast<double>(depth));
-        WriteLine(html, "tick", x, kPlotBottom, x, kPlotBottom + 6);
-        WriteText(html, "depth", x, kPlotBottom + 20, std::to_string(depth));
+        WriteChartLine(html, "tick", x, kPlotBottom, x, kPlotBottom + 6);
+        WriteChartText(html, "depth", x, kPlotBottom + 20, std::to_string(depth));
     }
-    WriteLine(html, "axis", kPlotLeft, kPlotTop, kPlotLeft, kPlotBottom);
-    WriteLine(html, "axis", kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom);
-    WriteText(html, "axis-name", (kPlotLeft + kPlotRight) / 2, kPlotBottom + 48, kChartDepthAxis);
+    WriteChartLine(html, "axis", kPlotLeft, kPlotTop, kPlotLeft, kPlotBottom);
+    WriteChartLine(html, "axis", kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom);
+    WriteChartText(html, "axis-name", (kPlotLeft + kPlotRight) / 2, kPlotBottom + 48,
+                   kChartDepthAxis);
 }
 
 void WriteSeries(CHtmlWriter& html, const DepthPageColumn& column, const Look& look,
@@ -219,11 +222,16 @@ void WriteSeries(CHtmlWriter& html, const DepthPageColumn& column, const Look& l
     html.End();
 }
 
+// Where the legend's row of a column stands.
+double LegendY(std::size_t row) {
+    return kPlotTop + 10 + kLegendRow * static_cast<double>(row);
+}
+
 void WriteLegend(CHtmlWriter& html, const DepthPageContent& content,
                  const std::vector<Look>& looks) {
     html.Start("g", {{"class", "legend"}});
     for (std::size_t i = 0; i < content.columns.size(); ++i) {
-        const double y = kPlotTop + 10 + kLegendRow * static_cast<double>(i);
+        const double y = LegendY(i);
         const Look& look = looks[i];
         StartStroke(html, "line", look);
         for (const auto& [name, value] :
@@ -236,7 +244,8 @@ void WriteLegend(CHtmlWriter& html, const DepthPageContent& content,
                             {"d", MarkerPath(look.marker, kLegendLeft + 18, y)},
                             {"stroke", look.colour},
                             {"fill", look.colour}});
-        WriteText(html, "name", kLegendLeft + 46, y, DepthColumnName(content.columns[i], content));
+        WriteChartText(html, "name", kLegendLeft + 46, y,
+                       DepthColumnName(content.columns[i], content));
     }
     html.End();
 }
@@ -246,24 +255,14 @@ void WriteLegend(CHtmlWriter& html, const DepthPageContent& content,
 void WriteDepthChart(CHtmlWriter& html, const DepthPageContent& content) {
     const Scale scale = ScaleOf(content);
     const std::vector<Look> looks = LooksOf(content);
-    html.Start("figure", {{"id", "chart"}});
-    html.Start("svg", {{"role", "img"},
-                       {"aria-labelledby", "chart-name"},
-                       {"viewBox", "0 0 " + Number(kWidth) + " " + Number(kHeight)},
-                       {"width", Number(kWidth)},
-                       {"height", Number(kHeight)}});
-    html.Element("title", {{"id", "chart-name"}}, kChartName);
+    // As tall as the legend of every column needs, where that is more than the plot's frame.
+    const double height = std::max(kHeight, LegendY(content.columns.size()));
+    StartChart(html, {"chart", "chart-name", kChartName, kWidth, height});
     WriteCountAxis(html, scale);
     WriteDepthAxis(html, scale);
     for (std::size_t i = 0; i < content.columns.size(); ++i) {
         WriteSeries(html, content.columns[i], looks[i], scale);
     }
     WriteLegend(html, content, looks);
-    html.End();
-    html.Start("figcaption");
-    html.Text(kChartCaptionBefore);
-    html.Element("a", {{"href", "#" + std::string(kDepthTableId)}}, kChartTableLink);
-    html.Text(kChartCaptionAfter);
-    html.End();
-    html.End();
+    EndChart(html, {kChartCaptionBefore, kDepthTableId, kChartTableLink, kChartCaptionAfter});
 }

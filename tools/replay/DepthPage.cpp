@@ -7,10 +7,8 @@
 #include "tools/replay/DepthPageTable.h"
 #include "tools/replay/DepthReasons.h"
 #include "tools/replay/HtmlWriter.h"
-#include "tools/replay/PageHead.h"
 #include "tools/replay/PageText.h"
-
-#include <QByteArray>
+#include "tools/replay/SweepPage.h"
 
 namespace {
 
@@ -50,39 +48,22 @@ void WriteIntro(CHtmlWriter& html, const DepthPageContent& content) {
                                   {"{depths}", depths}}));
 }
 
-// The table in a region of its own that scrolls sideways, reachable by keyboard and named by
-// the table's caption.
+// The table in a region of its own that scrolls sideways.
 void WriteTableSection(CHtmlWriter& html, const DepthPageContent& content) {
-    html.Start("section", {{"id", "counts"}, {"aria-labelledby", "counts-title"}});
-    html.Element("h2", {{"id", "counts-title"}}, kDepthTableTitle);
-    html.Start("div", {{"class", "scroller"},
-                       {"role", "region"},
-                       {"aria-labelledby", std::string(kDepthTableCaptionId)},
-                       {"tabindex", "0"}});
-    WriteDepthTable(html, content);
-    html.End();
+    StartTableSection(html, {"counts", "counts-title", kDepthTableCaptionId}, kDepthTableTitle,
+                      [&] { WriteDepthTable(html, content); });
     html.End();
 }
 
 }  // namespace
 
 std::optional<std::string> WriteDepthPage(const DepthPageContent& content, std::string* error) {
-    QByteArray page;
-    CHtmlWriter html(&page);
-    html.StartPage("zh-CN");
-    const bool styled =
-        WritePageHead(html, kDepthPageTitle, {":/replay/ReplayPage.css", ":/replay/DepthPage.css"});
-    html.Start("body");
-    html.Start("main");
-    WriteIntro(html, content);
-    WriteTableSection(html, content);
-    WriteDepthChart(html, content);
-    WriteDepthReasons(html, content);
-    html.End();
-    html.End();
-    if (!html.EndPage() || !styled) {
-        if (error) *error = "the page could not be written";
-        return std::nullopt;
-    }
-    return page.toStdString();
+    return WriteSweepPage(kDepthPageTitle, ":/replay/DepthPage.css",
+                          [&content](CHtmlWriter& html) {
+                              WriteIntro(html, content);
+                              WriteTableSection(html, content);
+                              WriteDepthChart(html, content);
+                              WriteDepthReasons(html, content);
+                          },
+                          error);
 }

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-// What a column shows after its means: b* where its search's path is a shortest one, the mean
-// moves where it may be longer; a sampled column shows the starts it ran from before its means
-// instead.
+// What a column shows after its means: b* (for the boards generated and for the children made)
+// where its search's path is a shortest one, the mean moves where it may be longer; the
+// breadth-first sample shows the starts it ran from before its means instead.
 enum class DepthThird { Branching, Moves, SampledStarts };
 
 // One length of one column.
@@ -23,7 +23,10 @@ struct DepthCell {
     std::int64_t starts = 0;
     double expanded = 0.0;
     double generated = 0.0;
+    double children = 0.0;
     std::optional<double> third;  // b* or the mean moves; nothing where no b solves (length 0)
+    std::optional<double> childBranching;  // b* of the children made, beside a b*
+    bool shown = true;  // false where a budgeted search did not run at this length
 };
 
 // Which of a column's numbers a published figure stands beside.
@@ -42,6 +45,9 @@ struct DepthPageColumn {
     const SearchRow* search = nullptr;
     const EstimateRow* estimate = nullptr;  // nullptr for a search that takes none
     DepthThird third = DepthThird::Branching;
+    // It shows the starts it ran from at each length: a search run within a budget, from every
+    // start or from the sample.
+    bool showsStarts = false;
     std::vector<DepthCell> byDepth;
     std::vector<DepthPublished> published;
 };

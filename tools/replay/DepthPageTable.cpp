@@ -21,8 +21,10 @@ struct Part {
     bool published = false;
 };
 
+// The cell of a length, where the column ran there.
 const DepthCell* CellAt(const DepthPageColumn& column, std::size_t depth) {
-    return depth < column.byDepth.size() ? &column.byDepth[depth] : nullptr;
+    if (depth >= column.byDepth.size() || !column.byDepth[depth].shown) return nullptr;
+    return &column.byDepth[depth];
 }
 
 Part MeanPart(const DepthPageColumn& column, std::string key, std::string_view heading,
@@ -42,6 +44,15 @@ Part ThirdPart(const DepthPageColumn& column) {
                 const DepthCell* cell = CellAt(column, depth);
                 return cell && cell->third ? FixedText(*cell->third, places)
                                            : std::string(kNoFigure);
+            }};
+}
+
+Part ChildBranchingPart(const DepthPageColumn& column) {
+    return {"b_star_children", std::string(kChildBranchingWord), [&column](std::size_t depth) {
+                const DepthCell* cell = CellAt(column, depth);
+                return cell && cell->childBranching
+                           ? FixedText(*cell->childBranching, kBranchingPlaces)
+                           : std::string(kNoFigure);
             }};
 }
 
@@ -76,14 +87,18 @@ void AddPublished(std::vector<Part>& parts, const DepthPageColumn& column, Depth
 
 std::vector<Part> PartsOf(const DepthPageColumn& column) {
     std::vector<Part> parts;
-    if (column.third == DepthThird::SampledStarts) parts.push_back(StartsPart(column));
+    if (column.third == DepthThird::SampledStarts || column.showsStarts) {
+        parts.push_back(StartsPart(column));
+    }
     parts.push_back(MeanPart(column, "expanded", kMeanExpandedWord, &DepthCell::expanded));
     parts.push_back(MeanPart(column, "generated", kMeanGeneratedWord, &DepthCell::generated));
     AddPublished(parts, column, DepthPart::Generated);
+    parts.push_back(MeanPart(column, "children", kMeanChildrenWord, &DepthCell::children));
     if (column.third != DepthThird::SampledStarts) {
         parts.push_back(ThirdPart(column));
         AddPublished(parts, column, DepthPart::Third);
     }
+    if (column.third == DepthThird::Branching) parts.push_back(ChildBranchingPart(column));
     return parts;
 }
 
@@ -165,7 +180,7 @@ std::string DepthColumnName(const DepthPageColumn& column, const DepthPageConten
 void WriteDepthTable(CHtmlWriter& html, const DepthPageContent& content) {
     std::vector<std::vector<Part>> parts;
     for (const DepthPageColumn& column : content.columns) parts.push_back(PartsOf(column));
-    html.Start("table", {{"id", kDepthTableId}});
+    html.Start("table", {{"id", kDepthTableId}, {"class", "figures"}});
     html.Element("caption", {{"id", kDepthTableCaptionId}}, kDepthTableCaption);
     WriteHeads(html, content, parts);
     html.Start("tbody");

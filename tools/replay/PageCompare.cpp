@@ -35,7 +35,7 @@ void WriteHead(CHtmlWriter& html) {
     html.Start("tr");
     for (const std::string_view column :
          {kComparedSearchColumn, kOutcomeWord, kMovesWord, kComparedExpandedColumn,
-          kComparedGeneratedColumn, kComparedShortestColumn}) {
+          kComparedGeneratedColumn, kComparedChildrenColumn, kComparedShortestColumn}) {
         html.Element("th", {{"scope", "col"}}, column);
     }
     html.End();

@@ -45,11 +45,16 @@ window.ravoCompare = (function () {
     tr.setAttribute('data-heuristic', row.heuristic);
     var name = cell('th', '');
     name.scope = 'row';
-    var link = cell('a', row.name);
-    link.href = address(start, goal, row);
-    name.appendChild(link);
+    // A search the page does not replay has its name alone.
+    if (row.replayed) {
+      var link = cell('a', row.name);
+      link.href = address(start, goal, row);
+      name.appendChild(link);
+    } else {
+      name.textContent = row.name;
+    }
     tr.appendChild(name);
-    [row.outcome, row.movesText, String(row.expanded), String(row.generated),
+    [row.outcome, row.movesText, String(row.expanded), String(row.generated), row.childrenText,
      row.shortestText].forEach(function (text) { tr.appendChild(cell('td', text)); });
     return tr;
   }

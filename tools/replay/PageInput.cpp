@@ -1,5 +1,7 @@
 #include "tools/replay/PageInput.h"
 
+#include "tools/replay/StepsSession.h"
+
 #include "draw/OutcomeText.h"
 #include "framework/base/AfxRes.h"
 #include "framework/base/ResourceSet.h"
@@ -12,6 +14,7 @@
 #include "search/searches/Searches.h"
 #include "tools/replay/HtmlWriter.h"
 #include "tools/replay/ReplayEngine.h"
+#include "tools/replay/StepsSession.h"
 
 #include <cstdint>
 #include <limits>
@@ -84,6 +87,7 @@ void WriteSearchChoice(CHtmlWriter& html, const SearchRow& chosen) {
     WriteLabel(html, "algorithm", kSearchChoiceWord);
     html.Start("select", {{"id", "algorithm"}});
     for (const SearchRow& row : Searches()) {
+        if (!ReplaysSteps(row)) continue;
         html.Start("option", {{"value", row.word}});
         if (&row == &chosen) html.Attribute("selected", "selected");
         if (row.takesEstimate) html.Attribute("data-estimate", "1");

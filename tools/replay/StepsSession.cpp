@@ -60,6 +60,10 @@ private:
 
 }  // namespace
 
+bool ReplaysSteps(const SearchRow& search) {
+    return search.IsDescribed() || search.frontier == SearchFrontier::OpenList;
+}
+
 const SearchResult& CStepsSession::Run(CSearcher& searcher, const SearchRequest& request) {
     m_request = request;
     m_request.order = ExpansionOrder::Kept;

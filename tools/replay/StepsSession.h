@@ -18,6 +18,10 @@
 
 class CSearcher;
 
+// Whether the page replays the search: the program's own (its own replay), and step by step
+// the searches of one open list, whose steps its sentences and pictures tell.
+bool ReplaysSteps(const SearchRow& search);
+
 enum class StepKind { Start, Expansion, End };
 
 struct StepView {

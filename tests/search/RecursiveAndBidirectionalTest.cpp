@@ -1,6 +1,6 @@
-// The searches with drivers of their own (search/searches/RecursiveBestFirstCore.h,
-// BidirectionalCore.h), every row with every estimate and every check of repeated boards it
-// takes: a row that promises a shortest path finds one with an estimate that never overstates,
+// Recursive best-first and bidirectional search (search/searches/RecursiveBestFirstCore.h,
+// BidirectionalCore.h), every row of the kind with every estimate and every check of repeated
+// boards it takes: a row that promises a shortest path finds one with an estimate that never overstates,
 // on boards of each layer of distance up to 20 moves and on the farthest; a budget of the boards
 // a search expands lets it find what it finds without one, and one board fewer stops it there
 // with nothing to show; and a searcher reused after searches that stopped finds what a fresh one
@@ -32,17 +32,17 @@ bool PromisesShortest(const SearchCombo& combo) {
 
 std::vector<SearchCombo> ShortestCombos() {
     std::vector<SearchCombo> combos;
-    for (const SearchCombo& combo : OwnDriverCombos()) {
+    for (const SearchCombo& combo : RecursiveAndBothEndsCombos()) {
         if (PromisesShortest(combo)) combos.push_back(combo);
     }
     return combos;
 }
 
-class OwnDriverShortest : public ::testing::TestWithParam<SearchCombo> {};
+class RbfsBidirShortest : public ::testing::TestWithParam<SearchCombo> {};
 
 // A tree search that makes every child, the board it came from included, takes too long on the
 // farthest boards with the poorer estimates: it has the boards up to 20 moves alone.
-TEST_P(OwnDriverShortest, IsTheLayersDistance) {
+TEST_P(RbfsBidirShortest, IsTheLayersDistance) {
     const SearchCombo& combo = GetParam();
     const DistanceLayers layers(kGoal);
     std::mt19937_64 random(20260105);
@@ -64,15 +64,15 @@ TEST_P(OwnDriverShortest, IsTheLayersDistance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Searches, OwnDriverShortest, ::testing::ValuesIn(ShortestCombos()),
+INSTANTIATE_TEST_SUITE_P(Searches, RbfsBidirShortest, ::testing::ValuesIn(ShortestCombos()),
                          NameOfCase());
 
-class OwnDriverBudget : public ::testing::TestWithParam<SearchCombo> {};
+class RbfsBidirBudget : public ::testing::TestWithParam<SearchCombo> {};
 
 // On boards 4 to 14 moves from the goal: with a budget of exactly the boards it expands, the
 // search is the one without a budget; with one fewer it stops there, OverBudget, no path, no
 // goal taken, no counts alone.
-TEST_P(OwnDriverBudget, OfTheBoardsExpandedIsJustEnough) {
+TEST_P(RbfsBidirBudget, OfTheBoardsExpandedIsJustEnough) {
     const SearchCombo& combo = GetParam();
     const DistanceLayers layers(kGoal);
     std::mt19937_64 random(606);
@@ -101,7 +101,7 @@ TEST_P(OwnDriverBudget, OfTheBoardsExpandedIsJustEnough) {
 }
 
 // No budget at all: the start that is the goal is found, any other board stops at once.
-TEST_P(OwnDriverBudget, OfNoneStillFindsTheStartThatIsTheGoal) {
+TEST_P(RbfsBidirBudget, OfNoneStillFindsTheStartThatIsTheGoal) {
     const SearchCombo& combo = GetParam();
     CSearcher searcher;
     for (const std::int32_t budget : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
@@ -118,12 +118,12 @@ TEST_P(OwnDriverBudget, OfNoneStillFindsTheStartThatIsTheGoal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Searches, OwnDriverBudget, ::testing::ValuesIn(OwnDriverCombos()),
-                         NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Searches, RbfsBidirBudget,
+                         ::testing::ValuesIn(RecursiveAndBothEndsCombos()), NameOfCase());
 
 // Each search stopped part way on a farthest board, by a budget, then each search of a board
 // 16 moves away: what a fresh searcher gives.
-TEST(OwnDriverSearcher, ReusedAfterSearchesThatStoppedFindsWhatAFreshOneFinds) {
+TEST(RbfsBidirSearcher, ReusedAfterSearchesThatStoppedFindsWhatAFreshOneFinds) {
     const DistanceLayers layers(kGoal);
     const Board start = *layers.BoardAt(16, 77);
     CSearcher reused;
@@ -131,9 +131,10 @@ TEST(OwnDriverSearcher, ReusedAfterSearchesThatStoppedFindsWhatAFreshOneFinds) {
         SearchRequest request = stopped.For(kFarthest[0], kGoal);
         request.budget = 300;
         reused.Solve(request);
-        for (const SearchCombo& combo : OwnDriverCombos()) {
+        for (const SearchCombo& combo : RecursiveAndBothEndsCombos()) {
             SCOPED_TRACE(stopped.name + " then " + combo.name);
-            ASSERT_EQ(reused.Solve(combo.For(start, kGoal)), CSearcher().Solve(combo.For(start, kGoal)));
+            const SearchRequest request = combo.For(start, kGoal);
+            ASSERT_EQ(reused.Solve(request), CSearcher().Solve(request));
         }
     }
 }
