@@ -1,23 +1,14 @@
-// The searches with drivers of their own beside the best-first core: recursive best-first search
-// with Manhattan distances and bidirectional breadth-first search next to A* with Manhattan
-// distances and breadth-first search, on the same boards, drawn from the layers of distance of
-// the goal with a fixed seed (two boards from each of the depths 12 to 26). Items per second are
-// boards expanded, a board expanded again counting again; "expanded" is the boards expanded per
-// search of each board set. Each is timed as CSearcher::Solve with its path and as
-// CSearcher::Count, the counts alone:
-//   Drivers/<search>[/<estimate>]/Solve
-//   Drivers/<search>[/<estimate>]/Count
+// Recursive best-first search with Manhattan distances and bidirectional breadth-first search
+// beside A* with Manhattan distances and breadth-first search, on the same boards: two drawn
+// with a fixed seed from each layer of distance of the goal from 12 to 26 moves. Items per
+// second are boards expanded, a board recursive best-first search expands again counting again.
+// Each is timed solving and counting (bench/SearchTiming.h).
 
+#include "bench/SearchTiming.h"
 #include "search/board/DistanceLayers.h"
-#include "search/estimates/Estimates.h"
-#include "search/searches/Searcher.h"
-#include "search/searches/Searches.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
@@ -28,80 +19,25 @@ constexpr std::int32_t kLeastDepth = 12;
 constexpr std::int32_t kMostDepth = 26;
 constexpr int kBoardsADepth = 2;
 
-const std::vector<Board>& Boards() {
-    static const std::vector<Board> boards = [] {
+const std::vector<Board>& Starts() {
+    static const std::vector<Board> starts = [] {
         const DistanceLayers layers(kGoal);
         std::mt19937_64 draws(kSeed);
-        std::vector<Board> drawn;
+        std::vector<Board> boards;
         for (std::int32_t depth = kLeastDepth; depth <= kMostDepth; ++depth) {
-            for (int i = 0; i < kBoardsADepth; ++i) drawn.push_back(*layers.BoardAt(depth, draws()));
+            for (int i = 0; i < kBoardsADepth; ++i) boards.push_back(*layers.BoardAt(depth, draws()));
         }
-        return drawn;
+        return boards;
     }();
-    return boards;
+    return starts;
 }
 
-enum class Run { Solve, Count };
-
-void Search(benchmark::State& state, const SearchRow* search, const EstimateRow* estimate, Run run) {
-    CSearcher searcher;
-    SearchRequest request{search, estimate, SearchWeight{}, kGoal, kGoal};
-    std::int64_t expanded = 0;
-    for (auto _ : state) {
-        for (const Board& start : Boards()) {
-            request.start = start;
-            if (run == Run::Solve) {
-                const SearchResult result = searcher.Solve(request);
-                if (result.outcome != SearchEnd::Found) {
-                    state.SkipWithError(std::string(SearchEndName(result.outcome)).c_str());
-                    return;
-                }
-                expanded += result.expanded;
-                benchmark::DoNotOptimize(result);
-            } else {
-                const std::optional<SearchCounts> counts = searcher.Count(request);
-                if (!counts) {
-                    state.SkipWithError("no counts");
-                    return;
-                }
-                expanded += counts->expanded;
-                benchmark::DoNotOptimize(counts);
-            }
-        }
-    }
-    state.SetItemsProcessed(expanded);
-    state.counters["boards"] = static_cast<double>(Boards().size());
-    state.counters["expanded"] =
-        static_cast<double>(expanded) / static_cast<double>(state.iterations());
-}
-
-struct Compared {
-    const char* search;
-    const char* estimate;  // nullptr: none
-};
-
-constexpr Compared kCompared[] = {
-    {"rbfs", "manhattan"},
-    {"astar", "manhattan"},
-    {"bidir", nullptr},
-    {"bfs", nullptr},
-};
-
-const bool g_registered = [] {
-    for (const Compared& compared : kCompared) {
-        std::string name = "Drivers/" + std::string(compared.search);
-        const EstimateRow* estimate = nullptr;
-        if (compared.estimate != nullptr) {
-            name += "/" + std::string(compared.estimate);
-            estimate = FindEstimate(compared.estimate);
-        }
-        for (const auto& [word, run] : {std::pair("/Solve", Run::Solve), std::pair("/Count", Run::Count)}) {
-            benchmark::RegisterBenchmark((name + word).c_str(), Search, FindSearch(compared.search),
-                                         estimate, run)
-                ->Unit(benchmark::kMillisecond);
-        }
-    }
-    return true;
-}();
+// Drivers/<search>[/<estimate>]/{Solve,Count}.
+const bool g_registered = RegisterTimedSearches("Drivers",
+                                                {{"rbfs/manhattan", "rbfs", "manhattan"},
+                                                 {"astar/manhattan", "astar", "manhattan"},
+                                                 {"bidir", "bidir", nullptr},
+                                                 {"bfs", "bfs", nullptr}},
+                                                kGoal, &Starts);
 
 }  // namespace

@@ -157,6 +157,9 @@ struct ExpansionStep {
     std::int32_t expanded = 0;           // counts so far, this expansion included
     std::int32_t generated = 0;
     std::int32_t open = 0;               // boards on the open list, dropped entries not counted
+                                         // (recursive best-first: the taken board's children
+                                         // it will try; bidirectional: the expanding end's
+                                         // queue)
     // The live entries on the open list, the one taken included, that had the taken one's key
     // when it was taken off; and of those, the ones with its h too, where the key rule then
     // orders by h (else the same number). The rest of a tie goes by the order added.
