@@ -5,16 +5,11 @@
 // order dropped, as --compare asks) and counting (CSearcher::Count, as a table by depth would).
 // One searcher serves every iteration.
 
+#include "bench/SearchTiming.h"
 #include "search/board/DistanceLayers.h"
-#include "search/estimates/Estimates.h"
-#include "search/searches/Searcher.h"
-#include "search/searches/Searches.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
@@ -38,58 +33,11 @@ const std::vector<Board>& Starts() {
     return starts;
 }
 
-enum class Run { Solve, Count };
-
-void Search(benchmark::State& state, const char* search, const char* estimate, Run run) {
-    CSearcher searcher;
-    SearchRequest request{FindSearch(search), estimate ? FindEstimate(estimate) : nullptr,
-                          SearchWeight{}, kGoal, kGoal, ExpansionOrder::Dropped};
-    std::int64_t expanded = 0;
-    for (auto _ : state) {
-        for (const Board& start : Starts()) {
-            request.start = start;
-            if (run == Run::Count) {
-                const std::optional<SearchCounts> counts = searcher.Count(request);
-                if (!counts) {
-                    state.SkipWithError("not found");
-                    return;
-                }
-                expanded += counts->expanded;
-                benchmark::DoNotOptimize(counts);
-                continue;
-            }
-            const SearchResult result = searcher.Solve(request);
-            if (result.outcome != SearchEnd::Found) {
-                state.SkipWithError(std::string(SearchEndName(result.outcome)).c_str());
-                return;
-            }
-            expanded += result.expanded;
-            benchmark::DoNotOptimize(result);
-        }
-    }
-    state.SetItemsProcessed(expanded);
-    state.counters["expanded"] =
-        static_cast<double>(expanded) / static_cast<double>(state.iterations());
-}
-
 // DepthFirst/<search>[/<estimate>]/{Solve,Count}.
-const bool g_registered = [] {
-    struct Row {
-        const char* name;
-        const char* search;
-        const char* estimate;
-    };
-    for (const Row& row : {Row{"ids", "ids", nullptr},
-                           Row{"idastar/manhattan", "idastar", "manhattan"},
-                           Row{"astar/manhattan", "astar", "manhattan"}}) {
-        for (Run run : {Run::Solve, Run::Count}) {
-            const std::string name = std::string("DepthFirst/") + row.name +
-                                     (run == Run::Solve ? "/Solve" : "/Count");
-            benchmark::RegisterBenchmark(name.c_str(), Search, row.search, row.estimate, run)
-                ->Unit(benchmark::kMillisecond);
-        }
-    }
-    return true;
-}();
+const bool g_registered = RegisterTimedSearches("DepthFirst",
+                                                {{"ids", "ids", nullptr},
+                                                 {"idastar/manhattan", "idastar", "manhattan"},
+                                                 {"astar/manhattan", "astar", "manhattan"}},
+                                                kGoal, &Starts);
 
 }  // namespace

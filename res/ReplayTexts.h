@@ -246,6 +246,8 @@ inline constexpr std::string_view kClosedFate = "已展开过，不加入";
 inline constexpr std::string_view kAlreadyAddedFate = "已在 OPEN 表中，g 不更小，不加入";
 inline constexpr std::string_view kOnPathFate = "已在当前路径上，不加入";
 inline constexpr std::string_view kMetFate = "另一端的搜索已到达：两端在此相遇";
+// The key of a board from which every way on is a dead end (kInfiniteKey): "f=∞".
+inline constexpr std::string_view kInfiniteKeyText = "∞";
 inline constexpr std::string_view kGoalTakenLine = "取出末状态，搜索结束";
 
 // ---- The input panel's own controls: the boards to slide, the random start, what is pasted

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 enum class SearchEnd {
@@ -141,6 +142,10 @@ struct BranchLevel {
 
 inline constexpr std::int32_t kNoBound = -1;
 
+// The key of a board from which every way on is a dead end: recursive best-first search's f of
+// infinity, backed up from a call that had no child to try.
+inline constexpr std::int32_t kInfiniteKey = std::numeric_limits<std::int32_t>::max();
+
 enum class SearchSide { FromStart, FromGoal };
 
 // One expansion, as a replay shows it.
@@ -152,6 +157,9 @@ struct ExpansionStep {
     std::int32_t expanded = 0;           // counts so far, this expansion included
     std::int32_t generated = 0;
     std::int32_t open = 0;               // boards on the open list, dropped entries not counted
+                                         // (recursive best-first: the taken board's children
+                                         // it will try; bidirectional: the expanding end's
+                                         // queue)
     // The live entries on the open list, the one taken included, that had the taken one's key
     // when it was taken off; and of those, the ones with its h too, where the key rule then
     // orders by h (else the same number). The rest of a tie goes by the order added.
@@ -169,8 +177,11 @@ struct ExpansionStep {
     // none is). Else 0 and kNoBound.
     std::int32_t iteration = 0;
     std::int32_t bound = kNoBound;
-    // Of a bidirectional search: the end whose search expanded the taken board.
+    // Of a bidirectional search: the end whose search expanded the taken board, and the other
+    // end's frontier, as many of its first entries as openFront holds of this end's, each g
+    // counted from the other end. Else FromStart and none.
     SearchSide side = SearchSide::FromStart;
+    std::vector<ScoredBoard> otherFront;
 
     friend bool operator==(const ExpansionStep&, const ExpansionStep&) = default;
 };

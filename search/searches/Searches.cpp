@@ -2,7 +2,9 @@
 
 #include "search/estimates/Estimates.h"
 #include "search/searches/BestFirstDriver.h"
+#include "search/searches/Bidirectional.h"
 #include "search/searches/DepthFirstDriver.h"
+#include "search/searches/RecursiveBestFirst.h"
 
 #include <array>
 #include <numeric>
@@ -34,12 +36,13 @@ KeyRule ByOrderAdded(SearchWeight) {
     return {};
 }
 
-// f = g + h, which IDA*'s thresholds test.
+// f = g + h, which IDA*'s thresholds test and by which recursive best-first search chooses
+// among the children of a call, equal ones by the move order they were made in.
 KeyRule ByTotal(SearchWeight) {
     return {.gWeight = 1, .hWeight = 1};
 }
 
-constexpr std::array<SearchRow, 8> kSearches{{
+constexpr std::array<SearchRow, 10> kSearches{{
     {.word = "described",
      .display = "described",
      .name = "本程序的搜索",
@@ -124,6 +127,30 @@ constexpr std::array<SearchRow, 8> kSearches{{
      .iterates = true,
      .byDepth = DepthRun::WithinBudget,
      .frontier = SearchFrontier::Path},
+    {.word = "rbfs",
+     .display = "recursive best-first",
+     .name = "递归最佳优先搜索",
+     .says = "recursive best-first: goes down to the child of least f = g + h while its f stays "
+             "within the best alternative's, and backs the least f below up as it returns; "
+             "keeps only the current path",
+     .driver = &kRecursiveBestFirstDriver,
+     .key = &ByTotal,
+     .keyName = "f",
+     .takesEstimate = true,
+     .shortest = true,
+     .takesTree = true,
+     .byDepth = DepthRun::WithinBudget,
+     .frontier = SearchFrontier::RecursiveBest},
+    {.word = "bidir",
+     .display = "bidirectional",
+     .name = "双向广度优先搜索",
+     .says = "bidirectional breadth-first: a breadth-first search from the start and one from "
+             "the goal take turns a layer at a time until they meet",
+     .driver = &kBidirectionalDriver,
+     .key = &ByOrderAdded,
+     .shortest = true,
+     .byDepth = DepthRun::WithinBudget,
+     .frontier = SearchFrontier::BothEnds},
 }};
 
 }  // namespace

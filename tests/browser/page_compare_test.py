@@ -148,10 +148,11 @@ class PageCompareTest(PanelSession):
             algorithm = row["algorithm"]
             described = algorithm == "described"
             heuristic = "" if described else row["heuristic"] or ""
-            name = names["searches"][algorithm]
-            if heuristic:
+            # The panel names the searches it replays; the others' names are the C++ tests'.
+            name = names["searches"].get(algorithm)
+            if name is not None and heuristic:
                 name += "，" + names["estimates"][heuristic]
-            if "weight" in row:
+            if name is not None and "weight" in row:
                 name += f"，W={row['weight']}"
             moves = row["moves"]
             if moves is None:
@@ -180,8 +181,9 @@ class PageCompareTest(PanelSession):
                                           "生成的节点数", "产生的子节点数", "是否最短"])
         self.assertEqual(len(table["rows"]), len(expected))
         for row, want in zip(table["rows"], expected):
-            with self.subTest(want["name"]):
-                self.assertEqual(row["name"], want["name"])
+            with self.subTest(want["name"] or want["algorithm"]):
+                if want["name"] is not None:
+                    self.assertEqual(row["name"], want["name"])
                 self.assertIn(want["outcome"], row["cells"][0])
                 self.assertEqual(row["cells"][1:], want["cells"])
                 address = (f"#start={cell_list(start)}&goal={cell_list(goal)}"

@@ -24,6 +24,7 @@ import random
 import re
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from engine_page_test import board_text, walked
@@ -72,6 +73,18 @@ def table_words():
         if row["algorithm"] != "described" and row["heuristic"] not in [None] + estimates:
             estimates.append(row["heuristic"])
     return searches, estimates
+
+
+def replayed_words(searches):
+    """The searches of the table that ravo-solve writes a replay page for: the page offers the
+    same ones in its panel."""
+    with tempfile.TemporaryDirectory(prefix="ravo-replayed-") as folder:
+        page = os.path.join(folder, "page.html")
+        return [word for word in searches
+                if subprocess.run([SOLVE, "--algorithm", word, *(["--limit", "1"] if word == "dls"
+                                                                 else []),
+                                   "--render", page, "123456708"], capture_output=True,
+                                  timeout=60, check=False).returncode == 0]
 
 
 def drawn_pairs():
@@ -474,7 +487,8 @@ class PageInputTest(PanelSession):
         options = self.browser.evaluate(
             "[[...document.getElementById('algorithm').options].map(o => o.value), "
             "[...document.getElementById('heuristic').options].map(o => o.value)]")
-        self.assertEqual(options, list(table_words()))
+        searches, estimates = table_words()
+        self.assertEqual(options, [replayed_words(searches), estimates])
 
     def test_a_weight_goes_with_the_weighted_search_alone(self):
         self.open_ready(self.page)

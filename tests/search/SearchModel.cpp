@@ -1,6 +1,9 @@
 #include "tests/search/SearchModel.h"
 
+#include "search/searches/Searcher.h"
 #include "tests/search/SearchTestUtil.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
@@ -141,4 +144,21 @@ private:
 
 ModelRun ModelSearch(const SearchRequest& request) {
     return Model(request).Run(request.start);
+}
+
+const std::vector<ExpansionStep>& ExpectTheModelsRun(CSearcher& searcher,
+                                                     const SearchRequest& request,
+                                                     const ModelRun& model) {
+    BranchRecordingTrace trace;
+    const SearchResult traced = searcher.Solve(request, &trace);
+    EXPECT_EQ(traced, model.result);
+    EXPECT_EQ(trace.goal, model.goal);
+    EXPECT_EQ(trace.steps.size(), model.steps.size());
+    for (std::size_t k = 0; k < std::min(trace.steps.size(), model.steps.size()); ++k) {
+        EXPECT_EQ(trace.steps[k], model.steps[k]) << "expansion " << k + 1;
+        if (trace.steps[k] != model.steps[k]) break;
+    }
+    EXPECT_EQ(searcher.Solve(request), traced);
+    EXPECT_EQ(searcher.Count(request), CountsOf(traced));
+    return model.steps;
 }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class CSearcher;
+
 struct ModelRun {
     SearchResult result;
     std::vector<ExpansionStep> steps;
@@ -20,3 +22,10 @@ struct ModelRun {
 // The request's search must order one open list (its key rule is given); start and goal must
 // be permutation boards that moves can join.
 ModelRun ModelSearch(const SearchRequest& request);
+
+// Runs the request on the searcher with a trace of every step and its branch and expects what
+// a model's run of it gave: the result, the goal taken, every step; then the same result without
+// a trace, and its counts alone. Gives the steps the model made.
+const std::vector<ExpansionStep>& ExpectTheModelsRun(CSearcher& searcher,
+                                                     const SearchRequest& request,
+                                                     const ModelRun& model);

@@ -164,10 +164,41 @@ std::vector<std::int32_t> DistancesTo(const Board& goal) {
     return distance;
 }
 
-std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weights) {
+void PrintTo(const ExpansionStep& step, std::ostream* os) {
+    *os << "taken ";
+    PrintTo(step.taken, os);
+    *os << ", bound " << step.bound << ", side " << static_cast<int>(step.side) << ", expanded "
+        << step.expanded << ", generated " << step.generated << ", open " << step.open
+        << ", tied " << step.tiedOnKey << "/" << step.tiedOnKeyAndEstimate << "; children";
+    for (const TracedChild& child : step.children) {
+        *os << " [";
+        PrintTo(child, os);
+        *os << "]";
+    }
+    *os << "; front";
+    for (const ScoredBoard& board : step.openFront) {
+        *os << " [";
+        PrintTo(board, os);
+        *os << "]";
+    }
+    *os << "; other front " << step.otherFront.size() << "; branch";
+    for (const BranchLevel& level : step.branch) {
+        *os << " [";
+        PrintTo(level.board, os);
+        for (const TreeBoard& child : level.children) {
+            *os << (child.state == TreeState::Closed ? " closed " : " open ") << child.board.key;
+        }
+        *os << "]";
+    }
+}
+
+namespace {
+
+template <class Keep>
+std::vector<SearchCombo> CombosWhere(const std::vector<SearchWeight>& weights, Keep&& keep) {
     std::vector<SearchCombo> combos;
     for (const SearchRow& row : Searches()) {
-        if (row.driver != &kBestFirstDriver) continue;
+        if (!keep(row)) continue;
         std::vector<const EstimateRow*> estimates{nullptr};
         if (row.takesEstimate) {
             estimates.clear();
@@ -182,6 +213,36 @@ std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weight
                 if (estimate != nullptr) name += "_" + std::string(estimate->info.word);
                 combos.push_back({name, &row, estimate, weight});
             }
+        }
+    }
+    return combos;
+}
+
+}  // namespace
+
+std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weights) {
+    return CombosWhere(weights, [](const SearchRow& row) { return row.driver == &kBestFirstDriver; });
+}
+
+std::vector<SearchCombo> DriverCombos(const std::vector<SearchWeight>& weights) {
+    return CombosWhere(weights, [](const SearchRow& row) { return !row.IsDescribed(); });
+}
+
+std::vector<SearchCombo> RecursiveAndBothEndsCombos() {
+    const std::vector<SearchCombo> graph = CombosWhere({SearchWeight{}}, [](const SearchRow& row) {
+        return row.frontier == SearchFrontier::RecursiveBest ||
+               row.frontier == SearchFrontier::BothEnds;
+    });
+    std::vector<SearchCombo> combos;
+    for (const SearchCombo& combo : graph) {
+        combos.push_back(combo);
+        if (!combo.search->takesTree) continue;
+        for (const auto& [repeats, word] : {std::pair(RepeatCheck::Parent, "_parent"),
+                                            std::pair(RepeatCheck::None, "_tree")}) {
+            SearchCombo tree = combo;
+            tree.name += word;
+            tree.repeats = repeats;
+            combos.push_back(tree);
         }
     }
     return combos;

@@ -37,20 +37,32 @@ public:
     std::optional<ScoredBoard> goal;
 };
 
+// The same, each step with its branch of the search tree.
+class BranchRecordingTrace : public RecordingTrace {
+public:
+    bool WantsBranch() const override { return true; }
+};
+
+void PrintTo(const ExpansionStep& step, std::ostream* os);
+
 // The request for the search and estimate of those words ("" for none); the estimate is passed
 // only where the search takes one. An unknown word fails the test at once.
 SearchRequest Request(const char* search, const char* estimate, const Board& start,
                       const Board& goal, SearchWeight weight = {});
 
-// One best-first row with one estimate it takes (or none) and one weight it takes.
+// One row with one estimate it takes (or none), one weight it takes and one check of repeated
+// boards it takes.
 struct SearchCombo {
-    std::string name;  // "astar_manhattan", "wastar_w1_5_linear", "bfs"
+    std::string name;  // "astar_manhattan", "wastar_w1_5_linear", "bfs", "rbfs_linear_parent"
     const SearchRow* search = nullptr;
     const EstimateRow* estimate = nullptr;
     SearchWeight weight;
+    RepeatCheck repeats = RepeatCheck::Graph;
 
     SearchRequest For(const Board& start, const Board& goal) const {
-        return {search, estimate, weight, start, goal};
+        SearchRequest request{search, estimate, weight, start, goal};
+        request.repeats = repeats;
+        return request;
     }
 };
 
@@ -74,3 +86,12 @@ void PrintTo(const SearchCombo& combo, std::ostream* os);
 // Every row of Searches() that the best-first core runs, with each estimate of kEstimates where it
 // takes one and with each of `weights` where it takes a weight.
 std::vector<SearchCombo> BestFirstCombos(const std::vector<SearchWeight>& weights);
+
+// The same of every row with a driver, the best-first core's or one of its own.
+std::vector<SearchCombo> DriverCombos(const std::vector<SearchWeight>& weights);
+
+// Every row whose steps hold the children of a recursive best-first call or the two open lists
+// of a search from both ends (SearchFrontier::RecursiveBest, BothEnds), with each estimate it
+// takes and, where it takes other checks of repeated boards than the graph search's, with each
+// of those too.
+std::vector<SearchCombo> RecursiveAndBothEndsCombos();

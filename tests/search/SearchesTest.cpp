@@ -220,11 +220,12 @@ struct RefusalCase {
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
-// Every search of the table with every estimate it takes: refused alike, the counts nothing.
+// Every search of the table with every estimate it takes, whatever its driver: refused alike,
+// the counts nothing.
 TEST_P(Refusals, EndAtOnceWithNothingSearched) {
     const RefusalCase& c = GetParam();
     CSearcher searcher;
-    for (const SearchCombo& combo : BestFirstCombos({SearchWeight{15}, SearchWeight{20}})) {
+    for (const SearchCombo& combo : DriverCombos({SearchWeight{15}, SearchWeight{20}})) {
         SCOPED_TRACE(combo.name);
         const SearchRequest request = combo.For(B(c.start), B(c.goal));
         RecordingTrace trace;

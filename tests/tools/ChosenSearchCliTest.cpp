@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"UnknownAlgorithm",
          {"--algorithm", "dfs", "123456780"},
-         "unknown algorithm 'dfs' (use described, greedy, astar, wastar, bfs, dls, ids or "
-         "idastar)",
+         "unknown algorithm 'dfs' (use described, greedy, astar, wastar, bfs, dls, ids, "
+         "idastar, rbfs or bidir)",
          ""},
         {"UnknownHeuristic",
          {"--algorithm", "astar", "--heuristic=euclid", "123456780"},
@@ -241,22 +241,33 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {"HeuristicWithBreadthFirst",
          {"--heuristic", "misplaced", "--algorithm", "bfs", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar, wastar or idastar (the search "
-         "'bfs' takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar, idastar or rbfs (the "
+         "search 'bfs' takes none)",
          ""},
         {"HeuristicWithDescribed",
          {"--algorithm", "described", "--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar, wastar or idastar (the search "
-         "'described' takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar, idastar or rbfs (the "
+         "search 'described' takes none)",
          ""},
         {"HeuristicAlone",
          {"--heuristic", "manhattan", "123456780"},
-         "--heuristic goes only with --algorithm greedy, astar, wastar or idastar (the search "
-         "'described' takes none)",
+         "--heuristic goes only with --algorithm greedy, astar, wastar, idastar or rbfs (the "
+         "search 'described' takes none)",
          ""},
         {"OptimalWithAStar",
          {"--algorithm", "astar", "--optimal", "123456780"},
          "--optimal goes only with --algorithm described, not with 'astar'",
+         ""},
+        // The page does not yet tell the steps of a search that keeps no open list.
+        {"PageOfIterativeDeepening",
+         {"--algorithm", "ids", "--render", "ids.html", "123456780"},
+         "--render has no page for --algorithm 'ids' yet: the page replays greedy, astar, "
+         "wastar or bfs step by step, and the program's own search",
+         ""},
+        {"PageOfBidirectional",
+         {"--algorithm", "bidir", "--render", "bidir.html", "123456780"},
+         "--render has no page for --algorithm 'bidir' yet: the page replays greedy, astar, "
+         "wastar or bfs step by step, and the program's own search",
          ""},
         {"RenderPngWithGreedy",
          {"--algorithm", "greedy", "--render", "tree.png", "123456780"},
@@ -397,6 +408,10 @@ TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
     // deepening: limit 0 adds the start; limit 1 adds it and its two children; limit 2 adds
     // those, then two children of each (the third is the start, on the path) and takes the
     // goal after expanding three boards: 4 expanded, 1 + 3 + 7 = 11 added, 2 + 8 = 10 made.
+    // Recursive best-first search, with any estimate, expands the start and its Right child,
+    // whose Left is the start again, on the path: as A* does. Bidirectional search expands the
+    // start, adding its two children, then the goal, which adds its Up child and meets the
+    // start's Right child with its Left: 2 expanded, 5 added, 4 made.
     const CliRun r = RunCli({"--compare", kTwoMoves});
     EXPECT_EQ(r.status, kExitFound);
     EXPECT_EQ(r.err, "");
@@ -409,6 +424,8 @@ TEST(Compare, TabulatesEverySearchBesideTheShortestLength) {
             expected += TableRow(row.Label(), "Found", "2", "3", "7", "8", "yes");
         } else if (row.estimate) {
             expected += TableRow(row.Label(), "Found", "2", "2", "5", "5", "yes");
+        } else if (row.search->frontier == SearchFrontier::BothEnds) {
+            expected += TableRow(row.Label(), "Found", "2", "2", "5", "4", "yes");
         } else if (row.search->iterates) {
             expected += TableRow(row.Label(), "Found", "2", "4", "11", "10", "yes");
         } else {
@@ -498,15 +515,17 @@ INSTANTIATE_TEST_SUITE_P(
          {"--compare", "2 1 3/4 5 6/7 8 0"},
          DescribedThenAll("GaveUp - -", "Unsolvable - -")},
         // Greedy by each estimate, A* by each, weighted A* (W = 2) by each, breadth-first,
-        // depth-limited under the limit 0, iterative deepening, IDA* by each.
+        // depth-limited as deep as the fewest moves, iterative deepening, IDA* by each, recursive
+        // best-first by each, bidirectional.
         {"GreedyLongerThanShortest",
          {"--compare", "5 0 1/7 3 2/8 6 4"},
-         {"GaveUp - -",   "Found 23 no",  "Found 53 no",  "Found 23 no",  "Found 31 no",
-          "Found 23 no",  "Found 23 no",  "Found 21 yes", "Found 21 yes", "Found 21 yes",
-          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 23 no",  "Found 21 yes",
-          "Found 23 no",  "Found 21 yes", "Found 23 no",  "Found 23 no",  "Found 21 yes",
+         {"GaveUp - -", "Found 23 no", "Found 53 no", "Found 23 no", "Found 31 no",
+          "Found 23 no", "Found 23 no", "Found 21 yes", "Found 21 yes", "Found 21 yes",
+          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 23 no", "Found 21 yes",
+          "Found 23 no", "Found 21 yes", "Found 23 no", "Found 23 no", "Found 21 yes",
           "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes",
-          "Found 21 yes", "Found 21 yes", "Found 21 yes"}},
+          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes",
+          "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes", "Found 21 yes"}},
     }),
     NameOfCase());
 
@@ -521,8 +540,8 @@ TEST(Compare, LabelColumnIsAsWideAsTheLongestLabelAndTwo) {
         begin = end + 1;
     }
     const std::vector<ComparedSearch> searches = ComparedSearches();
-    // Eight searches today, four of which take each of six estimates.
-    EXPECT_EQ(searches.size(), 28u);
+    // Ten searches today, five of which take each of six estimates.
+    EXPECT_EQ(searches.size(), 35u);
     ASSERT_EQ(lines.size(), searches.size() + 1) << r.out;
     EXPECT_EQ(lines[0].substr(0, LabelWidth()), Padded("search", LabelWidth()));
     EXPECT_NE(lines[0][LabelWidth()], ' ');

@@ -272,6 +272,23 @@ TEST(ByDepthChart, HasOneSeriesAColumnTheirLooksApartAndALegendOfThem) {
     EXPECT_EQ(legend, names);
 }
 
+// However many columns the table has, the chart is tall enough for a legend row of each.
+TEST(ByDepthChart, HoldsItsWholeLegend) {
+    const PageElement* chart = nullptr;
+    for (const PageElement* svg : Page().All("svg")) {
+        if (svg->Attribute("aria-labelledby") == "chart-name") chart = svg;
+    }
+    ASSERT_NE(chart, nullptr);
+    const double height = std::stod(chart->Attribute("height"));
+    std::size_t rows = 0;
+    for (const PageElement* text : Page().All("text")) {
+        if (text->Attribute("class") != "name") continue;
+        ++rows;
+        EXPECT_LT(std::stod(text->Attribute("y")), height) << text->text;
+    }
+    EXPECT_EQ(rows, Content().columns.size());
+}
+
 // Column 0 expands 10 boards on the mean at lengths 4 to 7 and 1000 at 12 to 15: its points lie
 // on the grid lines of 10 and of 1000, which lie as far apart as three powers of ten do.
 TEST(ByDepthChart, PlacesCountsOnALogScale) {

@@ -174,6 +174,55 @@ const RunCase kRunCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, StepsAgainstTheRecord, ::testing::ValuesIn(kRunCases),
                          NameOfCase());
 
+// Keeps every step with its branch.
+class CBranchRecorder final : public SearchTrace {
+public:
+    void OnExpansion(const ExpansionStep& step) override { steps.push_back(step); }
+    bool WantsBranch() const override { return true; }
+
+    std::vector<ExpansionStep> steps;
+};
+
+// The searches with drivers of their own: each step, run again alone, is what a recorder of
+// every step with its branch kept of it in one run, boards expanded again and both ends'
+// frontiers included, and the whole frontier is as long as the step says.
+class OwnDriverSteps : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(OwnDriverSteps, EachAsRecordedInOneRun) {
+    const SearchRequest request = RequestOfCase(GetParam());
+    CSearcher searcher;
+    CBranchRecorder recorder;
+    searcher.Solve(request, &recorder);
+    CStepsSession session;
+    session.Run(searcher, request);
+    const auto expanded = static_cast<std::int32_t>(recorder.steps.size());
+    ASSERT_EQ(session.LastStep(), expanded + 1);
+    for (std::int32_t k = 1; k <= expanded; ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const StepView view = *session.Step(searcher, k, 0, kTracedOpenEntries);
+        EXPECT_EQ(view.step, recorder.steps[static_cast<std::size_t>(k - 1)]);
+        const StepView whole = *session.Step(searcher, k, 0, kWhole);
+        EXPECT_EQ(whole.step.openFront.size(), static_cast<std::size_t>(whole.step.open));
+    }
+    EXPECT_EQ(session.Path().back().board, kGoal);
+}
+
+const RunCase kOwnDriverCases[] = {
+    {"RecursiveBestFirstMisplaced", "rbfs", "misplaced", "5 1 3/4 0 2/7 8 6"},
+    {"RecursiveBestFirstManhattan", "rbfs", "manhattan", "5 1 3/4 0 2/7 8 6"},
+    {"Bidirectional", "bidir", "", "1 3 6/5 0 2/4 7 8"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnDriverSteps, ::testing::ValuesIn(kOwnDriverCases),
+                         NameOfCase());
+
+// A dead end's f of infinity, as recursive best-first search backs it up, is said as such.
+TEST(StepScore, SaysAnInfiniteKey) {
+    const SearchRequest request = RequestOf("rbfs", "misplaced", kGoal, kGoal);
+    EXPECT_EQ(ScoreText({kGoal, 7, 3, kInfiniteKey}, request), "g=7，h=3，f=∞");
+    EXPECT_EQ(ScoreText({kGoal, 7, 3, 10}, request), "g=7，h=3，f=10");
+}
+
 TEST(StepsSession, StartAndEndOfAFoundSearch) {
     CSearcher searcher;
     CStepsSession session;

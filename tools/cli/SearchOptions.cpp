@@ -3,6 +3,7 @@
 #include "tools/cli/SearchWords.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/render/RenderFormats.h"
+#include "tools/replay/StepsSession.h"
 
 
 namespace {
@@ -80,6 +81,13 @@ std::optional<std::string> CheckDescribedOnly(const CommandLine& line, const Was
         }
     }
     const RenderFormat* format = line.render.format;
+    if (line.render.path && !ReplaysSteps(*line.search)) {
+        const auto replayed = [](const SearchRow& row) {
+            return !row.IsDescribed() && ReplaysSteps(row);
+        };
+        return "--render has no page for --algorithm " + word + " yet: the page replays " +
+               ListOf(SearchWordsWhere(replayed)) + " step by step, and the program's own search";
+    }
     if (!line.render.path || (format != nullptr && format->name == "HTML")) return std::nullopt;
     const std::string_view name = format != nullptr ? format->name : std::string_view("a picture");
     return "--render replays --algorithm " + word + " only as a page (FILE.html), not as " +

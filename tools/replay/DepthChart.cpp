@@ -30,9 +30,10 @@ constexpr std::array<std::string_view, 7> kDashes = {"",    "9 4", "2 3", "9 3 2
                                                      "5 2", "9 3 2 3 2 3", "1 6"};
 // One for each estimate and one for none, so that no two columns differ by their colour alone.
 static_assert(kDashes.size() >= kEstimateCount + 1);
-enum class Marker { Circle, Square, Triangle, Diamond, Cross, Down };
-constexpr std::array<Marker, 6> kMarkers = {Marker::Circle,  Marker::Square, Marker::Triangle,
-                                            Marker::Diamond, Marker::Cross,  Marker::Down};
+enum class Marker { Circle, Square, Triangle, Diamond, Cross, Pentagon, Down, Hexagon };
+constexpr std::array<Marker, 8> kMarkers = {Marker::Circle,   Marker::Square, Marker::Triangle,
+                                            Marker::Diamond,  Marker::Cross,  Marker::Pentagon,
+                                            Marker::Down,     Marker::Hexagon};
 
 // A column's points: its depths with a mean expanded count above 0.
 struct Point {
@@ -94,9 +95,24 @@ std::string Number(double value) {
     return ChartNumber(value);
 }
 
+std::string At(double x, double y) {
+    return Number(x) + "," + Number(y) + " ";
+}
+
+// A regular polygon about (x, y), a corner straight up.
+std::string PolygonPath(int corners, double x, double y, double radius) {
+    const double turn = 2 * std::acos(-1.0) / corners;
+    std::string path;
+    for (int i = 0; i < corners; ++i) {
+        path += (i == 0 ? "M" : "L") +
+                At(x + radius * std::sin(turn * i), y - radius * std::cos(turn * i));
+    }
+    return path + "Z ";
+}
+
 std::string MarkerPath(Marker marker, double x, double y) {
     const double r = kMarkerSize;
-    const auto at = [](double px, double py) { return Number(px) + "," + Number(py) + " "; };
+    const auto at = At;
     switch (marker) {
         case Marker::Circle:
             return "M" + at(x - r, y) + "a" + Number(r) + "," + Number(r) + " 0 1,0 " +
@@ -117,6 +133,8 @@ std::string MarkerPath(Marker marker, double x, double y) {
         case Marker::Down:
             return "M" + at(x, y + r * 1.2) + "L" + at(x + r * 1.1, y - r) + "L" +
                    at(x - r * 1.1, y - r) + "Z ";
+        case Marker::Pentagon: return PolygonPath(5, x, y, r * 1.15);
+        case Marker::Hexagon: return PolygonPath(6, x, y, r * 1.1);
     }
     return {};
 }
@@ -208,11 +226,16 @@ void WriteSeries(CHtmlWriter& html, const DepthPageColumn& column, const Look& l
     html.End();
 }
 
+// Where the legend's row of a column stands.
+double LegendY(std::size_t row) {
+    return kPlotTop + 10 + kLegendRow * static_cast<double>(row);
+}
+
 void WriteLegend(CHtmlWriter& html, const DepthPageContent& content,
                  const std::vector<Look>& looks) {
     html.Start("g", {{"class", "legend"}});
     for (std::size_t i = 0; i < content.columns.size(); ++i) {
-        const double y = kPlotTop + 10 + kLegendRow * static_cast<double>(i);
+        const double y = LegendY(i);
         const Look& look = looks[i];
         StartStroke(html, "line", look);
         for (const auto& [name, value] :
@@ -236,7 +259,9 @@ void WriteLegend(CHtmlWriter& html, const DepthPageContent& content,
 void WriteDepthChart(CHtmlWriter& html, const DepthPageContent& content) {
     const Scale scale = ScaleOf(content);
     const std::vector<Look> looks = LooksOf(content);
-    StartChart(html, {"chart", "chart-name", kChartName, kWidth, kHeight});
+    // As tall as the legend of every column needs, where that is more than the plot's frame.
+    const double height = std::max(kHeight, LegendY(content.columns.size()));
+    StartChart(html, {"chart", "chart-name", kChartName, kWidth, height});
     WriteCountAxis(html, scale);
     WriteDepthAxis(html, scale);
     for (std::size_t i = 0; i < content.columns.size(); ++i) {

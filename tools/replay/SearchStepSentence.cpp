@@ -21,8 +21,9 @@ KeyRule RuleOf(const SearchRequest& request) {
     return request.search->key(request.weight);
 }
 
-// The key as the search shows it, key / scale: "5", "6.5".
+// The key as the search shows it, key / scale: "5", "6.5"; "∞" for a dead end's.
 std::string KeyText(std::int32_t key, std::int32_t scale) {
+    if (key == kInfiniteKey) return std::string(kInfiniteKeyText);
     const std::int32_t tenths = key * (10 / scale);
     std::string text = Number(tenths / 10);
     if (tenths % 10 != 0) text += '.' + Number(tenths % 10);
