@@ -14,6 +14,7 @@
 //   more. A child is added unless it is closed or was already added with a g that is not
 //   larger. Added again with a smaller g, it takes its new place in the order (it counts as
 //   added once more) and its older entry is dropped.
+// - A search that would expand more boards than the request's budget stops OverBudget.
 // - expanded counts the boards expanded before the goal was taken off; generated counts the
 //   boards added, the start included; childrenMade every child the expansions made, whether
 //   added or not. `order` lists the expanded boards as they were taken
@@ -71,18 +72,19 @@ class CBestFirstCore {
 public:
     static_assert(Estimate::kMost <= static_cast<std::int32_t>(best_first_detail::kEstimateMask));
 
-    enum class End { Found, Exhausted, SlotsTooNarrow };
+    enum class End { Found, Exhausted, SlotsTooNarrow, OverBudget };
 
     // Only a search of the whole result with wide slots is traced: a traced search never starts
     // over with narrow ones (BestFirstDriver.cpp), and the others carry no code of a trace.
     static constexpr bool kTraced = kFull && std::is_same_v<Slot, std::uint32_t>;
 
     CBestFirstCore(SearchTables& tables, const KeyRule& rule, const Board& goal,
-                   SearchTrace* trace, ExpansionOrder order = ExpansionOrder::Dropped)
+                   SearchTrace* trace, ExpansionOrder order = ExpansionOrder::Dropped,
+                   std::int32_t budget = kDefaultBudget)
         : m_tables(tables), m_table(tables.Slots<Slot>()), m_slots(m_table.slots),
           m_open(tables.Open<Queue>()), m_rule(rule), m_estimate(goal),
           m_goal(PackBoard(goal)), m_trace(kTraced ? trace : nullptr),
-          m_keepOrder(kFull && order == ExpansionOrder::Kept) {}
+          m_keepOrder(kFull && order == ExpansionOrder::Kept), m_budget(budget) {}
 
     End Run(const Board& start) {
         using namespace best_first_detail;
@@ -113,6 +115,7 @@ public:
                 return End::Found;
             }
             if (g + 2 > kMostSlotG<Slot>) return End::SlotsTooNarrow;
+            if (m_expanded >= m_budget) return End::OverBudget;
             if constexpr (!kEveryEntryLive) m_slots[entry.index] |= kClosed<Slot>;
             ++m_expanded;
             if (m_keepOrder) m_tables.order.push_back(entry);
@@ -330,6 +333,7 @@ private:
     BoardCode m_goal;
     SearchTrace* m_trace;
     bool m_keepOrder;
+    std::int32_t m_budget;
     std::int32_t m_expanded = 0;
     std::int32_t m_generated = 0;
     std::int32_t m_moves = 0;

@@ -38,7 +38,7 @@ std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& 
                                       SearchTrace* trace) {
     using Core = CBestFirstCore<Estimate, Slot, true, Queue>;
     Core core(searcher.Tables(), request.search->key(request.weight), request.goal, trace,
-              request.order);
+              request.order, request.budget);
     const typename Core::End end = core.Run(request.start);
     if (end == Core::End::SlotsTooNarrow) return std::nullopt;
     SearchResult result;
@@ -48,7 +48,9 @@ std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& 
     result.childrenMade = counts.childrenMade;
     result.order = core.Order();
     // Parity promised a path; an open list that runs dry has proved there is none.
-    result.outcome = end == Core::End::Found ? SearchEnd::Found : SearchEnd::Unsolvable;
+    result.outcome = end == Core::End::Found        ? SearchEnd::Found
+                     : end == Core::End::OverBudget ? SearchEnd::OverBudget
+                                                    : SearchEnd::Unsolvable;
     if (end == Core::End::Found) {
         result.moves = counts.moves;
         result.path = core.Path();
@@ -60,10 +62,12 @@ template <class Estimate, class Slot, class Queue>
 std::optional<std::optional<SearchCounts>> CountWith(CSearcher& searcher,
                                                      const SearchRequest& request) {
     using Core = CBestFirstCore<Estimate, Slot, false, Queue>;
-    Core core(searcher.Tables(), request.search->key(request.weight), request.goal, nullptr);
+    Core core(searcher.Tables(), request.search->key(request.weight), request.goal, nullptr,
+              ExpansionOrder::Dropped, request.budget);
     switch (core.Run(request.start)) {
         case Core::End::Found: return std::optional(core.Counts());
-        case Core::End::Exhausted: return std::optional<SearchCounts>();
+        case Core::End::Exhausted:
+        case Core::End::OverBudget: return std::optional<SearchCounts>();
         case Core::End::SlotsTooNarrow: break;
     }
     return std::nullopt;

@@ -99,35 +99,34 @@ TEST_P(HandCounts, AreThoseWorkedOut) {
     EXPECT_EQ(searcher.Count(request), CountsOf(result));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, HandCounts,
-    ::testing::ValuesIn(std::vector<CountCase>{
-        {"GreedyStartIsGoal", kGreedy, kManhattan, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
-        {"AStarStartIsGoal", kAStar, kMisplaced, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
-        {"BreadthFirstStartIsGoal", kBreadth, kNone, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
-        {"WeightedAStarStartIsGoal", kWeighted, kLinear, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
-        {"GreedyOneMoveManhattan", kGreedy, kManhattan, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
-        {"GreedyOneMoveMisplaced", kGreedy, kMisplaced, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
-        {"AStarOneMoveManhattan", kAStar, kManhattan, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
-        {"AStarOneMoveMisplaced", kAStar, kMisplaced, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
-        {"GreedyOneMoveLinear", kGreedy, kLinear, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
-        {"AStarOneMoveLinear", kAStar, kLinear, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
-        {"WeightedAStarOneMoveManhattan", kWeighted, kManhattan, "1 2 3/4 5 6/7 0 8", 1, 4, 1,
-         SearchWeight{20}},
-        {"BreadthFirstOneMove", kBreadth, kNone, "1 2 3/4 5 6/7 0 8", 2, 7, 1},
-        {"GreedyTwoMovesManhattan", kGreedy, kManhattan, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
-        {"GreedyTwoMovesMisplaced", kGreedy, kMisplaced, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
-        {"AStarTwoMovesManhattan", kAStar, kManhattan, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
-        {"AStarTwoMovesMisplaced", kAStar, kMisplaced, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
-        {"WeightedAStarTwoMovesManhattan", kWeighted, kManhattan, "1 2 3/4 0 6/7 5 8", 2, 7, 2,
-         SearchWeight{20}},
-        {"BreadthFirstTwoMoves", kBreadth, kNone, "1 2 3/4 0 6/7 5 8", 9, 17, 2},
-        {"GreedyTieMisplaced", kGreedy, kMisplaced, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
-        {"AStarTieMisplaced", kAStar, kMisplaced, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
-        {"AStarNoTieManhattan", kAStar, kManhattan, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
-        {"AStarNoTieLinear", kAStar, kLinear, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
-    }),
-    NameOfCase());
+const std::vector<CountCase> kHandCounts{
+    {"GreedyStartIsGoal", kGreedy, kManhattan, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
+    {"AStarStartIsGoal", kAStar, kMisplaced, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
+    {"BreadthFirstStartIsGoal", kBreadth, kNone, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
+    {"WeightedAStarStartIsGoal", kWeighted, kLinear, "1 2 3/4 5 6/7 8 0", 0, 1, 0},
+    {"GreedyOneMoveManhattan", kGreedy, kManhattan, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
+    {"GreedyOneMoveMisplaced", kGreedy, kMisplaced, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
+    {"AStarOneMoveManhattan", kAStar, kManhattan, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
+    {"AStarOneMoveMisplaced", kAStar, kMisplaced, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
+    {"GreedyOneMoveLinear", kGreedy, kLinear, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
+    {"AStarOneMoveLinear", kAStar, kLinear, "1 2 3/4 5 6/7 0 8", 1, 4, 1},
+    {"WeightedAStarOneMoveManhattan", kWeighted, kManhattan, "1 2 3/4 5 6/7 0 8", 1, 4, 1,
+     SearchWeight{20}},
+    {"BreadthFirstOneMove", kBreadth, kNone, "1 2 3/4 5 6/7 0 8", 2, 7, 1},
+    {"GreedyTwoMovesManhattan", kGreedy, kManhattan, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
+    {"GreedyTwoMovesMisplaced", kGreedy, kMisplaced, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
+    {"AStarTwoMovesManhattan", kAStar, kManhattan, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
+    {"AStarTwoMovesMisplaced", kAStar, kMisplaced, "1 2 3/4 0 6/7 5 8", 2, 7, 2},
+    {"WeightedAStarTwoMovesManhattan", kWeighted, kManhattan, "1 2 3/4 0 6/7 5 8", 2, 7, 2,
+     SearchWeight{20}},
+    {"BreadthFirstTwoMoves", kBreadth, kNone, "1 2 3/4 0 6/7 5 8", 9, 17, 2},
+    {"GreedyTieMisplaced", kGreedy, kMisplaced, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
+    {"AStarTieMisplaced", kAStar, kMisplaced, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
+    {"AStarNoTieManhattan", kAStar, kManhattan, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
+    {"AStarNoTieLinear", kAStar, kLinear, "1 2 3/4 6 8/7 5 0", 4, 10, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boards, HandCounts, ::testing::ValuesIn(kHandCounts), NameOfCase());
 
 TEST(HandOrder, TieGoesToTheSmallerEstimateThenToTheBoardAddedFirst) {
     CSearcher searcher;
@@ -259,3 +258,34 @@ INSTANTIATE_TEST_SUITE_P(
     NameOfCase());
 
 }  // namespace
+
+// The searches of one open list keep to the request's budget of expansions: the worked-out
+// counts above with a budget of exactly the boards they expand find the goal, with one fewer
+// they stop OverBudget, keep no path, and count nothing.
+class BestFirstBudget : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(BestFirstBudget, StopsOneExpansionShortOfTheGoal) {
+    const CountCase& c = GetParam();
+    CSearcher searcher;
+    SearchRequest request = Request(c.search, c.estimate, B(c.start), kGoal, c.weight);
+    request.budget = c.expanded;
+    EXPECT_EQ(searcher.Solve(request).outcome, SearchEnd::Found);
+    request.budget = c.expanded - 1;
+    const SearchResult stopped = searcher.Solve(request);
+    EXPECT_EQ(stopped.outcome, SearchEnd::OverBudget);
+    EXPECT_EQ(stopped.expanded, c.expanded - 1);
+    EXPECT_TRUE(stopped.path.empty());
+    EXPECT_FALSE(searcher.Count(request).has_value());
+}
+
+// Those that expand a board at all.
+std::vector<CountCase> Expanding() {
+    std::vector<CountCase> cases;
+    for (const CountCase& c : kHandCounts) {
+        if (c.expanded > 0) cases.push_back(c);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCounts, BestFirstBudget, ::testing::ValuesIn(Expanding()),
+                         NameOfCase());

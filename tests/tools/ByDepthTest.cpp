@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -64,14 +65,18 @@ struct CountCase {
     std::size_t boards;
 };
 
-// Every column of the table, exact and sampled, for both goals; a column without an estimate
-// nears every board from each start, so it runs on fewer.
+// Every column of the table, exact, budgeted and sampled, for both goals; a costly column runs
+// on fewer boards.
 std::vector<CountCase> CountCases() {
     std::vector<CountCase> cases;
     for (const auto& [goalName, goal] :
          {std::pair{"Goal", kGoal}, std::pair{"OtherGoal", kOtherGoal}}) {
         for (const DepthColumn& column : ExactColumns()) {
             cases.push_back({ColumnWords(column) + "_" + goalName, column, goal, 300});
+        }
+        // Iterative deepening alone takes about a second from ten random starts.
+        for (const DepthColumn& column : BudgetedColumns()) {
+            cases.push_back({ColumnWords(column) + "_" + goalName, column, goal, 10});
         }
         for (const DepthColumn& column : SampledColumns()) {
             cases.push_back({ColumnWords(column) + "_" + goalName, column, goal, 20});
@@ -166,32 +171,34 @@ TEST(BoardIndex, NumbersEachClassWithoutAGapOrATwin) {
 // table runs nowhere (one that needs a depth limit) or not yet (one to run within a budget:
 // the depth-first searches that run in iterations) have no column.
 TEST(DepthColumns, AreEverySearchOfTheTableWithEveryEstimate) {
-    std::vector<std::string> exact;
-    std::vector<std::string> sampled;
+    // Each run of the table by its rows: a search with each estimate it takes, or alone.
+    std::map<DepthRun, std::vector<std::string>> wanted;
     for (const SearchRow& search : Searches()) {
-        if (search.byDepth == DepthRun::None || search.byDepth == DepthRun::WithinBudget) {
-            continue;
-        }
         if (!search.takesEstimate) {
-            sampled.push_back(std::string(search.word));
+            wanted[search.byDepth].push_back(std::string(search.word));
             continue;
         }
         for (const EstimateRow& estimate : kEstimates) {
-            exact.push_back(std::string(search.word) + "_" + std::string(estimate.info.word));
+            wanted[search.byDepth].push_back(std::string(search.word) + "_" +
+                                             std::string(estimate.info.word));
         }
     }
-    std::vector<std::string> exactGot;
-    for (const DepthColumn& column : ExactColumns()) exactGot.push_back(ColumnWords(column));
-    std::vector<std::string> sampledGot;
-    for (const DepthColumn& column : SampledColumns()) sampledGot.push_back(ColumnWords(column));
-    EXPECT_EQ(exactGot, exact);
-    EXPECT_EQ(sampledGot, sampled);
+    const auto words = [](std::span<const DepthColumn> columns) {
+        std::vector<std::string> got;
+        for (const DepthColumn& column : columns) got.push_back(ColumnWords(column));
+        return got;
+    };
+    EXPECT_EQ(words(ExactColumns()), wanted[DepthRun::EveryStart]);
+    EXPECT_EQ(words(BudgetedColumns()), wanted[DepthRun::WithinBudget]);
+    EXPECT_EQ(words(SampledColumns()), wanted[DepthRun::Sample]);
     // The searches named in the tables today, so that a table that lost a row is seen too.
-    for (const char* word : {"greedy_manhattan", "astar_misplaced", "astar_linear",
-                             "wastar_manhattan", "wastar_linear"}) {
-        EXPECT_NE(std::find(exactGot.begin(), exactGot.end(), word), exactGot.end()) << word;
+    const std::vector<std::string> budgeted = words(BudgetedColumns());
+    for (const char* word : {"astar_misplaced", "astar_linear", "wastar_manhattan", "ids",
+                             "idastar_pdb", "rbfs_gaschnig", "bidir"}) {
+        EXPECT_NE(std::find(budgeted.begin(), budgeted.end(), word), budgeted.end()) << word;
     }
-    EXPECT_EQ(sampledGot, std::vector<std::string>{"bfs"});
+    EXPECT_EQ(words(ExactColumns()).front(), "greedy_manhattan");
+    EXPECT_EQ(words(SampledColumns()), std::vector<std::string>{"bfs"});
 }
 
 // The number of boards at each distance from 1 2 3/4 5 6/7 8 0, as every breadth-first
@@ -262,8 +269,56 @@ TEST_P(TabulateByDepthJobs, SumsTheSolvedCountsAtEachLength) {
             EXPECT_EQ((*table)[d].sampled[i], SolvedSums(sample[d], SampledColumns()[i]))
                 << "length " << d << ", " << ColumnWords(SampledColumns()[i]);
         }
+        // Five starts a length fit every budget: each budgeted search ran from all of them.
+        ASSERT_EQ((*table)[d].budgeted.size(), BudgetedColumns().size());
+        for (std::size_t i = 0; i < BudgetedColumns().size(); ++i) {
+            const BudgetedCell& cell = (*table)[d].budgeted[i];
+            EXPECT_EQ(cell.run, CellRun::EveryStart) << d << ", " << ColumnWords(BudgetedColumns()[i]);
+            EXPECT_EQ(cell.sums, SolvedSums(few[d], BudgetedColumns()[i]))
+                << "length " << d << ", " << ColumnWords(BudgetedColumns()[i]);
+        }
     }
 }
+
+// Each length of a budgeted column runs from every start, from the sample, or not at all, by
+// the expansions it counts: the sample's sum against one budget, its mean times the starts
+// against the other. Length 0 expands nothing and fits any budget; length 1 has two starts,
+// both in the sample of two.
+struct BudgetCase {
+    const char* name;
+    DepthBudgets budgets;
+    CellRun deeper;  // how every length from 2 runs
+};
+
+class BudgetedLengths : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(BudgetedLengths, RunAsTheirCountsAllow) {
+    const StartsByDepth few = FewStarts(GroupStartsByDepth(kGoal), 6, 5);
+    const StartsByDepth sample = FewStarts(few, 6, 2);
+    const std::optional<DepthTable> table =
+        TabulateByDepth(kGoal, few, sample, 2, {}, GetParam().budgets);
+    ASSERT_TRUE(table.has_value());
+    for (std::size_t i = 0; i < BudgetedColumns().size(); ++i) {
+        const std::string column = ColumnWords(BudgetedColumns()[i]);
+        EXPECT_EQ((*table)[0].budgeted[i].run, CellRun::EveryStart) << column;
+        for (std::size_t d = 2; d < few.size(); ++d) {
+            const BudgetedCell& cell = (*table)[d].budgeted[i];
+            EXPECT_EQ(cell.run, GetParam().deeper) << d << ", " << column;
+            if (cell.run == CellRun::Sample) {
+                EXPECT_EQ(cell.sums, SolvedSums(sample[d], BudgetedColumns()[i])) << d << ", " << column;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, BudgetedLengths,
+    ::testing::ValuesIn(std::vector<BudgetCase>{
+        {"NoExpansionForTheSample", {0, kEveryStartBudget}, CellRun::None},
+        {"NoneForEveryStart", {kSampleBudget, 0}, CellRun::Sample},
+        {"EnoughForBoth", {kSampleBudget, kEveryStartBudget}, CellRun::EveryStart},
+    }),
+    NameOfCase());
 
 INSTANTIATE_TEST_SUITE_P(Threads, TabulateByDepthJobs,
                          ::testing::ValuesIn(std::vector<JobsCase>{
@@ -358,6 +413,9 @@ DepthTable TwoRows() {
     for (CountSums& sums : table[0].sampled) sums = {1, 0, 1, 0, 0};
     for (CountSums& sums : table[1].exact) sums = {2, 2, 8, 2, 6};
     for (CountSums& sums : table[1].sampled) sums = {2, 3, 10, 2, 8};
+    for (std::size_t d = 0; d < table.size(); ++d) {
+        for (BudgetedCell& cell : table[d].budgeted) cell = {CellRun::EveryStart, table[d].exact[0]};
+    }
     return table;
 }
 
@@ -369,15 +427,15 @@ TEST(ByDepthWriter, JsonGivesEachLengthItsMeansAndNoBranchingAtZero) {
          {"{\"goal\":\"1 2 3/4 5 6/7 8 0\",\"breadth_first_sample\":100,",
           "\"depths\":[{\"depth\":0,\"starts\":1,\"greedy_manhattan\":{\"starts\":1,"
           "\"expanded\":0,\"generated\":1,\"children_made\":0,\"moves\":0}",
-          "\"astar_manhattan\":{\"starts\":1,\"expanded\":0,\"generated\":1,\"children_made\":0,"
+          "\"astar_manhattan\":{\"run\":\"every_start\",\"starts\":1,\"expanded\":0,\"generated\":1,\"children_made\":0,"
           "\"b_star\":null,\"b_star_children\":null}",
           "{\"depth\":1,\"starts\":2,\"greedy_manhattan\":{\"starts\":2,\"expanded\":1,"
           "\"generated\":4,\"children_made\":3,\"moves\":1}",
-          "\"astar_linear\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
+          "\"astar_linear\":{\"run\":\"every_start\",\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
           "\"b_star\":4,\"b_star_children\":3}",
           "\"greedy_misplaced\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
           "\"moves\":1}",
-          "\"wastar_manhattan\":{\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
+          "\"wastar_manhattan\":{\"run\":\"every_start\",\"starts\":2,\"expanded\":1,\"generated\":4,\"children_made\":3,"
           "\"moves\":1}",
           "\"breadth_first_sampled\":{\"starts\":2,\"expanded\":1.5,\"generated\":5,"
           "\"children_made\":4}}]}\n"}) {

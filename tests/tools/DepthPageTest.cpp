@@ -152,12 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
          "b_star", "教科书 b*", "1.30"},
         {"AStarManhattanBranchingAt24", 24, "astar_manhattan", "published-1", "b_star",
          "教科书 b*", "1.26"},
-        {"DeepeningBesideBreadthFirstAt12", 12, "breadth_first_sampled", "published-0",
-         "generated", "教科书 IDS", "3644035"},
-        {"DeepeningBesideBreadthFirstAt2", 2, "breadth_first_sampled", "published-0",
-         "generated", "教科书 IDS", "10"},
-        {"NoDeepeningAt14", 14, "breadth_first_sampled", "published-0", "generated",
-         "教科书 IDS", "–"},
+        {"DeepeningBesideDeepeningAt12", 12, "ids", "published-0", "generated", "教科书 IDS",
+         "3644035"},
+        {"DeepeningBesideDeepeningAt2", 2, "ids", "published-0", "generated", "教科书 IDS", "10"},
+        {"NoDeepeningAt14", 14, "ids", "published-0", "generated", "教科书 IDS", "–"},
         {"NoneAtZero", 0, "astar_misplaced", "published-0", "generated", "教科书 A*(h1)", "–"},
         {"NoneAtAnOddLength", 13, "astar_manhattan", "published-0", "generated",
          "教科书 A*(h2)", "–"},
@@ -183,8 +181,7 @@ TEST(ByDepthPage, ShowsEveryPublishedFigureAndNoOther) {
         const std::size_t at = id.find("-published-");
         if (at != std::string::npos) columns.insert(id.substr(2, at - 2));
     }
-    EXPECT_EQ(columns, (std::set<std::string>{"astar_manhattan", "astar_misplaced",
-                                              "breadth_first_sampled"}));
+    EXPECT_EQ(columns, (std::set<std::string>{"astar_manhattan", "astar_misplaced", "ids"}));
 }
 
 // The chart's parts, read back.
@@ -350,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The deepest published length of the made-up table has 25 starts.
         {"ExactCountsTheStartsOfTheDeepestPublishedLength", 0, "（d = 24 时有 25 个）"},
         {"ExactNamesTheProblemsAveraged", 0, "只平均 100 个随机问题"},
-        {"DeepeningQuotesItsDeepestCost", 3, "（d = 12 时为 3644035）"},
+        // The made-up table's iterative deepening is its nineteenth column: a mean generated
+        // count of 3 * 19 * 10^3 at length 12.
+        {"DeepeningQuotesItsDeepestCost", 3, "（d = 12 时本表为 57000.00，书中为 3644035）"},
+        {"DeepeningSaysTheUncheckedSearchMatches", 3, "d = 2、4、6 得到 10、112、681"},
         {"BreadthFirstStopsAtTheBoardsThereAre", 3, "181440 个棋盘"},
         {"TheMeanSolvesAPublishedPairAgain", 4,
          "d = 12 时 A*(h2) 的 N = 73 解得 b* = 1.2605，书中印的是 1.24"},

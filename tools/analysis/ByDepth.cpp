@@ -95,13 +95,13 @@ bool RunColumns(CSearcher& searcher, std::span<const DepthColumn> columns, std::
     return true;
 }
 
-// The sample of one length of a budgeted column, within kSampleBudget expansions in all: the
-// cell's sums with run Sample, or run None where the budget runs out first.
+// The sample of one length of a budgeted column, within `budget` expansions in all: the cell's
+// sums with run Sample, or run None where the budget runs out first.
 BudgetedCell RunSample(CSearcher& searcher, const DepthColumn& column, const Board& goal,
-                       std::span<const std::int32_t> sample) {
+                       std::span<const std::int32_t> sample, std::int64_t budget) {
     BudgetedCell cell;
     for (std::int32_t rank : sample) {
-        const std::int64_t left = kSampleBudget - cell.sums.expanded;
+        const std::int64_t left = budget - cell.sums.expanded;
         const std::optional<SearchCounts> counts =
             searcher.Count(RequestFrom(rank, goal, column, left));
         if (!counts) return {};
@@ -114,6 +114,7 @@ BudgetedCell RunSample(CSearcher& searcher, const DepthColumn& column, const Boa
 struct Shared {
     const std::vector<Task>& tasks;
     const StartsByDepth& sample;
+    DepthBudgets budgets;
     std::atomic<std::int64_t> next{0};
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> failed{false};
@@ -129,13 +130,14 @@ bool Run(CSearcher& searcher, const Board& goal, const Shared& shared, const Tas
         case TaskKind::Sampled:
             return RunColumns(searcher, SampledColumns(), task.rank, goal, row.sampled);
         case TaskKind::BudgetedSample:
-            row.budgeted[column] = RunSample(searcher, BudgetedColumns()[column], goal,
-                                             shared.sample[static_cast<std::size_t>(task.depth)]);
+            row.budgeted[column] =
+                RunSample(searcher, BudgetedColumns()[column], goal,
+                          shared.sample[static_cast<std::size_t>(task.depth)], shared.budgets.sample);
             return true;
         case TaskKind::BudgetedStart: {
             BudgetedCell& cell = row.budgeted[column];
             const std::optional<SearchCounts> counts = searcher.Count(
-                RequestFrom(task.rank, goal, BudgetedColumns()[column], kEveryStartBudget));
+                RequestFrom(task.rank, goal, BudgetedColumns()[column], shared.budgets.everyStart));
             if (counts) Add(cell.sums, *counts);
             else cell.run = CellRun::Sample;
             return true;
@@ -175,11 +177,11 @@ void Report(const Shared& shared, std::int64_t doneBefore, std::int64_t total,
 // Runs the tasks on `jobs` threads, each into a table of its own: the tables, or nothing where
 // a search that must find a path found none.
 std::optional<std::vector<DepthTable>> RunTasks(const Board& goal, const std::vector<Task>& tasks,
-                                                const StartsByDepth& sample, std::size_t depths,
-                                                unsigned jobs, CellRun initial,
+                                                const StartsByDepth& sample, DepthBudgets budgets,
+                                                std::size_t depths, unsigned jobs, CellRun initial,
                                                 const DepthProgress& progress,
                                                 std::int64_t doneBefore, std::int64_t total) {
-    Shared shared{tasks, sample};
+    Shared shared{tasks, sample, budgets};
     std::vector<DepthTable> parts(jobs, DepthTable(depths));
     for (DepthTable& part : parts) {
         for (DepthRow& row : part) {
@@ -198,7 +200,8 @@ std::optional<std::vector<DepthTable>> RunTasks(const Board& goal, const std::ve
 
 // The cells whose sample fits, and whose mean expansions from the sample times the starts of
 // their length fit too: the starts each runs from, as tasks.
-std::vector<Task> EveryStartTasks(const DepthTable& table, const StartsByDepth& starts) {
+std::vector<Task> EveryStartTasks(const DepthTable& table, const StartsByDepth& starts,
+                                  std::int64_t budget) {
     std::vector<Task> tasks;
     for (std::size_t d = std::min(table.size(), starts.size()); d-- > 0;) {
         for (std::size_t c = 0; c < table[d].budgeted.size(); ++c) {
@@ -206,7 +209,7 @@ std::vector<Task> EveryStartTasks(const DepthTable& table, const StartsByDepth& 
             const auto all = static_cast<std::int64_t>(starts[d].size());
             if (cell.run != CellRun::Sample || cell.sums.starts >= all) continue;
             const double forAll = cell.sums.MeanExpanded() * static_cast<double>(all);
-            if (forAll > static_cast<double>(kEveryStartBudget)) continue;
+            if (forAll > static_cast<double>(budget)) continue;
             for (std::int32_t rank : starts[d]) {
                 tasks.push_back({rank, static_cast<std::int32_t>(d), TaskKind::BudgetedStart,
                                  static_cast<std::int32_t>(c)});
@@ -311,7 +314,7 @@ std::optional<double> EffectiveBranching(double generated, std::int32_t depth) {
 
 std::optional<DepthTable> TabulateByDepth(const Board& goal, const StartsByDepth& starts,
                                           const StartsByDepth& sample, unsigned jobs,
-                                          const DepthProgress& progress) {
+                                          const DepthProgress& progress, DepthBudgets budgets) {
     jobs = std::max(1u, jobs);
     const std::size_t depths = std::max(starts.size(), sample.size());
     const std::vector<Task> tasks = Tasks(starts, sample);
@@ -319,7 +322,7 @@ std::optional<DepthTable> TabulateByDepth(const Board& goal, const StartsByDepth
     // run; the progress counts them from then on.
     const auto first = static_cast<std::int64_t>(tasks.size());
     const std::optional<std::vector<DepthTable>> parts =
-        RunTasks(goal, tasks, sample, depths, jobs, CellRun::None, progress, 0, first);
+        RunTasks(goal, tasks, sample, budgets, depths, jobs, CellRun::None, progress, 0, first);
     if (!parts) return std::nullopt;
     DepthTable total(depths);
     for (const DepthTable& part : *parts) {
@@ -344,11 +347,12 @@ std::optional<DepthTable> TabulateByDepth(const Board& goal, const StartsByDepth
             if (cell.run == CellRun::Sample && cell.sums.starts == all) cell.run = CellRun::EveryStart;
         }
     }
-    const std::vector<Task> every = EveryStartTasks(total, starts);
+    const std::vector<Task> every = EveryStartTasks(total, starts, budgets.everyStart);
     if (every.empty()) return total;
     const auto second = static_cast<std::int64_t>(every.size());
-    const std::optional<std::vector<DepthTable>> everyParts = RunTasks(
-        goal, every, sample, depths, jobs, CellRun::EveryStart, progress, first, first + second);
+    const std::optional<std::vector<DepthTable>> everyParts =
+        RunTasks(goal, every, sample, budgets, depths, jobs, CellRun::EveryStart, progress, first,
+                 first + second);
     if (!everyParts) return std::nullopt;
     DepthTable fromEvery(depths);
     for (DepthRow& row : fromEvery) {

@@ -61,8 +61,13 @@ struct CountSums {
 // time, so the table is the same on every machine.
 enum class CellRun { EveryStart, Sample, None };
 
-inline constexpr std::int64_t kSampleBudget = 10'000'000;
-inline constexpr std::int64_t kEveryStartBudget = 30'000'000;
+inline constexpr std::int64_t kSampleBudget = 40'000'000;
+inline constexpr std::int64_t kEveryStartBudget = 40'000'000;
+
+struct DepthBudgets {
+    std::int64_t sample = kSampleBudget;
+    std::int64_t everyStart = kEveryStartBudget;
+};
 
 struct BudgetedCell {
     CellRun run = CellRun::None;
@@ -111,7 +116,7 @@ using DepthProgress = std::function<void(std::int64_t done, std::int64_t total)>
 // permutation board; nothing when a start cannot reach it.
 std::optional<DepthTable> TabulateByDepth(const Board& goal, const StartsByDepth& starts,
                            const StartsByDepth& sample, unsigned jobs,
-                           const DepthProgress& progress = {});
+                           const DepthProgress& progress = {}, DepthBudgets budgets = {});
 
 // The table over every start that can reach the goal, with the breadth-first sample drawn with
 // kBreadthFirstSeed; nothing, at once, when the goal is not a permutation of 0 to 8.

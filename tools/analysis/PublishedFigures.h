@@ -4,8 +4,8 @@
 // b* to two places, for iterative deepening (IDS) and A* with the two classic estimates
 // (h1, the misplaced tiles; h2, the Manhattan sum). Each published column names the search and
 // the estimate of the table by depth that it stands beside; the page of that table and the
-// README's table are written from these rows. IDS stands beside breadth-first search, the
-// table's nearest search, which is not the same search (the page says why).
+// README's table are written from these rows. IDS stands beside the table's iterative deepening,
+// which checks more repeated boards than the textbook's seems to (the page says why).
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ struct PublishedColumn {
 };
 
 inline constexpr std::array<PublishedColumn, 5> kPublishedColumns{{
-    {"IDS", "bfs", "", PublishedPart::Generated, 0},
+    {"IDS", "ids", "", PublishedPart::Generated, 0},
     {"A*(h1)", "astar", "misplaced", PublishedPart::Generated, 0},
     {"A*(h2)", "astar", "manhattan", PublishedPart::Generated, 0},
     {"A*(h1)", "astar", "misplaced", PublishedPart::Branching, 2},

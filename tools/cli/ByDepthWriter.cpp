@@ -340,6 +340,8 @@ DepthPageContent DepthPageOf(const Board& goal, const DepthTable& table) {
     }
     content.sample = kBreadthFirstSample;
     content.seed = kBreadthFirstSeed;
+    content.sampleBudget = kSampleBudget;
+    content.everyStartBudget = kEveryStartBudget;
     content.publishedProblems = kPublishedProblems;
     const std::vector<Group> groups = Groups();
     for (const Group& group : groups) content.columns.push_back(PageColumn(group, table.size()));

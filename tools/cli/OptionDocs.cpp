@@ -2,6 +2,7 @@
 
 #include "tools/analysis/ByDepth.h"
 #include "tools/analysis/PublishedFigures.h"
+#include "tools/cli/OptionSyntax.h"
 #include "tools/cli/OptionTable.h"
 #include "tools/cli/ByDepthWriter.h"
 #include "tools/cli/ProgramName.h"
@@ -131,11 +132,32 @@ Values SampleValues(std::string_view sampleKey, std::string_view seedKey) {
             {seedKey, std::to_string(kBreadthFirstSeed)}};
 }
 
+std::string ColumnSearchWords(std::span<const DepthColumn> columns) {
+    std::vector<std::string> words;
+    for (const DepthColumn& column : columns) {
+        const std::string word(column.search->word);
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+    return ListOf(words);
+}
+
+// How the table by depth runs its searches, as the help ("{exact}") and the manual page
+// ("{{exact}}") state it: the searches from every start and from the sample, and the budgets
+// of the others.
+Values BudgetValues(bool manual) {
+    return {{manual ? "{{exact}}" : "{exact}", ColumnSearchWords(ExactColumns())},
+            {manual ? "{{sampled}}" : "{sampled}", ColumnSearchWords(SampledColumns())},
+            {manual ? "{{budgeted}}" : "{budgeted}", ColumnSearchWords(BudgetedColumns())},
+            {manual ? "{{sample_budget}}" : "{sample_budget}", std::to_string(kSampleBudget)},
+            {manual ? "{{every_budget}}" : "{every_budget}", std::to_string(kEveryStartBudget)}};
+}
+
 // The name and the help of one option, the help from the help column on.
 std::string HelpEntry(const OptionRow& row) {
     const std::string label = "  " + row.Label();
     Values values{{"{formats}", HelpFormats()}, {"{goal}", std::string(kDefaultGoal)}};
     for (auto& value : SampleValues("{sample}", "{seed}")) values.push_back(std::move(value));
+    for (auto& value : BudgetValues(false)) values.push_back(std::move(value));
     for (auto& value : SearchDocValues(false)) values.push_back(std::move(value));
     for (auto& value : EstimatesDocValues(false)) values.push_back(std::move(value));
     const std::string lines = Indented(Filled(row.help, values), kHelpColumn);
@@ -265,11 +287,23 @@ std::string DepthWords(std::span<const DepthColumn> columns,
     return roff;
 }
 
+// The columns of the table by depth whose search takes an estimate, in the table's order.
+std::vector<DepthColumn> EstimatedColumns() {
+    std::vector<DepthColumn> estimated;
+    for (const auto columns : {ExactColumns(), BudgetedColumns()}) {
+        for (const DepthColumn& column : columns) {
+            if (column.estimate != nullptr) estimated.push_back(column);
+        }
+    }
+    return estimated;
+}
+
 // The JSON names of the by-depth table's searches, as one parenthesised list in bold.
 std::string ManualDepthColumns() {
     std::vector<std::string> names;
-    for (const DepthColumn& column : ExactColumns()) names.push_back(DepthJsonName(column));
-    for (const DepthColumn& column : SampledColumns()) names.push_back(DepthJsonName(column));
+    for (const auto columns : {ExactColumns(), BudgetedColumns(), SampledColumns()}) {
+        for (const DepthColumn& column : columns) names.push_back(DepthJsonName(column));
+    }
     std::string roff;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool first = i == 0;
@@ -293,8 +327,8 @@ std::string HelpText() {
 std::string FillOptionDocument(std::string_view text) {
     Values values{{"{{options}}", ManualOptions()},
                   {"{{depth_columns}}", ManualDepthColumns()},
-                  {"{{estimating}}", DepthWords(ExactColumns(), &SearchWord)},
-                  {"{{estimates}}", DepthWords(ExactColumns(), &EstimateWord)},
+                  {"{{estimating}}", DepthWords(EstimatedColumns(), &SearchWord)},
+                  {"{{estimates}}", DepthWords(EstimatedColumns(), &EstimateWord)},
                   {"{{sampled}}", DepthWords(SampledColumns(), &SearchWord)},
                   {"{{published_problems}}", std::to_string(kPublishedProblems)},
                   {"{{published_first}}", std::to_string(kPublishedDepths.front().depth)},
@@ -303,6 +337,7 @@ std::string FillOptionDocument(std::string_view text) {
                   {"{{value_cases}}", CompletionCases()},
                   {"{{option_words}}", CompletionWords()}};
     for (auto& value : SampleValues("{{sample}}", "{{seed}}")) values.push_back(std::move(value));
+    for (auto& value : BudgetValues(true)) values.push_back(std::move(value));
     for (auto& value : EstimatesDocValues(true)) values.push_back(std::move(value));
     return Filled(text, values);
 }

@@ -219,23 +219,26 @@ it may run on).)";
 
 constexpr std::string_view kByDepthHelp = R"(with --sweep: instead of the summary, a table with a row for
 each shortest solution length d: the number of starts d moves
-from GOAL and, over every one of them, the mean expanded and
-generated boards of each search that takes an estimate
-({estimating}),
-with each estimate in turn (a weight at its default, {weight}),
-the mean children made, the mean path length where a path may
-be longer than a shortest one, and b* where it is a shortest
-one (the b with N + 1 = 1 + b + ... + b^d for the mean
-generated N; "-" at d = 0), and b*ch, the same for the mean
-children made. A search without an
-estimate runs on a sample: up to {sample} starts a length, drawn
-with std::mt19937_64 seeded with {seed}. JSON: "depths", a row
-each. --render FILE.html (or .htm) also writes the table as a
-page: beside it the textbook's published figures (IDS beside
-breadth-first, A* with h1 and h2, their b*), why they differ,
-and a chart of the expanded boards on a log scale. Another
-format is refused, and so is --render without --by-depth; with
---json the page is written as well.)";
+from GOAL and, for each search but described and dls, with each
+estimate it takes (a weight at its default, {weight}), the mean
+expanded and generated boards and children made, the mean path
+length where a path may be longer than a shortest one, and b*
+where it is a shortest one (the b with N + 1 = 1 + b + ... + b^d
+for the mean generated N; "-" at d = 0), and b*ch, the same for
+the mean children made. {exact} runs from every start;
+{sampled} on a sample: up to {sample} starts a length, drawn with
+std::mt19937_64 seeded with {seed}. Every other search runs
+within a budget, a length at a time: from the same sample where
+the sample's expansions stay within {sample_budget}, then from
+every start where the sample's mean expansions times the starts
+stay within {every_budget}; else the sample stands, and a sample
+over its budget shows "-". JSON: "depths", a row each.
+--render FILE.html (or .htm) also writes the table as a page:
+beside it the textbook's published figures (IDS beside
+iterative deepening, A* with h1 and h2, their b*), why they
+differ, and a chart of the expanded boards on a log scale.
+Another format is refused, and so is --render without
+--by-depth; with --json the page is written as well.)";
 
 constexpr std::string_view kEstimatesHelp = R"(with --sweep: instead of the summary, each estimate
 ({estimate_words})

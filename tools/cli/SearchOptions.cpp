@@ -3,7 +3,7 @@
 #include "tools/cli/SearchWords.h"
 #include "tools/cli/OptionSyntax.h"
 #include "tools/render/RenderFormats.h"
-#include "tools/replay/StepsSession.h"
+#include "tools/render/SearchStepsFile.h"
 
 
 namespace {
@@ -81,9 +81,9 @@ std::optional<std::string> CheckDescribedOnly(const CommandLine& line, const Was
         }
     }
     const RenderFormat* format = line.render.format;
-    if (line.render.path && !ReplaysSteps(*line.search)) {
+    if (line.render.path && !HasStepsPage(*line.search)) {
         const auto replayed = [](const SearchRow& row) {
-            return !row.IsDescribed() && ReplaysSteps(row);
+            return !row.IsDescribed() && HasStepsPage(row);
         };
         return "--render has no page for --algorithm " + word + " yet: the page replays " +
                ListOf(SearchWordsWhere(replayed)) + " step by step, and the program's own search";

@@ -3,6 +3,7 @@
 #include "tools/render/OutputFile.h"
 #include "tools/render/RenderTarget.h"
 #include "tools/replay/ReplayPage.h"
+#include "tools/replay/StepsSession.h"
 
 #include <optional>
 #include <ostream>
@@ -28,6 +29,10 @@ bool WriteSearchStepsFile(const std::string& path, const SearchRequest& request,
     std::string reason;
     const std::optional<std::string> page = WriteSearchStepsPage(request, outcome, &reason);
     return WritePage(path, page, reason, out, error);
+}
+
+bool HasStepsPage(const SearchRow& search) {
+    return ReplaysSteps(search);
 }
 
 bool WriteSearchInputFile(const std::string& path, std::ostream& out, std::string* error) {

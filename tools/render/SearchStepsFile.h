@@ -13,5 +13,8 @@
 bool WriteSearchStepsFile(const std::string& path, const SearchRequest& request,
                           SearchEnd outcome, std::ostream& out, std::string* error);
 
+// Whether the replay page tells the search's steps (StepsSession.h's ReplaysSteps).
+bool HasStepsPage(const SearchRow& search);
+
 // ravo-solve --page FILE.html: the page with its input panel alone, written likewise.
 bool WriteSearchInputFile(const std::string& path, std::ostream& out, std::string* error);

@@ -39,8 +39,12 @@ void WriteIntro(CHtmlWriter& html, const DepthPageContent& content) {
     if (content.weight) {
         html.Element("p", FilledText(kDepthWeightLine, {{"{weight}", *content.weight}}));
     }
-    html.Element("p", FilledText(kDepthSampleLine, {{"{sample}", std::to_string(content.sample)},
-                                                    {"{seed}", std::to_string(content.seed)}}));
+    html.Element("p",
+                 FilledText(kDepthSampleLine,
+                            {{"{sample}", std::to_string(content.sample)},
+                             {"{seed}", std::to_string(content.seed)},
+                             {"{sampleBudget}", std::to_string(content.sampleBudget)},
+                             {"{everyBudget}", std::to_string(content.everyStartBudget)}}));
     const std::string depths = PublishedDepths(content);
     if (depths.empty()) return;
     html.Element("p", FilledText(kDepthPublishedLine,

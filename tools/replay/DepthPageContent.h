@@ -69,6 +69,9 @@ struct DepthPageContent {
     std::optional<std::string> weight;  // the weight of the weighted searches, where one runs
     std::size_t sample = 0;             // the sampled columns' starts at most a length
     std::uint64_t seed = 0;             // and the seed they are drawn with
+    // The budgets of the searches that show their starts, in expansions (ByDepth.h).
+    std::int64_t sampleBudget = 0;
+    std::int64_t everyStartBudget = 0;
     int publishedProblems = 0;          // the problems a published figure averages over
     std::vector<DepthPageColumn> columns;
     std::vector<DepthPairNote> pairNotes;

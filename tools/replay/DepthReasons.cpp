@@ -34,15 +34,18 @@ std::string ExactExample(const DepthPageContent& content) {
                                       {"{starts}", std::to_string(content.starts[*depth])}});
 }
 
-// The published cost of a search that stands beside a sampled one, at its deepest length.
+// Iterative deepening's mean generated count beside the published cost, at the deepest length
+// where the table has both.
 std::string DeepeningExample(const DepthPageContent& content) {
+    constexpr int kMeanPlaces = 2;
     for (const DepthPageColumn& column : content.columns) {
-        if (column.third != DepthThird::SampledStarts) continue;
+        if (!column.search->iterates || column.estimate != nullptr) continue;
         for (const DepthPublished& figures : column.published) {
-            for (std::size_t d = figures.byDepth.size(); d-- > 0;) {
-                if (!figures.byDepth[d]) continue;
+            for (std::size_t d = std::min(figures.byDepth.size(), column.byDepth.size()); d-- > 0;) {
+                if (!figures.byDepth[d] || !column.byDepth[d].shown) continue;
                 return FilledText(kDeepeningExample,
                                   {{"{depth}", std::to_string(d)},
+                                   {"{ours}", FixedText(column.byDepth[d].generated, kMeanPlaces)},
                                    {"{cost}", FixedText(*figures.byDepth[d], figures.decimals)}});
             }
         }
@@ -89,6 +92,7 @@ std::vector<FilledReason> DepthReasons(const DepthPageContent& content) {
         {kSeenReason.title, std::string(kSeenReason.text)},
         {kDeepeningReason.title,
          FilledText(kDeepeningReason.text, {{"{example}", DeepeningExample(content)},
+                                            {"{problems}", problems},
                                             {"{boards}", std::to_string(kClassSize)}})},
         {kMeanReason.title, FilledText(kMeanReason.text, {{"{notes}", PairNotes(content)}})},
     };
