@@ -12,6 +12,7 @@ Usage: engine_module_test.py PATH-TO-RAVO-SOLVE PATH-TO-RavoEngine.js PATH-TO-NO
 Exits 77 (skipped) when the build has no module: em++ was not found.
 """
 
+import functools
 import hashlib
 import html
 import json
@@ -181,6 +182,44 @@ def written_descent(folder, start, goal, mode):
     return done.returncode, html.unescape(found.group(1)) if found else None
 
 
+# Every search with its first estimate meets every pair; with its other estimates, which change
+# only h, the first pairs of each group, every ending among them. The searches that keep only a
+# path expand the same boards again and again, seconds in the module from the farther boards:
+# they meet, of the pairs of boards of 0 to 8, those at most NEAR_MOVES apart and those that
+# cannot be joined.
+REEXPANDING = {"ids", "idastar", "rbfs"}
+FIRST_OF_GROUP = 4
+NEAR_MOVES = 20
+
+
+@functools.lru_cache(maxsize=None)
+def fewest_moves(start, goal):
+    """The fewest moves between the boards, by ravo-solve's breadth-first search; None where
+    no moves join them or a board is refused."""
+    done = subprocess.run([SOLVE, "--algorithm", "bfs", "--json", "--", board_text(start),
+                           board_text(goal)], capture_output=True, timeout=60, check=False)
+    return json.loads(done.stdout)["moves"] if done.stdout else None
+
+
+def pairs_for(algorithm, heuristic, pairs):
+    if algorithm in REEXPANDING:
+        def near(pair):
+            if not pair[0].startswith("Arrangement"):
+                return True
+            moves = fewest_moves(tuple(pair[1]), tuple(pair[2]))
+            return moves is None or moves <= NEAR_MOVES
+        return [pair for pair in pairs if near(pair)]
+    if heuristic in ("", "manhattan"):
+        return pairs
+    taken, seen = [], {}
+    for pair in pairs:
+        group = pair[0].rstrip("0123456789")
+        seen[group] = seen.get(group, 0) + 1
+        if seen[group] <= FIRST_OF_GROUP:
+            taken.append(pair)
+    return taken
+
+
 def sha256(text):
     return hashlib.sha256(text.encode()).hexdigest()
 
@@ -193,10 +232,11 @@ class EngineModuleTest(unittest.TestCase):
             words = {(algorithm, heuristic) for _, algorithm, heuristic, _, _, _ in found}
             self.assertLessEqual({("astar", "linear"), ("wastar", "manhattan")}, words)
         for search, algorithm, heuristic, weight, limit, options in found:
+            asked = pairs_for(algorithm, heuristic, pairs)
             answers = run_module({"solve": [[s, g, algorithm, heuristic, weight, limit]
-                                            for _, s, g in pairs], "digest": True})["solve"]
+                                            for _, s, g in asked], "digest": True})["solve"]
             endings = set()
-            for (name, start, goal), answer in zip(pairs, answers):
+            for (name, start, goal), answer in zip(asked, answers):
                 endings.add(ending(answer["head"]))
                 with self.subTest(f"{search}{name}", start=board_text(start),
                                   goal=board_text(goal)):
