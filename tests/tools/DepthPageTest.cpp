@@ -369,3 +369,28 @@ TEST(ByDepthPageOf, SaysWhichPublishedPairsSolveForOneLess) {
 }
 
 }  // namespace
+
+// Only the breadth-first sample is named sampled: iterative deepening and bidirectional search
+// run within a budget, from every start where it allows, and show their starts instead.
+TEST(ByDepthPage, NamesSampledOnlyTheSearchOfTheSample) {
+    for (const DepthPageColumn& column : Content().columns) {
+        const bool sampled = column.third == DepthThird::SampledStarts;
+        EXPECT_EQ(DepthColumnName(column, Content()).find("（抽样）") != std::string::npos, sampled)
+            << column.id;
+        EXPECT_EQ(column.showsStarts || sampled, column.search->byDepth != DepthRun::EveryStart)
+            << column.id;
+    }
+}
+
+// Every name of the legend stands inside the chart, the longest included.
+TEST(ByDepthChart, IsWideEnoughForEveryName) {
+    const PageElement* chart = nullptr;
+    for (const PageElement* svg : Page().All("svg")) {
+        if (svg->Attribute("aria-labelledby") == "chart-name") chart = svg;
+    }
+    ASSERT_NE(chart, nullptr);
+    std::istringstream box(chart->Attribute("viewBox"));
+    double left = 0, top = 0, width = 0;
+    box >> left >> top >> width;
+    EXPECT_GT(width, 690 + 46 + 13 * 20) << "a legend name of twenty Chinese characters";
+}

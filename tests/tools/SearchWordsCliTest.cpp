@@ -73,6 +73,14 @@ std::string HeuristicWithout(const std::string& search) {
            " (the search '" + search + "' takes none)";
 }
 
+std::string LimitWithout(const std::string& search) {
+    return "--limit goes only with --algorithm " +
+           Listed(SearchWords([](const SearchRow& row) { return row.takesLimit; })) +
+           " (the search '" + search + "' takes none)";
+}
+
+const std::string kLimitRange = "--limit takes a whole number from 0 to 100, not ";
+
 struct WordCase {
     const char* name;
     std::vector<std::string> args;  // before the start board
@@ -96,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, WordNotInTheTables,
     ::testing::ValuesIn(std::vector<WordCase>{
         {"UnknownAlgorithm", {"--algorithm", "nosuch"}, UnknownAlgorithm("nosuch")},
+        // The depth limit: only with the search that takes it, which needs it, from 0 to 100.
+        {"LimitWithoutDepthLimitedSearch", {"--algorithm", "ids", "--limit", "5"},
+         LimitWithout("ids")},
+        {"LimitWithTheDefaultSearch", {"--limit", "5"}, LimitWithout("described")},
+        {"DepthLimitedWithoutLimit", {"--algorithm", "dls"},
+         "--algorithm dls needs --limit L, its depth limit"},
+        {"NegativeLimit", {"--algorithm", "dls", "--limit=-1"}, kLimitRange + "'-1'"},
+        {"HugeLimit", {"--algorithm", "dls", "--limit", "99999999999999999999"},
+         kLimitRange + "'99999999999999999999'"},
+        {"LimitAboveTheMost", {"--algorithm", "dls", "--limit", "101"}, kLimitRange + "'101'"},
+        {"LimitNotANumber", {"--algorithm", "dls", "--limit", "deep"}, kLimitRange + "'deep'"},
+        {"LimitWithCompare", {"--compare", "--limit", "5"},
+         "--compare runs every search and prints only its table; it takes no --limit"},
+        // An estimate goes only with a search that takes one.
+        {"HeuristicWithIterativeDeepening", {"--algorithm", "ids", "--heuristic", "manhattan"},
+         HeuristicWithout("ids")},
+        {"HeuristicWithBidirectional", {"--algorithm", "bidir", "--heuristic", "pdb"},
+         HeuristicWithout("bidir")},
         {"AlgorithmInCapitals", {"--algorithm", "ASTAR"}, UnknownAlgorithm("ASTAR")},
         {"AlgorithmByItsTableName", {"--algorithm=A*"}, UnknownAlgorithm("A*")},
         {"EmptyAlgorithm", {"--algorithm="}, "option '--algorithm' needs a value"},

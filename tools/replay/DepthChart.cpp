@@ -226,6 +226,29 @@ void WriteSeries(CHtmlWriter& html, const DepthPageColumn& column, const Look& l
     html.End();
 }
 
+// About how wide a legend name is drawn at the chart's 13 px: a full em for each Chinese
+// character, a little over half one for the others.
+double NameWidth(std::string_view name) {
+    constexpr double kFontSize = 13;
+    double width = 0;
+    for (std::size_t at = 0; at < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? kFontSize : 0.6 * kFontSize;
+        at += length;
+    }
+    return width;
+}
+
+// As wide as the plot's frame, or as the longest name of the legend needs.
+double ChartWidth(const DepthPageContent& content) {
+    double width = kWidth;
+    for (const DepthPageColumn& column : content.columns) {
+        width = std::max(width, kLegendLeft + 46 + NameWidth(DepthColumnName(column, content)) + 10);
+    }
+    return width;
+}
+
 // Where the legend's row of a column stands.
 double LegendY(std::size_t row) {
     return kPlotTop + 10 + kLegendRow * static_cast<double>(row);
@@ -261,7 +284,7 @@ void WriteDepthChart(CHtmlWriter& html, const DepthPageContent& content) {
     const std::vector<Look> looks = LooksOf(content);
     // As tall as the legend of every column needs, where that is more than the plot's frame.
     const double height = std::max(kHeight, LegendY(content.columns.size()));
-    StartChart(html, {"chart", "chart-name", kChartName, kWidth, height});
+    StartChart(html, {"chart", "chart-name", kChartName, ChartWidth(content), height});
     WriteCountAxis(html, scale);
     WriteDepthAxis(html, scale);
     for (std::size_t i = 0; i < content.columns.size(); ++i) {

@@ -169,7 +169,11 @@ void WriteRow(CHtmlWriter& html, const DepthPageContent& content,
 
 std::string DepthColumnName(const DepthPageColumn& column, const DepthPageContent& content) {
     std::string name(column.search->name);
-    if (!column.estimate) return name + std::string(kSampledWord);
+    // Only the breadth-first sample runs on a sample at every length; a budgeted search shows
+    // its starts instead.
+    if (!column.estimate) {
+        return column.third == DepthThird::SampledStarts ? name + std::string(kSampledWord) : name;
+    }
     name += std::string(kNameGap) + std::string(column.estimate->info.name);
     if (column.search->takesWeight && content.weight) {
         name += std::string(kNameGap) + "W=" + *content.weight;
