@@ -56,14 +56,10 @@ std::optional<std::string_view> ReadLimit(std::string_view limit, SearchRequest&
         return request.search->takesLimit ? std::optional<std::string_view>("LimitMissing")
                                           : std::nullopt;
     }
-    std::int32_t value = 0;
-    for (const char c : limit) {
-        if (c < '0' || c > '9' || value > kMostLimit) return "BadLimit";
-        value = value * 10 + (c - '0');
-    }
-    if (value > kMostLimit) return "BadLimit";
+    const std::optional<std::int32_t> value = ParseLimit(limit);
+    if (!value) return "BadLimit";
     if (!request.search->takesLimit) return "LimitUnused";
-    request.limit = value;
+    request.limit = *value;
     return std::nullopt;
 }
 

@@ -41,20 +41,12 @@ std::optional<SearchResult> SolveWith(CSearcher& searcher, const SearchRequest& 
               request.order, request.budget);
     const typename Core::End end = core.Run(request.start);
     if (end == Core::End::SlotsTooNarrow) return std::nullopt;
-    SearchResult result;
-    const SearchCounts counts = core.Counts();
-    result.expanded = counts.expanded;
-    result.generated = counts.generated;
-    result.childrenMade = counts.childrenMade;
-    result.order = core.Order();
     // Parity promised a path; an open list that runs dry has proved there is none.
-    result.outcome = end == Core::End::Found        ? SearchEnd::Found
-                     : end == Core::End::OverBudget ? SearchEnd::OverBudget
-                                                    : SearchEnd::Unsolvable;
-    if (end == Core::End::Found) {
-        result.moves = counts.moves;
-        result.path = core.Path();
-    }
+    const SearchEnd outcome = end == Core::End::Found        ? SearchEnd::Found
+                              : end == Core::End::OverBudget ? SearchEnd::OverBudget
+                                                             : SearchEnd::Unsolvable;
+    SearchResult result = ResultOf(outcome, core.Counts(), core.Order());
+    if (outcome == SearchEnd::Found) result.path = core.Path();
     return result;
 }
 

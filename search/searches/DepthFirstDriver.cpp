@@ -64,18 +64,12 @@ SearchResult Solve(CSearcher& /*searcher*/, const SearchRequest& request, Search
     return WithRowEstimate<kPasses>(request, [&]<class Estimate>() {
         CDepthFirstCore<Estimate, CutOf(kPasses), true> core(request.search->key(request.weight),
                                                              request, trace);
-        SearchResult result;
-        result.outcome = RunPasses(core, kPasses, request,
-                                   kPasses == Passes::One ? nullptr : &result.iterations);
-        const SearchCounts counts = core.Counts();
-        result.expanded = counts.expanded;
-        result.generated = counts.generated;
-        result.childrenMade = counts.childrenMade;
-        result.order = core.TakeOrder();
-        if (result.outcome == SearchEnd::Found) {
-            result.moves = counts.moves;
-            result.path = core.Path();
-        }
+        std::vector<SearchIteration> iterations;
+        const SearchEnd outcome = RunPasses(core, kPasses, request,
+                                            kPasses == Passes::One ? nullptr : &iterations);
+        SearchResult result = ResultOf(outcome, core.Counts(), core.TakeOrder());
+        result.iterations = std::move(iterations);
+        if (outcome == SearchEnd::Found) result.path = core.Path();
         return result;
     });
 }

@@ -29,17 +29,10 @@ struct DriverTally {
 // The whole result: counts, order and, where the goal was reached, the path.
 template <class Core>
 SearchResult WholeResultOf(Core& core) {
-    SearchResult result;
-    result.outcome = core.Run();
+    const SearchEnd outcome = core.Run();
     DriverTally& tally = core.Tally();
-    result.expanded = tally.expanded;
-    result.generated = tally.generated;
-    result.childrenMade = tally.childrenMade;
-    result.order = std::move(tally.order);
-    if (result.outcome == SearchEnd::Found) {
-        result.moves = tally.moves;
-        result.path = std::move(tally.path);
-    }
+    SearchResult result = ResultOf(outcome, tally.Counts(), std::move(tally.order));
+    if (outcome == SearchEnd::Found) result.path = std::move(tally.path);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 enum class SearchEnd {
@@ -98,6 +99,20 @@ inline SearchCounts CountsOf(const SearchResult& result) {
             .generated = result.generated,
             .moves = result.moves,
             .childrenMade = result.childrenMade};
+}
+
+// A result from a search's end, its counts and its order, for a driver to add the path to where
+// it found the goal.
+inline SearchResult ResultOf(SearchEnd outcome, const SearchCounts& counts,
+                             std::vector<TakenBoard> order) {
+    SearchResult result;
+    result.outcome = outcome;
+    result.expanded = counts.expanded;
+    result.generated = counts.generated;
+    result.childrenMade = counts.childrenMade;
+    result.order = std::move(order);
+    if (outcome == SearchEnd::Found) result.moves = counts.moves;
+    return result;
 }
 
 // What became of one child of an expanded board.

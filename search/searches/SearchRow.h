@@ -79,6 +79,9 @@ enum class RepeatCheck {
 // The depth limit of a depth-limited search: from 0 to kMostLimit.
 inline constexpr std::int32_t kMostLimit = 100;
 
+// "12": a whole number from 0 to kMostLimit in decimal digits; nothing otherwise.
+std::optional<std::int32_t> ParseLimit(std::string_view text);
+
 // The boards a search may expand before it gives up (SearchEnd::OverBudget), where the request
 // names no other: enough for every search from every board of this puzzle but the tree searches
 // that grow without end.

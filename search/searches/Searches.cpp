@@ -219,6 +219,17 @@ std::optional<SearchWeight> ParseWeight(std::string_view text) {
     return SearchWeight{tenths};
 }
 
+std::optional<std::int32_t> ParseLimit(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::int32_t limit = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        limit = limit * 10 + (c - '0');
+        if (limit > kMostLimit) return std::nullopt;
+    }
+    return limit;
+}
+
 std::string FormatWeight(SearchWeight weight) {
     std::string text = std::to_string(weight.tenths / kTenths);
     if (weight.tenths % kTenths != 0) text += '.' + std::to_string(weight.tenths % kTenths);

@@ -254,17 +254,9 @@ SearchResult SolveTree(const SearchRequest& request, const EstimateRow* estimate
                        SearchTrace* trace, std::int32_t mostNodes) {
     return WithTreeSearch(request, estimate, [&]<class Estimate, class Queue>() {
         CTreeSearch<Estimate, Queue> search(request, trace, mostNodes);
-        SearchResult result;
-        result.outcome = EndOf(search.Run(request.start));
-        const SearchCounts counts = search.Counts();
-        result.expanded = counts.expanded;
-        result.generated = counts.generated;
-        result.childrenMade = counts.childrenMade;
-        result.order = search.Order();
-        if (result.outcome == SearchEnd::Found) {
-            result.moves = counts.moves;
-            result.path = search.Path();
-        }
+        const SearchEnd outcome = EndOf(search.Run(request.start));
+        SearchResult result = ResultOf(outcome, search.Counts(), search.Order());
+        if (outcome == SearchEnd::Found) result.path = search.Path();
         return result;
     });
 }

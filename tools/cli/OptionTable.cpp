@@ -14,7 +14,6 @@ namespace {
 
 constexpr NumberRange kScales{1, 4};
 constexpr NumberRange kJobs{1, 256};
-constexpr NumberRange kLimits{0, static_cast<unsigned>(kMostLimit)};
 constexpr std::pair<std::string_view, Paper> kPapers[] = {{"a4", Paper::A4},
                                                           {"letter", Paper::Letter}};
 
@@ -99,12 +98,12 @@ std::optional<std::string> ReadWeight(std::string_view value, CommandLine& line)
 }
 
 std::optional<std::string> ReadLimit(std::string_view value, CommandLine& line) {
-    const std::optional<unsigned> limit = ParseWholeNumber(value, kLimits);
+    const std::optional<std::int32_t> limit = ParseLimit(value);
     if (!limit) {
-        return "--limit takes a whole number from " + std::to_string(kLimits.least) + " to " +
-               std::to_string(kLimits.most) + ", not " + Quote(value);
+        return "--limit takes a whole number from 0 to " + std::to_string(kMostLimit) +
+               ", not " + Quote(value);
     }
-    line.limit = static_cast<std::int32_t>(*limit);
+    line.limit = *limit;
     return std::nullopt;
 }
 
